@@ -1,0 +1,23 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <memory>
+#include <vector>
+
+namespace morvik::test {
+
+QString fixturesDir()
+{
+    return QString::fromLocal8Bit(qgetenv("MORVIK_FIXTURES"));
+}
+
+QString scratchDir()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    dirs.push_back(std::make_unique<QTemporaryDir>());
+    return dirs.back()->path();
+}
+
+} // namespace morvik::test
