@@ -21,3 +21,50 @@ function(morvik_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVIK_FIXTURES=${MORVIK_FIXTURES_DIR};MORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                TIMEOUT 300)
 endfunction()
+
+# morvik_folder_library(<folder> [LIBS ...])
+#   The library morvik_<folder> made of every .cpp and .h directly in
+#   <folder>/ (main.cpp excepted), plus the folder's .ui and .qrc files.
+#   Links the libraries named in LIBS that exist.
+function(morvik_folder_library folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h
+       ${PROJECT_SOURCE_DIR}/${folder}/*.ui ${PROJECT_SOURCE_DIR}/${folder}/*.qrc)
+  list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT _sources)
+    return()
+  endif()
+  set(_libs)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(TARGET ${lib} OR lib MATCHES "::")
+      list(APPEND _libs ${lib})
+    endif()
+  endforeach()
+  morvik_library(morvik_${folder} SOURCES ${_sources} LIBS ${_libs})
+endfunction()
+
+# morvik_folder_tests(<folder> [LIBS ...])
+#   The test executable test_<folder> made of every .cpp in tests/<folder>/.
+function(morvik_folder_tests folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp
+       ${PROJECT_SOURCE_DIR}/tests/${folder}/*.h)
+  if(NOT _sources)
+    return()
+  endif()
+  set(_libs)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(TARGET ${lib} OR lib MATCHES "::")
+      list(APPEND _libs ${lib})
+    endif()
+  endforeach()
+  string(REPLACE "/" "_" _name "test_${folder}")
+  morvik_test(${_name} SOURCES ${_sources} LIBS ${_libs})
+endfunction()
+
+# Every library of the platform layer, for folders that may use any of them.
+set(MORVIK_PLATFORM_LIBS
+  platform_registry platform_text platform_shell platform_ui platform_gdi
+  platform_print platform_archive platform_net
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
