@@ -19,18 +19,28 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/registry/RegImport.h"
+
 #include <memory>
 #include <optional>
 
 namespace platform {
 
 class RegistryTree;
+class RegistrySaver;
 
 class Registry {
 public:
     // The one store of the running program (the file under the user's XDG
     // config folder). Created on first use.
     static Registry& app();
+    // Points app() at another store (tests); nullptr restores the real one.
+    // The caller keeps ownership and must reset it before the store goes.
+    static void setAppOverride(Registry* registry);
+
+    // "HKEY_CURRENT_USER\Software\Halvessund\Morvik" and the vendor key above it.
+    static QString rootKeyPath();
+    static QString vendorKeyPath();
 
     // A store kept in `filePath`; an empty path keeps the store in memory only.
     explicit Registry(QString filePath = {});
@@ -69,8 +79,32 @@ public:
     // Writes pending changes now. Returns false and fills `error` on failure.
     bool flush(QString* error = nullptr);
 
+    // ---- registry files -----------------------------------------------------
+    const RegistryTree& tree() const;
+    // Writes the whole vendor key to `path` as the registry editor exports it.
+    bool exportTo(const QString& path, QString* error = nullptr) const;
+    // Keeps a checked import to apply once the program's windows have closed
+    // (their close-time writes must not land on top of it). At exit, or at an
+    // explicit applyPendingImport(), the import is applied and saved, and the
+    // store is sealed: every later write is refused and nothing more is saved.
+    void setPendingImport(RegImport import);
+    bool hasPendingImport() const;
+    bool applyPendingImport(QString* error = nullptr);
+    bool isSealed() const;
+
 private:
+    void changed();
+    void load();
+
     std::unique_ptr<RegistryTree> tree_;
+    QString filePath_;
+    LoadReport report_;
+    bool dirty_ = false;
+    bool saveScheduled_ = false;
+    bool persistenceOff_ = false;  // the damaged file could not be set aside
+    bool sealed_ = false;
+    std::optional<RegImport> pendingImport_;
+    std::unique_ptr<RegistrySaver> saver_;
 };
 
 } // namespace platform

@@ -1,0 +1,527 @@
+#include "platform/registry/RegFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+const QString kHeader5 = QStringLiteral("Windows Registry Editor Version 5.00");
+const QString kHeader4 = QStringLiteral("REGEDIT4");
+
+// ---- writing -----------------------------------------------------------------
+
+QString quoted(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString valueNameText(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("@") : quoted(name);
+}
+
+bool needsHexText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0)
+            return true;
+    return false;
+}
+
+QByteArray utf16Bytes(const QString& text, bool terminate)
+{
+    QByteArray out;
+    out.reserve((text.size() + 1) * 2);
+    for (const QChar c : text) {
+        out += char(c.unicode() & 0xFF);
+        out += char(c.unicode() >> 8);
+    }
+    if (terminate)
+        out.append(2, '\0');
+    return out;
+}
+
+// The editor breaks hex data so that no line passes 80 columns, going on with
+// a backslash and two blanks.
+void appendHex(QString& out, const QString& lead, const QByteArray& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    QString line = lead;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = quint8(bytes[i]);
+        line += QLatin1Char(digits[b >> 4]);
+        line += QLatin1Char(digits[b & 15]);
+        if (i + 1 < bytes.size()) {
+            line += QLatin1Char(',');
+            if (line.size() > 76) {
+                out += line;
+                out += QStringLiteral("\\\r\n");
+                line = QStringLiteral("  ");
+            }
+        }
+    }
+    out += line;
+}
+
+void appendValue(QString& out, const RegValue& v)
+{
+    const QString lead = valueNameText(v.name) + QLatin1Char('=');
+    switch (RegType(v.type)) {
+    case RegType::Sz:
+        if (needsHexText(v.text))
+            appendHex(out, lead + QStringLiteral("hex(1):"), utf16Bytes(v.text, true));
+        else
+            out += lead + quoted(v.text);
+        break;
+    case RegType::Dword:
+        out += lead + QStringLiteral("dword:")
+             + QStringLiteral("%1").arg(quint32(v.dword), 8, 16, QLatin1Char('0'));
+        break;
+    case RegType::Binary:
+        appendHex(out, lead + QStringLiteral("hex:"), v.raw);
+        break;
+    default:
+        appendHex(out, lead + QStringLiteral("hex(%1):").arg(v.type, 0, 16), v.raw);
+        break;
+    }
+    out += QStringLiteral("\r\n");
+}
+
+void appendKey(QString& out, const RegistryKey& key, const QString& path)
+{
+    out += QLatin1Char('[') + path + QStringLiteral("]\r\n");
+    for (const RegValue& v : key.values())
+        appendValue(out, v);
+    out += QStringLiteral("\r\n");
+    for (const RegistryKey* child : key.children())
+        appendKey(out, *child, path + QLatin1Char('\\') + child->name());
+}
+
+// ---- reading -----------------------------------------------------------------
+
+std::optional<QString> decodeCp932(const QByteArray& bytes)
+{
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == iconv_t(-1))
+        return std::nullopt;
+    QByteArray out(bytes.size() * 2 + 4, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    char* dst = out.data();
+    size_t outLeft = size_t(out.size());
+    const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
+    iconv_close(cd);
+    if (rc == size_t(-1))
+        return std::nullopt;
+    const qsizetype produced = out.size() - qsizetype(outLeft);
+    return QString(reinterpret_cast<const QChar*>(out.constData()), produced / 2);
+}
+
+QString decodeUtf16(const QByteArray& bytes)
+{
+    QString s(bytes.size() / 2, Qt::Uninitialized);
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = QChar(ushort(p[2 * i] | (p[2 * i + 1] << 8)));
+    return s;
+}
+
+struct Parser {
+    QStringList lines;
+    int version = 5;
+    RegFileParse result;
+    int index = 0;  // next line, 0-based
+
+    void fail(RegFileError::Code code, int line, QString detail = {})
+    {
+        if (!result.error)
+            result.error = RegFileError{code, line, std::move(detail)};
+    }
+
+    // A quoted text starting at s[pos] == '"'. On success returns the text
+    // and leaves pos after the closing quote. A text left open goes on over
+    // the following lines.
+    std::optional<QString> quotedText(QString& s, qsizetype& pos, int startLine)
+    {
+        QString out;
+        ++pos;
+        for (;;) {
+            while (pos < s.size()) {
+                const QChar c = s[pos];
+                if (c == QLatin1Char('\\') && pos + 1 < s.size()) {
+                    out += s[pos + 1];
+                    pos += 2;
+                    continue;
+                }
+                if (c == QLatin1Char('"')) {
+                    ++pos;
+                    return out;
+                }
+                out += c;
+                ++pos;
+            }
+            if (index >= lines.size()) {
+                fail(RegFileError::Code::UnterminatedText, startLine);
+                return std::nullopt;
+            }
+            out += QStringLiteral("\r\n");
+            s = lines[index++];
+            pos = 0;
+        }
+    }
+
+    std::optional<QByteArray> hexBytes(QString data, int line)
+    {
+        // Gather continuation lines: a trailing backslash joins the next line.
+        QString all;
+        for (;;) {
+            QString t = data.trimmed();
+            const bool more = t.endsWith(QLatin1Char('\\'));
+            if (more)
+                t.chop(1);
+            all += t;
+            if (!more)
+                break;
+            if (index >= lines.size())
+                break;
+            data = lines[index++];
+        }
+        QByteArray out;
+        const QStringList parts = all.split(QLatin1Char(','));
+        if (all.trimmed().isEmpty())
+            return out;
+        for (const QString& part : parts) {
+            const QString p = part.trimmed();
+            bool ok = false;
+            const uint b = p.toUInt(&ok, 16);
+            if (!ok || p.size() > 2 || b > 255) {
+                fail(RegFileError::Code::BadHex, line);
+                return std::nullopt;
+            }
+            out += char(b);
+        }
+        return out;
+    }
+
+    QString textFromHex(const QByteArray& raw)
+    {
+        QString s;
+        if (version == 4) {
+            QByteArray b = raw;
+            while (b.endsWith('\0'))
+                b.chop(1);
+            s = decodeCp932(b).value_or(QString());
+        } else {
+            s = decodeUtf16(raw);
+            while (s.endsWith(QChar(0)))
+                s.chop(1);
+        }
+        return s;
+    }
+
+    void valueLine(QString s, int line, const QString& keyPath)
+    {
+        qsizetype pos = 0;
+        QString name;
+        if (s.startsWith(QLatin1Char('@'))) {
+            pos = 1;
+        } else if (s.startsWith(QLatin1Char('"'))) {
+            auto n = quotedText(s, pos, line);
+            if (!n)
+                return;
+            name = *n;
+        } else {
+            fail(RegFileError::Code::BadValueName, line);
+            return;
+        }
+        while (pos < s.size() && s[pos].isSpace())
+            ++pos;
+        if (pos >= s.size() || s[pos] != QLatin1Char('=')) {
+            fail(RegFileError::Code::BadValueData, line, name);
+            return;
+        }
+        ++pos;
+        while (pos < s.size() && s[pos].isSpace())
+            ++pos;
+        if (keyPath.isNull()) {
+            fail(RegFileError::Code::ValueOutsideKey, line, name);
+            return;
+        }
+        RegFileEntry e;
+        e.line = line;
+        e.keyPath = keyPath;
+        e.kind = RegFileEntry::Kind::Value;
+        const QString rest = s.mid(pos);
+        if (rest.trimmed() == QLatin1String("-")) {
+            e.kind = RegFileEntry::Kind::DeleteValue;
+            e.value.name = name;
+        } else if (rest.startsWith(QLatin1Char('"'))) {
+            qsizetype p = pos;
+            auto text = quotedText(s, p, line);
+            if (!text)
+                return;
+            if (!s.mid(p).trimmed().isEmpty()) {
+                fail(RegFileError::Code::BadValueData, line, name);
+                return;
+            }
+            e.value = RegValue::string(name, *text);
+        } else if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+            const QString digits = rest.mid(6).trimmed();
+            bool ok = false;
+            const uint v = digits.toUInt(&ok, 16);
+            if (!ok || digits.isEmpty() || digits.size() > 8 || digits.startsWith(QLatin1Char('+'))
+                || digits.startsWith(QLatin1Char('-'))) {
+                fail(RegFileError::Code::BadDword, line, name);
+                return;
+            }
+            e.value = RegValue::number(name, qint32(v));
+        } else if (rest.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
+            quint32 type = quint32(RegType::Binary);
+            qsizetype colon = rest.indexOf(QLatin1Char(':'));
+            if (colon < 0) {
+                fail(RegFileError::Code::BadHex, line, name);
+                return;
+            }
+            const QString kind = rest.left(colon).trimmed();
+            if (kind.size() > 3) {
+                // hex(n)
+                if (!kind.mid(3).startsWith(QLatin1Char('(')) || !kind.endsWith(QLatin1Char(')'))) {
+                    fail(RegFileError::Code::BadHex, line, name);
+                    return;
+                }
+                bool ok = false;
+                type = kind.mid(4, kind.size() - 5).toUInt(&ok, 16);
+                if (!ok) {
+                    fail(RegFileError::Code::BadHex, line, name);
+                    return;
+                }
+            }
+            auto bytes = hexBytes(rest.mid(colon + 1), line);
+            if (!bytes)
+                return;
+            if (type == quint32(RegType::Sz))
+                e.value = RegValue::string(name, textFromHex(*bytes));
+            else if (type == quint32(RegType::Dword) && bytes->size() == 4)
+                e.value = RegValue::number(
+                    name, qint32(quint32(quint8((*bytes)[0])) | quint32(quint8((*bytes)[1])) << 8
+                                 | quint32(quint8((*bytes)[2])) << 16
+                                 | quint32(quint8((*bytes)[3])) << 24));
+            else
+                e.value = RegValue::bytes(name, type, *bytes);
+        } else {
+            fail(RegFileError::Code::BadValueData, line, name);
+            return;
+        }
+        result.entries.push_back(std::move(e));
+    }
+
+    void run()
+    {
+        // The header is the first line that is not blank.
+        while (index < lines.size() && lines[index].trimmed().isEmpty())
+            ++index;
+        if (index >= lines.size()) {
+            fail(RegFileError::Code::NotRegFile, 1);
+            return;
+        }
+        const QString header = lines[index].trimmed();
+        if (header == kHeader5)
+            version = 5;
+        else if (header == kHeader4)
+            version = 4;
+        else {
+            fail(RegFileError::Code::NotRegFile, index + 1);
+            return;
+        }
+        result.version = version;
+        ++index;
+        QString keyPath;  // null before the first key
+        while (index < lines.size() && !result.error) {
+            const int line = index + 1;
+            QString s = lines[index++];
+            const QString t = s.trimmed();
+            if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
+                continue;
+            if (t.startsWith(QLatin1Char('['))) {
+                if (!t.endsWith(QLatin1Char(']')) || t.size() < 3) {
+                    fail(RegFileError::Code::BadKeyLine, line, t);
+                    return;
+                }
+                QString path = t.mid(1, t.size() - 2).trimmed();
+                RegFileEntry e;
+                e.line = line;
+                if (path.startsWith(QLatin1Char('-'))) {
+                    e.kind = RegFileEntry::Kind::DeleteKey;
+                    path = path.mid(1).trimmed();
+                    keyPath = QString();  // values after a deleted key belong nowhere
+                } else {
+                    e.kind = RegFileEntry::Kind::Key;
+                    keyPath = path;
+                }
+                if (path.isEmpty()) {
+                    fail(RegFileError::Code::BadKeyLine, line, t);
+                    return;
+                }
+                e.keyPath = path;
+                result.entries.push_back(std::move(e));
+                continue;
+            }
+            // Leading blanks before a value are allowed, trailing ones too.
+            valueLine(s.trimmed(), line, keyPath);
+        }
+    }
+};
+
+} // namespace
+
+QString RegFileError::message() const
+{
+    QString what;
+    switch (code) {
+    case Code::Unreadable: what = QStringLiteral("ファイルを読み込めませんでした。"); break;
+    case Code::NotRegFile: what = QStringLiteral("登録エントリファイルではありません。"); break;
+    case Code::BadEncoding: what = QStringLiteral("文字コードが正しくありません。"); break;
+    case Code::BadKeyLine: what = QStringLiteral("キーの書き方が正しくありません。"); break;
+    case Code::ValueOutsideKey: what = QStringLiteral("キーの指定より前に値があります。"); break;
+    case Code::BadValueName: what = QStringLiteral("値の名前の書き方が正しくありません。"); break;
+    case Code::BadValueData: what = QStringLiteral("値の書き方が正しくありません。"); break;
+    case Code::UnterminatedText: what = QStringLiteral("文字列の終わりの「\"」がありません。"); break;
+    case Code::BadDword: what = QStringLiteral("数値(dword)の書き方が正しくありません。"); break;
+    case Code::BadHex: what = QStringLiteral("16進数データの書き方が正しくありません。"); break;
+    case Code::ForeignKey: what = QStringLiteral("Morvik の設定以外のキーが含まれています。"); break;
+    case Code::UnsupportedType: what = QStringLiteral("文字列と数値(dword)以外の種類の値は読み込めません。"); break;
+    case Code::WriteFailed: what = QStringLiteral("ファイルを書き込めませんでした。"); break;
+    }
+    if (line > 0)
+        what = QStringLiteral("%1 行目：").arg(line) + what;
+    if (!detail.isEmpty())
+        what += QStringLiteral("（%1）").arg(detail);
+    return what;
+}
+
+QByteArray RegFile::write(const RegistryKey& key, const QString& keyPath,
+                          const QStringList& parentPaths)
+{
+    QString text = kHeader5 + QStringLiteral("\r\n\r\n");
+    for (const QString& parent : parentPaths)
+        text += QLatin1Char('[') + parent + QStringLiteral("]\r\n\r\n");
+    appendKey(text, key, keyPath);
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2 + 2);
+    bytes += char(0xFF);
+    bytes += char(0xFE);
+    bytes += utf16Bytes(text, false);
+    return bytes;
+}
+
+RegFileParse RegFile::parse(const QByteArray& bytes)
+{
+    Parser p;
+    QString text;
+    if (bytes.startsWith("\xFF\xFE")) {
+        if ((bytes.size() - 2) % 2 != 0) {
+            p.fail(RegFileError::Code::BadEncoding, 0);
+            return p.result;
+        }
+        text = decodeUtf16(bytes.mid(2));
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        auto decoder = QStringDecoder(QStringDecoder::Utf8);
+        text = decoder(bytes.mid(3));
+        if (decoder.hasError()) {
+            p.fail(RegFileError::Code::BadEncoding, 0);
+            return p.result;
+        }
+    } else {
+        auto decoded = decodeCp932(bytes);
+        if (!decoded) {
+            p.fail(RegFileError::Code::BadEncoding, 0);
+            return p.result;
+        }
+        text = *decoded;
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    p.lines = text.split(QLatin1Char('\n'));
+    p.run();
+    return p.result;
+}
+
+RegFileParse RegFile::parseFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        RegFileParse r;
+        r.error = RegFileError{RegFileError::Code::Unreadable, 0, file.errorString()};
+        return r;
+    }
+    return parse(file.readAll());
+}
+
+bool RegFile::writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    auto failWith = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    const QString dir = info.absolutePath();
+    if (!QDir().mkpath(dir))
+        return failWith(QStringLiteral("cannot create folder %1").arg(dir));
+    QByteArray tmpl = QFile::encodeName(dir + QLatin1Char('/') + info.fileName() + QStringLiteral(".tmp-XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0)
+        return failWith(QString::fromLocal8Bit(std::strerror(errno)));
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            ::unlink(tmpl.constData());
+            return failWith(why);
+        }
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmpl.constData());
+        return failWith(why);
+    }
+    if (::rename(tmpl.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmpl.constData());
+        return failWith(why);
+    }
+    // The rename itself must reach the disk too.
+    const int dfd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+} // namespace platform

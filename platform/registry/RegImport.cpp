@@ -1,0 +1,77 @@
+#include "platform/registry/RegImport.h"
+
+namespace platform {
+
+namespace {
+
+// The key path relative to `root`, or nullopt for a key outside it. Parent
+// keys of the root give an empty optional through `isParent`.
+std::optional<QString> relativeSection(const QString& path, const QString& root, bool* isParent)
+{
+    const QString p = RegistryKey::fold(splitKeyPath(path).join(QLatin1Char('\\')));
+    const QString r = RegistryKey::fold(root);
+    *isParent = false;
+    if (p == r)
+        return QString();
+    if (p.startsWith(r + QLatin1Char('\\')))
+        return splitKeyPath(path).mid(splitKeyPath(root).size()).join(QLatin1Char('\\'));
+    if (r.startsWith(p + QLatin1Char('\\')) && p.count(QLatin1Char('\\')) >= 2)
+        *isParent = true;  // "HKEY_CURRENT_USER\Software\Vendor" and deeper parents only
+    return std::nullopt;
+}
+
+} // namespace
+
+RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath, bool settingsOnly)
+{
+    RegImport out;
+    if (!parsed.ok()) {
+        out.error = parsed.error;
+        return out;
+    }
+    for (const RegFileEntry& e : parsed.entries) {
+        bool isParent = false;
+        const auto section = relativeSection(e.keyPath, rootPath, &isParent);
+        if (!section) {
+            // A bare [vendor] line adds nothing; values in it or deleting it would
+            // reach outside the program's key.
+            if (isParent && e.kind == RegFileEntry::Kind::Key)
+                continue;
+            out.error = RegFileError{RegFileError::Code::ForeignKey, e.line, e.keyPath};
+            out.steps.clear();
+            return out;
+        }
+        if (e.kind == RegFileEntry::Kind::Value && settingsOnly
+            && e.value.type != quint32(RegType::Sz) && e.value.type != quint32(RegType::Dword)) {
+            out.error = RegFileError{RegFileError::Code::UnsupportedType, e.line,
+                                     e.value.name.isEmpty() ? QStringLiteral("@") : e.value.name};
+            out.steps.clear();
+            return out;
+        }
+        out.steps.push_back(Step{e.kind, *section, e.value});
+    }
+    return out;
+}
+
+void RegImport::applyTo(RegistryTree& tree) const
+{
+    for (const Step& s : steps) {
+        switch (s.kind) {
+        case RegFileEntry::Kind::Key:
+            tree.ensure(s.section);
+            break;
+        case RegFileEntry::Kind::DeleteKey:
+            tree.remove(s.section);
+            break;
+        case RegFileEntry::Kind::Value:
+            tree.ensure(s.section).setValue(s.value);
+            break;
+        case RegFileEntry::Kind::DeleteValue:
+            if (RegistryKey* key = tree.find(s.section))
+                key->removeValue(s.value.name);
+            break;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+// A registry file checked against the program's own key and ready to apply.
+// Only keys at or under the root key (compared without regard to case) and
+// only text and number values are accepted; the vendor key above it may
+// appear as an empty [key] line, as the editor's export of the vendor key
+// writes it. Anything else refuses the whole file with the line at fault, so
+// an import applies all or nothing.
+
+#include "platform/registry/RegFile.h"
+#include "platform/registry/RegistryTree.h"
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class RegImport {
+public:
+    struct Step {
+        RegFileEntry::Kind kind = RegFileEntry::Kind::Key;
+        QString section;  // relative to the root key; empty: the root itself
+        RegValue value;
+    };
+
+    // `rootPath` is the full key, e.g. "HKEY_CURRENT_USER\Software\Halvessund\Morvik".
+    // With `settingsOnly` false every value type is kept (the store's own
+    // file may hold what an older import left), otherwise only REG_SZ and
+    // REG_DWORD are accepted.
+    static RegImport prepare(const RegFileParse& parsed, const QString& rootPath,
+                             bool settingsOnly = true);
+
+    bool ok() const { return !error.has_value(); }
+    // Applies every step in file order, as the registry editor does: keys and
+    // values are added or replaced, deletions remove; nothing else changes.
+    void applyTo(RegistryTree& tree) const;
+
+    std::vector<Step> steps;
+    std::optional<RegFileError> error;
+};
+
+} // namespace platform
