@@ -1,0 +1,21 @@
+#pragma once
+
+// The Windows face names stored in the settings, mapped to the IPA faces that
+// draw them here.
+
+#include <QString>
+
+namespace platform {
+
+// Registers the substitutes with QFont (plain and "@" names). Call once at
+// start, after the QGuiApplication exists; calling it again does no harm.
+void installFaceSubstitutes();
+
+// The installed family that draws face (an "@" in front is ignored): the face
+// itself when installed, else its substitute, else the Mincho substitute.
+QString resolveFaceFamily(const QString& face);
+
+// The family used for any face that is not installed.
+QString fallbackFamily();
+
+} // namespace platform
