@@ -1,0 +1,234 @@
+#include "platform/print/PrintLoop.h"
+
+#include "platform/gdi/PainterDc.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintView.h"
+#include "platform/print/PrinterCaps.h"
+#include "platform/print/PrinterDefaults.h"
+#include "platform/print/PrinterSetup.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+// The Windows spooler keeps 31 characters of a document name.
+constexpr int kJobNameLength = 31;
+
+QString noPagesText()
+{
+    return QStringLiteral("印刷するページがありません。");
+}
+
+QString printerText(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF出力")
+                                                          : printer.printerName();
+}
+
+} // namespace
+
+PrintLoop::PrintLoop(PrintView& view) : PrintLoop(view, PrinterDefaults::application()) {}
+
+PrintLoop::PrintLoop(PrintView& view, PrinterDefaults& defaults)
+    : m_view(view), m_defaults(defaults), m_dialogStep(&PrintLoop::showPrintDialog)
+{
+}
+
+PrintResult PrintLoop::print()
+{
+    return run(false);
+}
+
+PrintResult PrintLoop::printDirect()
+{
+    return run(true);
+}
+
+bool PrintLoop::showPrintDialog(QPrinter& printer, PrintInfo& info, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, info.pageCountKnown());
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (info.pageCountKnown())
+        dialog.setMinMax(info.minPage(), info.maxPage());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        info.setFromPage(dialog.fromPage());
+        info.setToPage(dialog.toPage());
+    }
+    return true;
+}
+
+bool PrintLoop::prepare(QPrinter& printer, PrintInfo& info)
+{
+    if (info.pageCountKnown() && info.maxPage() < info.minPage()) {
+        m_failure = PrintResult::nothing(noPagesText());
+        return false;
+    }
+    if (m_printerConfig)
+        m_printerConfig(printer);
+    if (const QString why = PrinterSetup::apply(printer, m_defaults.deviceMode()); !why.isEmpty()) {
+        m_failure = PrintResult::failed(why + QStringLiteral("印刷を中止しました。"));
+        return false;
+    }
+    info.printer = &printer;
+    if (info.direct || info.preview)
+        return true;
+
+    const DeviceMode before = m_defaults.deviceMode();
+    if (!m_dialogStep(printer, info, m_parent)) {
+        m_failure = PrintResult::cancelled();
+        return false;
+    }
+    // As on Windows, what the user chose in the dialog stays for later jobs.
+    m_defaults.setDeviceMode(PrinterSetup::readBack(printer, before));
+    if (const QString why = PrinterSetup::usePaperAsPage(printer); !why.isEmpty()) {
+        m_failure = PrintResult::failed(why);
+        return false;
+    }
+
+    const bool inRange = info.fromPage() >= info.minPage() && info.fromPage() <= info.toPage()
+                         && (!info.pageCountKnown() || info.toPage() <= info.maxPage());
+    if (!inRange) {
+        m_failure = PrintResult::failed(
+            info.pageCountKnown()
+                ? QStringLiteral("ページ範囲 %1～%2 は正しくありません。%3～%4 ページの中から選んでください。")
+                      .arg(info.fromPage())
+                      .arg(info.toPage())
+                      .arg(info.minPage())
+                      .arg(info.maxPage())
+                : QStringLiteral("ページ範囲 %1～%2 は正しくありません。")
+                      .arg(info.fromPage())
+                      .arg(info.toPage()));
+        return false;
+    }
+    return true;
+}
+
+PrintResult PrintLoop::run(bool direct)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrintInfo info;
+    info.direct = direct;
+    m_failure = PrintResult::cancelled();
+    info.m_prepare = [this, &printer](PrintInfo& job) { return prepare(printer, job); };
+
+    if (!m_view.onPreparePrinting(info))
+        return m_failure;
+    if (!info.printer) // the view said yes without asking the loop
+        return PrintResult::failed(QStringLiteral("印刷の準備ができていません。"));
+
+    m_jobName = m_view.printJobTitle().left(kJobNameLength);
+    printer.setDocName(m_jobName);
+    return printPages(printer, info);
+}
+
+int PrintLoop::drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, bool& pageFailed)
+{
+    int printed = 0;
+    PainterDc dc(painter, PrinterCaps::fromPrinter(printer));
+    m_view.onBeginPrinting(dc, info);
+    for (int page = info.fromPage(); page <= info.toPage(); ++page) {
+        info.currentPage = page;
+        // Without a page count a view prints one page unless it says more.
+        info.continuePrinting = info.pageCountKnown() || page == 1;
+        m_view.onPrepareDC(dc, info);
+        if (!info.continuePrinting)
+            break;
+        if (printed > 0 && !printer.newPage()) {
+            pageFailed = true;
+            break;
+        }
+        m_view.onPrint(dc, info);
+        ++printed;
+    }
+    m_view.onEndPrinting(dc, info);
+    return printed;
+}
+
+PrintResult PrintLoop::printPages(QPrinter& printer, PrintInfo& info)
+{
+    PrinterSetup::sendCupsOptions(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return PrintResult::failed(
+            QStringLiteral("プリンター「%1」で印刷を始められませんでした。").arg(printerText(printer)));
+    bool pageFailed = false;
+    const int printed = drawPages(printer, painter, info, pageFailed);
+    if (printed == 0) {
+        printer.abort();
+        painter.end();
+        return PrintResult::nothing(noPagesText());
+    }
+    const bool ended = painter.end();
+    if (pageFailed || !ended || printer.printerState() == QPrinter::Error)
+        return PrintResult::failed(
+            QStringLiteral("プリンター「%1」への印刷に失敗しました。").arg(printerText(printer)));
+    return PrintResult::done(printed);
+}
+
+PrintResult PrintLoop::preview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrintInfo info;
+    info.preview = true;
+    m_failure = PrintResult::cancelled();
+    info.m_prepare = [this, &printer](PrintInfo& job) { return prepare(printer, job); };
+    if (!m_view.onPreparePrinting(info))
+        return m_failure;
+    if (!info.printer)
+        return PrintResult::failed(QStringLiteral("印刷の準備ができていません。"));
+    m_jobName = m_view.printJobTitle().left(kJobNameLength);
+    printer.setDocName(m_jobName);
+
+    PrintResult outcome = PrintResult::cancelled();
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    // Called for every redraw of the preview, and once more with the real
+    // printer when the user prints from the preview window.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this, &info, &outcome](QPrinter* target) {
+                         PrintInfo job = info;
+                         job.printer = target;
+                         PrinterSetup::sendCupsOptions(*target);
+                         QPainter painter;
+                         if (!painter.begin(target))
+                             return;
+                         job.preview = painter.paintEngine()
+                                       && painter.paintEngine()->type() == QPaintEngine::Picture;
+                         bool pageFailed = false;
+                         const int pages = drawPages(*target, painter, job, pageFailed);
+                         painter.end();
+                         if (!job.preview)
+                             outcome = pages > 0 && !pageFailed ? PrintResult::done(pages)
+                                                                : PrintResult::nothing(noPagesText());
+                     });
+    dialog.exec();
+    m_view.onEndPrintPreview();
+    return outcome;
+}
+
+bool PrintLoop::printSetup()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (m_printerConfig)
+        m_printerConfig(printer);
+    PrinterSetup::apply(printer, m_defaults.deviceMode());
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(QStringLiteral("印刷設定"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_defaults.setDeviceMode(PrinterSetup::readBack(printer, m_defaults.deviceMode()));
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/print/PrinterSetup.h"
+
+#include <QPageLayout>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Qt's CUPS print engine takes extra job options under this key as a flat
+// list of name, value pairs (QPrinter has no public call for it).
+const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QString sizeText(double widthMm, double lengthMm)
+{
+    return QStringLiteral("%1 × %2 mm").arg(widthMm, 0, 'f', 1).arg(lengthMm, 0, 'f', 1);
+}
+
+QString printerText(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF出力")
+                                                          : printer.printerName();
+}
+
+bool sameSize(const QSizeF& a, const QSizeF& b)
+{
+    return std::abs(a.width() - b.width()) < 0.05 && std::abs(a.height() - b.height()) < 0.05;
+}
+
+} // namespace
+
+QPageSize PrinterSetup::userPageSize(int widthTenthsMm, int lengthTenthsMm)
+{
+    return QPageSize(QSizeF(widthTenthsMm / 10.0, lengthTenthsMm / 10.0), QPageSize::Millimeter,
+                     QString(), QPageSize::ExactMatch);
+}
+
+QString PrinterSetup::usePaperAsPage(QPrinter& printer)
+{
+    printer.setFullPage(true);
+    if (!printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter))
+        return QStringLiteral("プリンター「%1」で用紙全体に印刷するよう設定できませんでした。")
+            .arg(printerText(printer));
+    return {};
+}
+
+QString PrinterSetup::apply(QPrinter& printer, const DeviceMode& mode)
+{
+    if (!mode.printerName.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat
+        && printer.printerName() != mode.printerName) {
+        if (QPrinterInfo::printerInfo(mode.printerName).isNull())
+            return QStringLiteral("プリンター「%1」が見つかりません。").arg(mode.printerName);
+        printer.setPrinterName(mode.printerName);
+        if (printer.printerName() != mode.printerName)
+            return QStringLiteral("プリンター「%1」を選べませんでした。").arg(mode.printerName);
+    }
+
+    const auto orientation = mode.orientation == DeviceMode::kLandscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait;
+    if (mode.paperSize == DeviceMode::kPaperUser) {
+        const double widthMm = mode.paperWidth / 10.0;
+        const double lengthMm = mode.paperLength / 10.0;
+        if (mode.paperWidth <= 0 || mode.paperLength <= 0)
+            return QStringLiteral("用紙サイズ %1 は正しくありません。").arg(sizeText(widthMm, lengthMm));
+        const QPageSize size = userPageSize(mode.paperWidth, mode.paperLength);
+        printer.setFullPage(true);
+        const bool taken = printer.setPageLayout(
+            QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        const QPageLayout now = printer.pageLayout();
+        // A printer may also answer with a near standard size: that would print
+        // every block in the wrong place, so it counts as a refusal.
+        if (!taken || now.orientation() != orientation
+            || !sameSize(now.pageSize().size(QPageSize::Millimeter), QSizeF(widthMm, lengthMm)))
+            return QStringLiteral("プリンター「%1」は用紙サイズ %2 を受け付けませんでした。")
+                .arg(printerText(printer), sizeText(widthMm, lengthMm));
+    } else {
+        printer.setFullPage(true);
+        if (!printer.setPageOrientation(orientation))
+            return QStringLiteral("プリンター「%1」の用紙の向きを設定できませんでした。")
+                .arg(printerText(printer));
+    }
+    return usePaperAsPage(printer);
+}
+
+void PrinterSetup::sendCupsOptions(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
+        return;
+    QStringList options = printer.printEngine()->property(kCupsOptions).toStringList();
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options.at(i) != QLatin1String("print-scaling"))
+            kept << options.at(i) << options.at(i + 1);
+    }
+    kept << QStringLiteral("print-scaling") << QStringLiteral("none");
+    printer.printEngine()->setProperty(kCupsOptions, kept);
+}
+
+DeviceMode PrinterSetup::readBack(const QPrinter& printer, const DeviceMode& before)
+{
+    DeviceMode mode = before;
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        mode.printerName = printer.printerName();
+    const QPageLayout layout = printer.pageLayout();
+    mode.orientation = layout.orientation() == QPageLayout::Landscape ? DeviceMode::kLandscape
+                                                                      : DeviceMode::kPortrait;
+    const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+    const int width = static_cast<int>(std::lround(mm.width() * 10));
+    const int length = static_cast<int>(std::lround(mm.height() * 10));
+    // The paper the job would have had without the dialog.
+    QSizeF expected;
+    if (before.paperSize == DeviceMode::kPaperUser) {
+        expected = QSizeF(before.paperWidth / 10.0, before.paperLength / 10.0);
+    } else {
+        const QPrinterInfo info(printer);
+        expected = (info.isNull() ? QPageSize(QPageSize::A4) : info.defaultPageSize())
+                       .size(QPageSize::Millimeter);
+    }
+    if (!sameSize(mm, expected))
+        mode.setUserPaper(width, length);
+    return mode;
+}
+
+} // namespace platform

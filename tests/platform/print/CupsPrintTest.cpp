@@ -1,0 +1,128 @@
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
+#include "platform/print/PrinterSetup.h"
+#include "tests/platform/print/MarkView.h"
+#include "tests/platform/print/PdfProbe.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSet>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using morvik::test::MarkView;
+using platform::PrintInfo;
+using platform::PrintLoop;
+
+namespace {
+
+// The private CUPS server that scripts/start-cups.sh starts, with its cups-pdf
+// queue and the folder the queue writes into.
+class CupsPrintTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        queue = qEnvironmentVariable("MORVIK_CUPS_QUEUE");
+        output = qEnvironmentVariable("MORVIK_CUPS_OUTPUT");
+        if (queue.isEmpty() || output.isEmpty())
+            GTEST_SKIP() << "no CUPS queue to print to: MORVIK_CUPS_QUEUE and MORVIK_CUPS_OUTPUT "
+                            "are set by eval \"$(scripts/start-cups.sh)\", which could not start CUPS "
+                            "here (it says why on stderr)";
+        if (QPrinterInfo::printerInfo(queue).isNull())
+            GTEST_SKIP() << "Qt does not see the CUPS queue " << queue.toStdString()
+                         << " (is CUPS_SERVER set and Qt's CUPS print plugin installed?)";
+    }
+
+    QSet<QString> pdfsNow() const
+    {
+        const QStringList names = QDir(output).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return QSet<QString>(names.begin(), names.end());
+    }
+
+    // Waits for cups-pdf to finish a PDF that was not there before.
+    QString waitForNewPdf(const QSet<QString>& before, int timeoutMs = 90000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QString found;
+        qint64 lastSize = -1;
+        while (timer.elapsed() < timeoutMs) {
+            for (const QString& name : pdfsNow()) {
+                if (!before.contains(name))
+                    found = QDir(output).filePath(name);
+            }
+            if (!found.isEmpty()) {
+                // Ghostscript writes the file in place; wait until it stops growing
+                // and pdfinfo can read it.
+                const qint64 size = QFileInfo(found).size();
+                if (size > 0 && size == lastSize && morvik::test::pdfFacts(found).ok)
+                    return found;
+                lastSize = size;
+            }
+            QThread::msleep(250);
+        }
+        return {};
+    }
+
+    QString queue;
+    QString output;
+};
+
+} // namespace
+
+TEST_F(CupsPrintTest, EnvelopeReachesThePrinterAtItsSizeWithTheMarkInPlace)
+{
+    MarkView view;
+    view.title = QStringLiteral("Morvik - 長形3号.csv");
+    platform::PrinterDefaults defaults;
+    defaults.deviceMode().printerName = queue;
+    defaults.deviceMode().setUserPaper(1200, 2350); // 長形3号
+    PrintLoop loop(view, defaults);
+    loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
+
+    const QSet<QString> before = pdfsNow();
+    const auto result = loop.print();
+    ASSERT_TRUE(result.printed()) << result.message.toStdString();
+    EXPECT_EQ(result.pagesPrinted, 1);
+
+    const QString pdf = waitForNewPdf(before);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString()
+                                << " within 90 s";
+    const auto facts = morvik::test::pdfFacts(pdf);
+    ASSERT_TRUE(facts.ok) << facts.error.toStdString();
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_NEAR(facts.pageSizePt.width(), 340.0, 1.0);
+    EXPECT_NEAR(facts.pageSizePt.height(), 666.0, 1.0);
+
+    // The queue has no unprintable margin, so the printable corner is the
+    // paper's and the mark lands where the view put it, unscaled.
+    EXPECT_EQ(view.caps.physicalOffsetX, 0);
+    EXPECT_EQ(view.caps.physicalOffsetY, 0);
+    const auto mark = morvik::test::markCentreMm(pdf, 1);
+    ASSERT_TRUE(mark.has_value()) << "no mark on the printed page";
+    EXPECT_NEAR(mark->x(), MarkView::markCentreMm(1).x(), 0.5);
+    EXPECT_NEAR(mark->y(), MarkView::markCentreMm(1).y(), 0.5);
+}
+
+TEST_F(CupsPrintTest, JobAsksTheSpoolerNotToScale)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    platform::DeviceMode mode;
+    mode.printerName = queue;
+    ASSERT_EQ(platform::PrinterSetup::apply(printer, mode), QString());
+    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    const auto key = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    // Options set before (as the print dialog sets them) are kept.
+    printer.printEngine()->setProperty(key, QStringList{QStringLiteral("number-up"), QStringLiteral("1"),
+                                                        QStringLiteral("print-scaling"), QStringLiteral("fit")});
+    platform::PrinterSetup::sendCupsOptions(printer);
+    EXPECT_EQ(printer.printEngine()->property(key).toStringList(),
+              (QStringList{QStringLiteral("number-up"), QStringLiteral("1"), QStringLiteral("print-scaling"),
+                           QStringLiteral("none")}));
+}

@@ -1,0 +1,251 @@
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
+#include "tests/platform/print/MarkView.h"
+#include "tests/platform/print/PdfProbe.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using morvik::test::MarkView;
+using platform::PrintInfo;
+using platform::PrintLoop;
+using platform::PrintResult;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// A print loop on PDF output, with a 長形3号 sheet as the application's paper
+// and the print dialog replaced by `dialog`.
+class PrintLoopTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        pdfPath = QDir(morvik::test::scratchDir()).filePath(QStringLiteral("job.pdf"));
+        defaults.deviceMode().setUserPaper(1200, 2350);
+        loop.setPrinterConfig([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        });
+        loop.setDialogStep([this](QPrinter&, PrintInfo& info, QWidget*) {
+            ++dialogShown;
+            return dialog(info);
+        });
+    }
+
+    MarkView view;
+    platform::PrinterDefaults defaults;
+    PrintLoop loop{view, defaults};
+    QString pdfPath;
+    int dialogShown = 0;
+    std::function<bool(PrintInfo&)> dialog = [](PrintInfo&) { return true; };
+};
+
+} // namespace
+
+TEST_F(PrintLoopTest, PrintsEveryPageOnTheAskedPaperWithItsMark)
+{
+    view.pageCount = 3;
+    const PrintResult result = loop.print();
+    ASSERT_TRUE(result.printed()) << result.message.toStdString();
+    EXPECT_EQ(result.pagesPrinted, 3);
+    EXPECT_EQ(dialogShown, 1);
+    EXPECT_EQ(view.calls, (Calls{"prepare", "begin", "dc1", "print1", "dc2", "print2", "dc3", "print3", "end"}));
+    EXPECT_EQ(view.previewFlags, (std::vector<bool>{false, false, false}));
+
+    const auto facts = morvik::test::pdfFacts(pdfPath);
+    ASSERT_TRUE(facts.ok) << facts.error.toStdString();
+    EXPECT_EQ(facts.pages, 3);
+    EXPECT_NEAR(facts.pageSizePt.width(), 340.2, 1.0); // 120 mm
+    EXPECT_NEAR(facts.pageSizePt.height(), 666.1, 1.0); // 235 mm
+    for (int page : {1, 3}) {
+        SCOPED_TRACE(page);
+        const auto mark = morvik::test::markCentreMm(pdfPath, page);
+        ASSERT_TRUE(mark.has_value());
+        EXPECT_NEAR(mark->x(), MarkView::markCentreMm(page).x(), 0.5);
+        EXPECT_NEAR(mark->y(), MarkView::markCentreMm(page).y(), 0.5);
+    }
+    // PDF output has no unprintable margin, so the printer origin is the corner.
+    EXPECT_EQ(view.caps.physicalOffsetX, 0);
+    EXPECT_EQ(view.caps.physicalOffsetY, 0);
+    EXPECT_EQ(view.caps.logPixelsX, 1200);
+}
+
+TEST_F(PrintLoopTest, PrintsOnlyThePagesChosenInTheDialog)
+{
+    view.pageCount = 5;
+    dialog = [](PrintInfo& info) {
+        info.setFromPage(2);
+        info.setToPage(3);
+        return true;
+    };
+    const PrintResult result = loop.print();
+    ASSERT_TRUE(result.printed()) << result.message.toStdString();
+    EXPECT_EQ(view.calls, (Calls{"prepare", "begin", "dc2", "print2", "dc3", "print3", "end"}));
+    EXPECT_EQ(morvik::test::pdfFacts(pdfPath).pages, 2);
+}
+
+TEST_F(PrintLoopTest, ViewStopsTheJobBeforeAPage)
+{
+    struct Case {
+        int pageCount, stopAt;
+        Calls calls;
+        int pages;
+    };
+    const Case cases[] = {
+        {4, 3, {"prepare", "begin", "dc1", "print1", "dc2", "print2", "dc3", "end"}, 2},
+        // Without a page count the view gets one page unless it asks for more.
+        {-1, 0, {"prepare", "begin", "dc1", "print1", "dc2", "end"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageCount);
+        view.calls.clear();
+        view.pageCount = c.pageCount;
+        view.stopAtPage = c.stopAt;
+        const PrintResult result = loop.print();
+        ASSERT_TRUE(result.printed()) << result.message.toStdString();
+        EXPECT_EQ(result.pagesPrinted, c.pages);
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_EQ(morvik::test::pdfFacts(pdfPath).pages, c.pages);
+    }
+}
+
+TEST_F(PrintLoopTest, JobsThatCannotPrintSayWhyAndDrawNothing)
+{
+    struct Case {
+        const char* what;
+        int pageCount;
+        int from, to; // chosen in the dialog; 0: all
+        bool cancel;
+        PrintResult::Status status;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {"no pages", 0, 0, 0, false, PrintResult::Status::NothingToPrint, 0},
+        {"range beyond the last page", 3, 2, 5, false, PrintResult::Status::Failed, 1},
+        {"range backwards", 3, 3, 2, false, PrintResult::Status::Failed, 1},
+        {"range before the first page", 3, -1, 2, false, PrintResult::Status::Failed, 1},
+        {"dialog cancelled", 3, 0, 0, true, PrintResult::Status::Cancelled, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.calls.clear();
+        dialogShown = 0;
+        view.pageCount = c.pageCount;
+        dialog = [c](PrintInfo& info) {
+            if (c.from != 0) {
+                info.setFromPage(c.from);
+                info.setToPage(c.to);
+            }
+            return !c.cancel;
+        };
+        QFile::remove(pdfPath);
+        const PrintResult result = loop.print();
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.pagesPrinted, 0);
+        EXPECT_EQ(result.message.isEmpty(), c.status == PrintResult::Status::Cancelled)
+            << result.message.toStdString();
+        EXPECT_EQ(dialogShown, c.dialogs);
+        EXPECT_EQ(view.calls, Calls{"prepare"});
+        EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    }
+}
+
+TEST_F(PrintLoopTest, PaperThePrinterCannotTakeFailsTheJob)
+{
+    defaults.deviceMode().setUserPaper(1200, 0);
+    const PrintResult result = loop.print();
+    EXPECT_EQ(result.status, PrintResult::Status::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("用紙サイズ"))) << result.message.toStdString();
+    EXPECT_EQ(view.calls, Calls{"prepare"});
+    EXPECT_EQ(dialogShown, 0);
+}
+
+TEST_F(PrintLoopTest, DirectPrintingSkipsTheDialog)
+{
+    view.pageCount = 2;
+    const PrintResult result = loop.printDirect();
+    ASSERT_TRUE(result.printed()) << result.message.toStdString();
+    EXPECT_EQ(dialogShown, 0);
+    EXPECT_EQ(morvik::test::pdfFacts(pdfPath).pages, 2);
+}
+
+TEST_F(PrintLoopTest, JobIsNamedAfterTheTitleCutAsTheSpoolerCutsIt)
+{
+    struct Case {
+        QString title, jobName;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Morvik - 宛先.csv"), QStringLiteral("Morvik - 宛先.csv")},
+        {QStringLiteral("Morvik"), QStringLiteral("Morvik")},
+        {QStringLiteral("Morvik - 0123456789012345678901234567.csv"),
+         QStringLiteral("Morvik - 0123456789012345678901")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        view.title = c.title;
+        ASSERT_TRUE(loop.print().printed());
+        EXPECT_EQ(loop.jobName(), c.jobName);
+        EXPECT_EQ(morvik::test::pdfFacts(pdfPath).title, c.jobName);
+    }
+}
+
+TEST_F(PrintLoopTest, ViewChangesToTheDeviceModeStayForLaterJobs)
+{
+    // The view sets the paper in onPreparePrinting, before the dialog, as the
+    // address form does with "PrinterPaperSize" on.
+    struct PaperView : MarkView {
+        platform::PrinterDefaults* defaults = nullptr;
+        bool onPreparePrinting(PrintInfo& info) override
+        {
+            defaults->deviceMode().setUserPaper(1000, 1480);
+            return MarkView::onPreparePrinting(info);
+        }
+    } paperView;
+    paperView.defaults = &defaults;
+    PrintLoop paperLoop(paperView, defaults);
+    paperLoop.setPrinterConfig([this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    });
+    paperLoop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
+    ASSERT_TRUE(paperLoop.print().printed());
+    const auto facts = morvik::test::pdfFacts(pdfPath);
+    EXPECT_NEAR(facts.pageSizePt.width(), 283.5, 1.0);  // 100 mm
+    EXPECT_NEAR(facts.pageSizePt.height(), 419.5, 1.0); // 148 mm
+    EXPECT_EQ(defaults.deviceMode().paperWidth, 1000);
+    EXPECT_EQ(defaults.deviceMode().paperLength, 1480);
+}
+
+TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)
+{
+    view.pageCount = 2;
+    // Close the preview window as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&closer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(w); dialog && dialog->isVisible()) {
+                closer.stop();
+                dialog->reject();
+            }
+        }
+    });
+    closer.start(50);
+    const PrintResult result = loop.preview();
+    EXPECT_EQ(result.status, PrintResult::Status::Cancelled);
+    EXPECT_EQ(dialogShown, 0);
+    ASSERT_GE(view.calls.size(), 3u);
+    EXPECT_EQ(view.calls.front(), "prepare");
+    EXPECT_EQ(view.calls.back(), "endPreview");
+    ASSERT_FALSE(view.previewFlags.empty());
+    for (bool preview : view.previewFlags)
+        EXPECT_TRUE(preview);
+    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "print2"), view.calls.end());
+}
