@@ -28,6 +28,7 @@ struct TextCharacter {
     bool upright = false;  // drawn turned against the baseline (full-width in an "@" face)
     double offset = 0;     // from the start of the text
     double advance = 0;
+    double glyphWidth = 0; // the glyphs' own horizontal advance before condensing
     std::vector<quint32> glyphs;
 };
 

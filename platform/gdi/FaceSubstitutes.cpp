@@ -1,0 +1,72 @@
+#include "platform/gdi/FaceSubstitutes.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+struct Substitute {
+    const char16_t* face;
+    const char* family;
+};
+
+// The Windows faces the settings and dialogs name, and the IPA face of the
+// same design (fixed or proportional, Mincho or Gothic).
+constexpr std::array<Substitute, 6> kSubstitutes{{
+    {u"ＭＳ 明朝", "IPAMincho"},
+    {u"ＭＳ ゴシック", "IPAGothic"},
+    {u"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {u"MS UI Gothic", "IPAPGothic"},
+    {u"MS Shell Dlg", "IPAPGothic"},
+}};
+
+QString plainFace(const QString& face)
+{
+    return face.startsWith(u'@') ? face.mid(1) : face;
+}
+
+} // namespace
+
+QString fallbackFamily()
+{
+    return QStringLiteral("IPAMincho");
+}
+
+void installFaceSubstitutes()
+{
+    for (const auto& s : kSubstitutes) {
+        const QString face = QString::fromUtf16(s.face);
+        const QString family = QString::fromLatin1(s.family);
+        if (!QFont::substitutes(face).contains(family))
+            QFont::insertSubstitution(face, family);
+        if (!QFont::substitutes(u'@' + face).contains(family))
+            QFont::insertSubstitution(u'@' + face, family);
+    }
+}
+
+QString resolveFaceFamily(const QString& face)
+{
+    const QString plain = plainFace(face).trimmed();
+    if (plain.isEmpty())
+        return fallbackFamily();
+    for (const auto& s : kSubstitutes) {
+        if (plain.compare(QString::fromUtf16(s.face), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(s.family);
+    }
+    if (QFontDatabase::hasFamily(plain))
+        return plain;
+    for (const QString& sub : QFont::substitutes(plain)) {
+        if (QFontDatabase::hasFamily(sub))
+            return sub;
+    }
+    return fallbackFamily();
+}
+
+} // namespace platform

@@ -1,0 +1,189 @@
+#include "platform/gdi/GlyphShaper.h"
+
+#include <QCoreApplication>
+#include <QFont>
+
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Font tables for HarfBuzz straight from the raw font; each blob owns a copy
+// of its table and frees it when HarfBuzz lets go of it.
+hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* userData)
+{
+    const auto* raw = static_cast<const QRawFont*>(userData);
+    const char name[4] = {char((tag >> 24) & 0xff), char((tag >> 16) & 0xff),
+                          char((tag >> 8) & 0xff), char(tag & 0xff)};
+    auto table = std::make_unique<QByteArray>(raw->fontTable(name));
+    if (table->isEmpty())
+        return hb_blob_get_empty();
+    const char* data = table->constData();
+    const auto length = static_cast<unsigned>(table->size());
+    return hb_blob_create(data, length, HB_MEMORY_MODE_READONLY, table.release(),
+                          [](void* p) { delete static_cast<QByteArray*>(p); });
+}
+
+void clearShaper()
+{
+    GlyphShaper::instance().clear();
+}
+
+} // namespace
+
+struct GlyphShaper::Face::Shaping {
+    QRawFont tables; // kept alive for the table callback
+    hb_face_t* face = nullptr;
+    hb_font_t* font = nullptr;
+    hb_buffer_t* buffer = nullptr;
+
+    explicit Shaping(const QRawFont& raw) : tables(raw)
+    {
+        face = hb_face_create_for_tables(referenceTable, &tables, nullptr);
+        hb_face_set_upem(face, static_cast<unsigned>(std::max(1.0, raw.unitsPerEm())));
+        font = hb_font_create(face);
+        hb_ot_font_set_funcs(font);
+        buffer = hb_buffer_create();
+    }
+    ~Shaping()
+    {
+        hb_buffer_destroy(buffer);
+        hb_font_destroy(font);
+        hb_face_destroy(face);
+    }
+    Shaping(const Shaping&) = delete;
+    Shaping& operator=(const Shaping&) = delete;
+};
+
+GlyphShaper& GlyphShaper::instance()
+{
+    static GlyphShaper shaper;
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        // Raw fonts must go before the font engines do at exit.
+        qAddPostRoutine(clearShaper);
+        registered = true;
+    }
+    return shaper;
+}
+
+void GlyphShaper::clear()
+{
+    m_faces.clear();
+}
+
+GlyphShaper::Face& GlyphShaper::face(const QString& family, int weight, bool italic)
+{
+    const QString key = family + u'|' + QString::number(weight) + u'|' + QString::number(int(italic));
+    auto it = m_faces.constFind(key);
+    if (it != m_faces.constEnd())
+        return *it.value();
+
+    QFont font(family);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    font.setItalic(italic);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    font.setPixelSize(100);
+
+    auto face = std::make_shared<Face>();
+    face->family = family;
+    QRawFont raw = QRawFont::fromFont(font);
+    if (raw.isValid()) {
+        const double upem = std::max(1.0, raw.unitsPerEm());
+        raw.setPixelSize(upem);
+        face->reference = raw;
+        const double asc = raw.ascent();
+        const double desc = raw.descent();
+        if (asc + desc > 0) {
+            // The cell is the em for these faces: split the em as the face
+            // splits its own cell.
+            face->ascentPerEm = asc / (asc + desc);
+            face->descentPerEm = desc / (asc + desc);
+        }
+        face->underlinePerEm = std::abs(raw.underlinePosition()) / upem;
+        face->lineThicknessPerEm = std::max(raw.lineThickness() / upem, 0.02);
+        face->syntheticBold = weight >= 600 && raw.weight() < 600;
+        face->syntheticItalic = italic && raw.style() == QFont::StyleNormal;
+        face->shaping = std::make_shared<Face::Shaping>(raw);
+    }
+    m_faces.insert(key, face);
+    return *face;
+}
+
+const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
+                                          bool verticalForm)
+{
+    auto& cache = verticalForm ? face.vertical : face.horizontal;
+    auto it = cache.constFind(character);
+    if (it != cache.constEnd())
+        return it.value();
+
+    ShapedCharacter shaped;
+    if (face.shaping && !character.isEmpty()) {
+        hb_buffer_t* buffer = face.shaping->buffer;
+        hb_buffer_reset(buffer);
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(character.utf16()),
+                            static_cast<int>(character.size()), 0, static_cast<int>(character.size()));
+        hb_buffer_guess_segment_properties(buffer);
+        const hb_script_t script = hb_buffer_get_script(buffer);
+        if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN)
+            hb_buffer_set_script(buffer, HB_SCRIPT_HAN);
+        hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
+        std::vector<hb_feature_t> features;
+        hb_feature_t f;
+        if (verticalForm) {
+            hb_buffer_set_direction(buffer, HB_DIRECTION_TTB);
+            for (const char* s : {"vert", "vrt2"}) {
+                if (hb_feature_from_string(s, -1, &f))
+                    features.push_back(f);
+            }
+        } else {
+            hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+            for (const char* s : {"-kern", "-liga", "-clig", "-calt"}) {
+                if (hb_feature_from_string(s, -1, &f))
+                    features.push_back(f);
+            }
+        }
+        hb_shape(face.shaping->font, buffer, features.data(), static_cast<unsigned>(features.size()));
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        QList<quint32> ids;
+        for (unsigned i = 0; i < count; ++i) {
+            shaped.glyphs.push_back(info[i].codepoint);
+            ids.append(info[i].codepoint);
+        }
+        // Advances from the horizontal metrics, unhinted: GDI spaces vertical
+        // text by the cell, never by the vertical metrics.
+        const QList<QPointF> advances =
+            face.reference.advancesForGlyphIndexes(ids, QRawFont::UseDesignMetrics);
+        double sum = 0;
+        for (const QPointF& a : advances)
+            sum += a.x();
+        shaped.advancePerEm = sum / std::max(1.0, face.reference.pixelSize());
+    }
+    return cache.insert(character, std::move(shaped)).value();
+}
+
+QRawFont GlyphShaper::rawFont(Face& face, double pixelSize)
+{
+    if (!face.reference.isValid())
+        return {};
+    const qint64 key = std::llround(pixelSize * 64);
+    auto it = face.sized.constFind(key);
+    if (it != face.sized.constEnd())
+        return it.value();
+    if (face.sized.size() > 64)
+        face.sized.clear();
+    QRawFont raw = face.reference;
+    raw.setPixelSize(pixelSize);
+    face.sized.insert(key, raw);
+    return raw;
+}
+
+} // namespace platform

@@ -1,0 +1,257 @@
+#include "platform/gdi/PainterDc.h"
+
+#include "platform/gdi/GlyphShaper.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+Qt::BrushStyle hatchStyle(int hatch)
+{
+    switch (hatch) {
+    case HS_HORIZONTAL:
+        return Qt::HorPattern;
+    case HS_VERTICAL:
+        return Qt::VerPattern;
+    case HS_FDIAGONAL:
+        return Qt::FDiagPattern;
+    case HS_BDIAGONAL:
+        return Qt::BDiagPattern;
+    case HS_CROSS:
+        return Qt::CrossPattern;
+    default:
+        return Qt::DiagCrossPattern;
+    }
+}
+
+QBrush toQBrush(const Brush& brush)
+{
+    switch (brush.style) {
+    case BS_NULL:
+        return Qt::NoBrush;
+    case BS_HATCHED:
+        return QBrush(toQColor(brush.color), hatchStyle(brush.hatch));
+    default:
+        return QBrush(toQColor(brush.color));
+    }
+}
+
+} // namespace
+
+PainterDc::PainterDc(QPainter& painter, const DeviceCaps& caps) : Dc(caps), m_painter(painter)
+{
+    m_painter.save();
+    // GDI draws shapes without antialiasing; text is smoothed.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+PainterDc::~PainterDc()
+{
+    m_painter.restore();
+}
+
+void PainterDc::deviceText(const TextRun& run)
+{
+    const QTransform toPainter =
+        QTransform::fromTranslate(deviceCaps().physicalOffsetX, deviceCaps().physicalOffsetY);
+    m_painter.save();
+    if (run.bkMode == OPAQUE) {
+        m_painter.setTransform(toPainter);
+        QPolygonF box;
+        for (const QPointF& p : run.deviceBox)
+            box << p;
+        QPainterPath path;
+        path.addPolygon(box);
+        m_painter.fillPath(path, toQColor(run.bkColor));
+    }
+    if (!run.rawFont.isValid() || run.characters.empty() || run.cellHeight <= 0) {
+        m_painter.restore();
+        return;
+    }
+
+    const double k = run.emPixels / run.cellHeight;
+    const double f = run.condense;
+    const double em = run.emPixels;
+    const double ascent = run.ascent * k;
+    const QTransform frame = run.frame * toPainter;
+    GlyphShaper::Face& face = GlyphShaper::instance().face(
+        run.family, run.font.weight <= 0 ? FW_NORMAL : std::min(run.font.weight, 1000), run.font.italic);
+    const double boldShift = face.syntheticBold ? std::max(1.0, em / 48.0) : 0.0;
+    const double slant = face.syntheticItalic ? 0.2 : 0.0;
+
+    QList<quint32> flatIds;
+    QList<QPointF> flatPos;
+    QList<quint32> upIds;
+    QList<QPointF> upPos;
+    for (const TextCharacter& c : run.characters) {
+        const double x0 = c.offset * k;
+        double pen = 0;
+        QList<QPointF> advances;
+        if (c.glyphs.size() > 1) {
+            QList<quint32> ids(c.glyphs.begin(), c.glyphs.end());
+            advances = run.rawFont.advancesForGlyphIndexes(ids, QRawFont::UseDesignMetrics);
+        }
+        for (size_t g = 0; g < c.glyphs.size(); ++g) {
+            if (c.upright) {
+                // Centred across the column in the em square, the square's
+                // top at the character's place along the column.
+                const double across = (em - c.glyphWidth * k) / 2 + pen;
+                upIds << c.glyphs[g];
+                upPos << QPointF(across, ascent + x0 / f);
+            } else {
+                flatIds << c.glyphs[g];
+                flatPos << QPointF(x0 / f + pen, ascent);
+            }
+            if (g < size_t(advances.size()))
+                pen += advances[qsizetype(g)].x();
+        }
+    }
+
+    m_painter.setPen(toQColor(run.color));
+    m_painter.setBrush(Qt::NoBrush);
+    auto draw = [&](const QTransform& local, const QList<quint32>& ids, const QList<QPointF>& pos) {
+        if (ids.isEmpty())
+            return;
+        QGlyphRun glyphs;
+        glyphs.setRawFont(run.rawFont);
+        glyphs.setGlyphIndexes(ids);
+        glyphs.setPositions(pos);
+        m_painter.setTransform(local * frame);
+        m_painter.drawGlyphRun(QPointF(0, 0), glyphs);
+        if (boldShift > 0) {
+            m_painter.setTransform(QTransform::fromTranslate(boldShift / f, 0) * local * frame);
+            m_painter.drawGlyphRun(QPointF(0, 0), glyphs);
+        }
+    };
+    // Lying glyphs: the run frame condensed along the baseline, slanted about
+    // the baseline for a synthetic italic.
+    const QTransform flat = QTransform(1, 0, -slant, 1, slant * ascent, 0) * QTransform::fromScale(f, 1);
+    draw(flat, flatIds, flatPos);
+    // Upright glyphs: a quarter turn against the frame, condensed along the column.
+    const QTransform upright(0, -1, f, 0, 0, em);
+    if (slant == 0.0) {
+        draw(upright, upIds, upPos);
+    } else {
+        for (qsizetype i = 0; i < upIds.size(); ++i) {
+            const double base = upPos[i].y();
+            draw(QTransform(1, 0, -slant, 1, slant * base, 0) * upright, {upIds[i]}, {upPos[i]});
+        }
+    }
+
+    if (run.font.underline || run.font.strikeOut) {
+        m_painter.setTransform(frame);
+        const double thickness = std::max(1.0, face.lineThicknessPerEm * em);
+        const QColor color = toQColor(run.color);
+        if (run.font.underline)
+            m_painter.fillRect(QRectF(0, ascent + face.underlinePerEm * em - thickness / 2, run.extent * k, thickness), color);
+        if (run.font.strikeOut)
+            m_painter.fillRect(QRectF(0, ascent - em * 0.3 - thickness / 2, run.extent * k, thickness), color);
+    }
+    m_painter.restore();
+}
+
+void PainterDc::deviceShape(const ShapeCall& shape)
+{
+    m_painter.save();
+    m_painter.setTransform(
+        QTransform::fromTranslate(deviceCaps().physicalOffsetX, deviceCaps().physicalOffsetY));
+
+    QPen pen(Qt::NoPen);
+    if (shape.pen.style != PS_NULL) {
+        pen = QPen(toQColor(shape.pen.color));
+        pen.setWidthF(shape.penPixels > 0 ? shape.penPixels : 1.0);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (shape.pen.style == PS_DOT || shape.pen.style == PS_DASH) {
+            // Styled pens are hairlines; the pattern keeps its look at any resolution.
+            const double unit = std::max(1.0, std::round(deviceCaps().logPixelsX / 96.0));
+            const double on = shape.pen.style == PS_DOT ? 3 * unit : 18 * unit;
+            const double off = shape.pen.style == PS_DOT ? 3 * unit : 6 * unit;
+            pen.setWidthF(1.0);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({on, off});
+        }
+    }
+    const bool isLine = shape.kind == ShapeCall::Line || shape.kind == ShapeCall::Polyline;
+    QBrush brush = isLine ? QBrush(Qt::NoBrush) : toQBrush(shape.brush);
+    // In OPAQUE mode the gaps of a hatch take the background colour.
+    if (!isLine && shape.brush.style == BS_HATCHED && shape.bkMode == OPAQUE) {
+        QPainterPath under;
+        switch (shape.kind) {
+        case ShapeCall::Polygon:
+            under.addPolygon(shape.points);
+            break;
+        case ShapeCall::Ellipse:
+            under.addEllipse(shape.rect);
+            break;
+        case ShapeCall::RoundRect:
+            under.addRoundedRect(shape.rect, shape.corner.width() / 2, shape.corner.height() / 2);
+            break;
+        default:
+            under.addRect(shape.rect);
+        }
+        m_painter.fillPath(under, toQColor(shape.bkColor));
+    }
+
+    // Shapes keep GDI's exclusive right and bottom edges: the outline runs
+    // along the last pixels inside the rectangle.
+    const QRectF inner = shape.rect.adjusted(0, 0, -1, -1);
+    m_painter.setPen(pen);
+    m_painter.setBrush(brush);
+    switch (shape.kind) {
+    case ShapeCall::Line:
+        if (shape.points.size() == 2)
+            m_painter.drawLine(shape.points[0], shape.points[1]);
+        break;
+    case ShapeCall::Polyline:
+        m_painter.drawPolyline(shape.points);
+        break;
+    case ShapeCall::Polygon:
+        m_painter.drawPolygon(shape.points, Qt::OddEvenFill);
+        break;
+    case ShapeCall::Rectangle:
+        if (pen.style() == Qt::NoPen)
+            m_painter.fillRect(shape.rect, brush);
+        else
+            m_painter.drawRect(inner);
+        break;
+    case ShapeCall::RoundRect:
+        m_painter.drawRoundedRect(pen.style() == Qt::NoPen ? shape.rect : inner,
+                                  shape.corner.width() / 2, shape.corner.height() / 2);
+        break;
+    case ShapeCall::Ellipse:
+        m_painter.drawEllipse(pen.style() == Qt::NoPen ? shape.rect : inner);
+        break;
+    case ShapeCall::FillRect:
+        m_painter.fillRect(shape.rect, brush);
+        break;
+    }
+    m_painter.restore();
+}
+
+void PainterDc::deviceImage(const ImageCall& call)
+{
+    const QRectF& src = call.source;
+    if (src.isEmpty())
+        return;
+    const QPointF p0 = call.device[0];
+    const QPointF ux = (call.device[1] - p0) / src.width();
+    const QPointF uy = (call.device[2] - p0) / src.height();
+    const QTransform place(ux.x(), ux.y(), uy.x(), uy.y(), p0.x(), p0.y());
+    m_painter.save();
+    m_painter.setTransform(place * QTransform::fromTranslate(deviceCaps().physicalOffsetX,
+                                                             deviceCaps().physicalOffsetY));
+    m_painter.drawImage(QRectF(QPointF(0, 0), src.size()), call.image, src);
+    m_painter.restore();
+}
+
+} // namespace platform
