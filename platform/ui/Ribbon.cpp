@@ -1,0 +1,614 @@
+#include "platform/ui/Ribbon.h"
+
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/RibbonApplicationMenu.h"
+#include "platform/ui/VisualStyleManager.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace platform {
+
+using Kind = RibbonElement::Kind;
+
+namespace {
+
+constexpr int SmallRowHeight = 22;
+constexpr int PanelRows = 3;
+constexpr int CaptionHeight = 16;
+constexpr int TabRowHeight = 48;
+
+void clearContainer(QWidget* w)
+{
+    qDeleteAll(w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    delete w->layout();
+}
+
+// Forwards key presses of a popup menu to the ribbon's key tips.
+class MenuKeyFilter : public QObject {
+public:
+    MenuKeyFilter(Ribbon* ribbon, QObject* parent) : QObject(parent), ribbon_(ribbon) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !ribbon_->keyTipsShown())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            ribbon_->keyTipBack();
+            return true;
+        }
+        const QString t = key->text();
+        if (!t.isEmpty() && t[0].isPrint()) {
+            ribbon_->keyTipPress(t[0]);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Ribbon* ribbon_;
+};
+
+} // namespace
+
+Ribbon::Ribbon(QWidget* parent) : QWidget(parent), keyTips_(model_)
+{
+    style_ = VisualStyleManager::styleFor(VisualStyleManager::DefaultId);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    tabRow_ = new QWidget(this);
+    tabRow_->setObjectName(QStringLiteral("ribbonTabRow"));
+    tabRow_->setAttribute(Qt::WA_StyledBackground);
+    tabRow_->setFixedHeight(TabRowHeight);
+    panelArea_ = new QWidget(this);
+    panelArea_->setObjectName(QStringLiteral("ribbonPanelArea"));
+    panelArea_->setAttribute(Qt::WA_StyledBackground);
+    panelArea_->setFixedHeight(SmallRowHeight * PanelRows + CaptionHeight + 12);
+    root->addWidget(tabRow_);
+    root->addWidget(panelArea_);
+
+    appMenu_ = std::make_unique<RibbonApplicationMenu>(model_, [this](RibbonElement* e) { run(e); },
+                                                       this);
+    appMenu_->setKeyHandler([this](QKeyEvent* key) {
+        if (!keyTipsShown())
+            return false;
+        if (key->key() == Qt::Key_Escape) {
+            keyTipBack();
+            return true;
+        }
+        const QString t = key->text();
+        if (!t.isEmpty() && t[0].isPrint())
+            return keyTipPress(t[0]);
+        return false;
+    });
+
+    connect(&model_, &RibbonModel::changed, this, &Ribbon::scheduleRebuild);
+    connect(&model_, &RibbonModel::statesChanged, this, &Ribbon::applyStates);
+    setStyleSheet(style_.styleSheet());
+    rebuild();
+}
+
+Ribbon::~Ribbon()
+{
+    // The popup is a child widget too; let the unique_ptr delete it first.
+    appMenu_.reset();
+}
+
+void Ribbon::setCommandRouter(CommandRouter* router)
+{
+    if (router_)
+        disconnect(router_, nullptr, this, nullptr);
+    router_ = router;
+    if (router_) {
+        connect(router_, &CommandRouter::updateRequested, this, &Ribbon::refreshCommandStates);
+        connect(router_, &CommandRouter::commandExecuted, this, [this] { refreshCommandStates(); });
+    }
+    refreshCommandStates();
+}
+
+void Ribbon::setVisualStyle(const VisualStyle& style)
+{
+    style_ = style;
+    setStyleSheet(style_.styleSheet());
+    scheduleRebuild();
+    update();
+}
+
+void Ribbon::setActiveCategory(int index)
+{
+    if (index < 0 || index >= model_.categoryCount() || index == activeCategory_)
+        return;
+    activeCategory_ = index;
+    rebuild();
+    emit activeCategoryChanged(index);
+}
+
+void Ribbon::refreshCommandStates()
+{
+    if (router_)
+        model_.refreshStates(*router_);
+    applyStates();
+}
+
+void Ribbon::scheduleRebuild()
+{
+    if (rebuildPending_)
+        return;
+    rebuildPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (rebuildPending_)
+            rebuild();
+    });
+}
+
+void Ribbon::ensureBuilt() const
+{
+    if (rebuildPending_)
+        const_cast<Ribbon*>(this)->rebuild();
+}
+
+void Ribbon::rebuild()
+{
+    rebuildPending_ = false;
+    clearKeyTipBadges();
+    widgets_.clear();
+    elementWidgets_.clear();
+    quickAccessWidgets_.clear();
+    clearContainer(tabRow_);
+    clearContainer(panelArea_);
+    if (activeCategory_ >= model_.categoryCount())
+        activeCategory_ = 0;
+    buildTabRow();
+    buildCategory(activeCategory_);
+    applyStates();
+    if (keyTips_.isShown())
+        placeKeyTipBadges();
+}
+
+void Ribbon::setTip(QWidget* widget, const RibbonElement& element) const
+{
+    const QString tip = element.tooltip().isEmpty() ? element.displayText() : element.tooltip();
+    if (element.description().isEmpty())
+        widget->setToolTip(tip);
+    else
+        widget->setToolTip(QStringLiteral("<b>%1</b><br>%2")
+                               .arg(tip.toHtmlEscaped(), element.description().toHtmlEscaped()));
+}
+
+void Ribbon::buildTabRow()
+{
+    auto* row = new QHBoxLayout(tabRow_);
+    row->setContentsMargins(2, 1, 4, 0);
+    row->setSpacing(2);
+
+    // Application button.
+    auto* app = new QToolButton(tabRow_);
+    app->setObjectName(QStringLiteral("ribbonAppButton"));
+    const QSize appSize = model_.applicationButtonSize();
+    if (style_.windows7Look) {
+        app->setText(model_.applicationMenuTitle().isEmpty() ? QStringLiteral("ファイル")
+                                                             : model_.applicationMenuTitle());
+        app->setFixedSize(appSize.width() + 14, 22);
+    } else {
+        app->setIcon(QIcon(model_.applicationImage()));
+        app->setIconSize(appSize - QSize(8, 8));
+        app->setFixedSize(appSize);
+    }
+    app->setToolTip(model_.applicationButton()->tooltip());
+    connect(app, &QToolButton::clicked, this, [this] { openApplicationMenu(); });
+    elementWidgets_[model_.applicationButton()] = app;
+    row->addWidget(app, 0, style_.windows7Look ? Qt::AlignBottom : Qt::AlignVCenter);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    row->addLayout(right, 1);
+
+    // Quick access toolbar above the tabs.
+    auto* qat = new QHBoxLayout;
+    qat->setSpacing(0);
+    for (int id : model_.quickAccessCommands()) {
+        RibbonElement* e = model_.findById(id);
+        auto* b = new QToolButton(tabRow_);
+        b->setAutoRaise(true);
+        b->setFixedSize(22, 22);
+        if (e) {
+            QPixmap pm = model_.smallPixmap(*e);
+            if (!pm.isNull())
+                b->setIcon(QIcon(pm));
+            else
+                b->setText(e->displayText().left(1));
+            setTip(b, *e);
+        }
+        connect(b, &QToolButton::clicked, this, [this, id] { activate(id); });
+        quickAccessWidgets_.push_back(b);
+        widgets_.emplace(id, b);
+        qat->addWidget(b);
+    }
+    qat->addStretch();
+    right->addLayout(qat);
+
+    // Tabs, then the right-aligned elements.
+    auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(1);
+    for (int i = 0; i < model_.categoryCount(); ++i) {
+        RibbonElement* c = model_.category(i);
+        auto* t = new QToolButton(tabRow_);
+        t->setObjectName(QStringLiteral("ribbonTab"));
+        t->setText(c->displayText());
+        t->setCheckable(true);
+        t->setChecked(i == activeCategory_);
+        connect(t, &QToolButton::clicked, this, [this, i] { setActiveCategory(i); });
+        elementWidgets_[c] = t;
+        tabs->addWidget(t, 0, Qt::AlignBottom);
+    }
+    tabs->addStretch();
+    for (const auto& e : model_.tabRow()->subItems()) {
+        QWidget* w = buildElement(e.get(), tabRow_, false);
+        if (auto* tb = qobject_cast<QToolButton*>(w))
+            tb->setAutoRaise(true);
+        tabs->addWidget(w, 0, Qt::AlignBottom);
+    }
+    right->addLayout(tabs);
+}
+
+void Ribbon::buildCategory(int index)
+{
+    auto* row = new QHBoxLayout(panelArea_);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(3);
+    RibbonElement* cat = model_.category(index);
+    if (!cat) {
+        row->addStretch();
+        return;
+    }
+    for (const auto& p : cat->subItems()) {
+        if (p->kind() != Kind::Panel)
+            continue;
+        auto* panel = new QFrame(panelArea_);
+        panel->setObjectName(QStringLiteral("ribbonPanel"));
+        auto* v = new QVBoxLayout(panel);
+        v->setContentsMargins(2, 2, 2, 0);
+        v->setSpacing(0);
+        auto* content = new QHBoxLayout;
+        content->setSpacing(2);
+        QVBoxLayout* column = nullptr;
+        int inColumn = 0;
+        for (const auto& e : p->subItems()) {
+            const bool large = e->isLarge() && e->kind() != Kind::CheckBox;
+            if (large || e->kind() == Kind::Separator) {
+                if (column)
+                    column->addStretch();
+                column = nullptr;
+                content->addWidget(buildElement(e.get(), panel, large));
+                continue;
+            }
+            if (!column || inColumn == PanelRows) {
+                if (column)
+                    column->addStretch();
+                column = new QVBoxLayout;
+                column->setSpacing(0);
+                content->addLayout(column);
+                inColumn = 0;
+            }
+            column->addWidget(buildElement(e.get(), panel, false));
+            ++inColumn;
+        }
+        if (column)
+            column->addStretch();
+        v->addLayout(content, 1);
+        auto* caption = new QLabel(p->displayText(), panel);
+        caption->setObjectName(QStringLiteral("ribbonPanelCaption"));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedHeight(CaptionHeight);
+        v->addWidget(caption);
+        elementWidgets_[p.get()] = panel;
+        row->addWidget(panel);
+    }
+    row->addStretch();
+}
+
+QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
+{
+    QWidget* w = nullptr;
+    switch (e->kind()) {
+    case Kind::Separator: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        w = line;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* box = new QCheckBox(e->caption(), parent);
+        box->setFixedHeight(SmallRowHeight);
+        connect(box, &QCheckBox::clicked, this, [this, e, box] {
+            // The update handler owns the mark; put it back until it says.
+            const QSignalBlocker block(box);
+            box->setChecked(e->isChecked());
+            run(e);
+        });
+        w = box;
+        break;
+    }
+    default: {
+        auto* b = new QToolButton(parent);
+        b->setText(e->caption());
+        b->setAutoRaise(true);
+        const QPixmap big = large ? model_.largePixmap(*e) : QPixmap();
+        const QPixmap small = model_.smallPixmap(*e);
+        if (large && !big.isNull()) {
+            b->setIcon(QIcon(big));
+            b->setIconSize(QSize(32, 32));
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b->setFixedHeight(SmallRowHeight * PanelRows);
+        } else {
+            if (!small.isNull()) {
+                b->setIcon(QIcon(small));
+                b->setIconSize(QSize(16, 16));
+            }
+            b->setToolButtonStyle(e->caption().isEmpty() ? Qt::ToolButtonIconOnly
+                                                          : Qt::ToolButtonTextBesideIcon);
+            b->setFixedHeight(SmallRowHeight);
+        }
+        if (e->kind() == Kind::MenuButton) {
+            auto* menu = buildMenu(e, b);
+            b->setMenu(menu);
+            b->setPopupMode(QToolButton::InstantPopup);
+        } else {
+            connect(b, &QToolButton::clicked, this, [this, e] { run(e); });
+        }
+        w = b;
+        break;
+    }
+    }
+    setTip(w, *e);
+    elementWidgets_[e] = w;
+    if (e->id() > 0)
+        widgets_.emplace(e->id(), w);
+    return w;
+}
+
+QMenu* Ribbon::buildMenu(RibbonElement* menuButton, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->installEventFilter(new MenuKeyFilter(this, menu));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, menuButton] {
+        refreshCommandStates();
+        menu->clear();
+        for (const auto& item : menuButton->subItems()) {
+            if (item->kind() == Kind::Separator) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* a = menu->addAction(QIcon(model_.smallPixmap(*item)), item->caption());
+            a->setEnabled(item->isEnabled());
+            a->setCheckable(item->isChecked() || item->isRadio());
+            a->setChecked(item->isChecked());
+            a->setData(item->id());
+            RibbonElement* target = item.get();
+            connect(a, &QAction::triggered, this, [this, target] { run(target); });
+        }
+    });
+    return menu;
+}
+
+void Ribbon::applyStates()
+{
+    for (auto& [element, widget] : elementWidgets_) {
+        if (!widget)
+            continue;
+        switch (element->kind()) {
+        case Kind::Button:
+        case Kind::MenuButton:
+        case Kind::CheckBox:
+            break;
+        default:
+            continue;
+        }
+        // Menu buttons without a command (the style menu) stay usable.
+        widget->setEnabled(element->id() <= 0 || element->isEnabled());
+        if (auto* box = qobject_cast<QCheckBox*>(widget.data())) {
+            const QSignalBlocker block(box);
+            box->setChecked(element->isChecked());
+        } else if (auto* b = qobject_cast<QToolButton*>(widget.data());
+                   b && element->kind() == Kind::Button) {
+            b->setCheckable(element->isChecked());
+            b->setChecked(element->isChecked());
+        }
+    }
+    for (size_t i = 0; i < quickAccessWidgets_.size(); ++i) {
+        const int id = model_.quickAccessCommands()[i];
+        if (RibbonElement* e = model_.findById(id); e && quickAccessWidgets_[i])
+            quickAccessWidgets_[i]->setEnabled(e->isEnabled());
+    }
+}
+
+void Ribbon::run(RibbonElement* element)
+{
+    if (!element || element->id() <= 0)
+        return;
+    activate(element->id());
+}
+
+bool Ribbon::activate(int id)
+{
+    if (!router_)
+        return false;
+    const bool ran = router_->execute(id);
+    refreshCommandStates();
+    return ran;
+}
+
+void Ribbon::openApplicationMenu()
+{
+    refreshCommandStates();
+    appMenu_->popupBelow(elementWidgets_.count(model_.applicationButton())
+                             ? elementWidgets_[model_.applicationButton()].data()
+                             : this);
+    appMenu_->setFocus(Qt::PopupFocusReason);
+}
+
+void Ribbon::closeApplicationMenu() { appMenu_->hide(); }
+
+bool Ribbon::isApplicationMenuOpen() const { return appMenu_->isVisible(); }
+
+QWidget* Ribbon::widgetFor(int id) const
+{
+    ensureBuilt();
+    const auto it = widgets_.find(id);
+    if (it != widgets_.end() && it->second)
+        return it->second;
+    return appMenu_->widgetFor(id);
+}
+
+QSize Ribbon::sizeHint() const
+{
+    return QSize(QWidget::sizeHint().width(), TabRowHeight + panelArea_->height());
+}
+
+void Ribbon::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), style_.window);
+}
+
+// ---- key tips ----------------------------------------------------------------
+
+void Ribbon::showKeyTips()
+{
+    keyTips_.show();
+    placeKeyTipBadges();
+}
+
+void Ribbon::hideKeyTips()
+{
+    keyTips_.hide();
+    clearKeyTipBadges();
+}
+
+void Ribbon::openElementMenu(RibbonElement* element)
+{
+    closeOpenMenu();
+    QWidget* w = nullptr;
+    if (auto it = elementWidgets_.find(element); it != elementWidgets_.end())
+        w = it->second;
+    QMenu* menu = nullptr;
+    if (auto* b = qobject_cast<QToolButton*>(w))
+        menu = b->menu();
+    if (!menu && appMenu_->isVisible())
+        menu = appMenu_->subMenuFor(element->id());
+    if (!menu || !w)
+        return;
+    openMenu_ = menu;
+    menu->popup(w->mapToGlobal(QPoint(0, w->height())));
+}
+
+void Ribbon::closeOpenMenu()
+{
+    if (openMenu_)
+        openMenu_->hide();
+    openMenu_ = nullptr;
+}
+
+bool Ribbon::keyTipPress(QChar ch)
+{
+    if (!keyTips_.isShown())
+        return false;
+    const KeyTipNavigator::Result r = keyTips_.press(ch);
+    using A = KeyTipNavigator::Result::Action;
+    switch (r.action) {
+    case A::OpenCategory:
+        if (r.categoryIndex != activeCategory_)
+            setActiveCategory(r.categoryIndex);
+        break;
+    case A::OpenApplicationMenu: openApplicationMenu(); break;
+    case A::OpenMenu: openElementMenu(r.element); break;
+    case A::Activate:
+        clearKeyTipBadges();
+        closeOpenMenu();
+        closeApplicationMenu();
+        run(r.element);
+        return true;
+    case A::Blocked:
+    case A::Pending:
+    case A::None: break;
+    }
+    placeKeyTipBadges();
+    return true;
+}
+
+void Ribbon::keyTipBack()
+{
+    const KeyTipNavigator::Level before = keyTips_.level();
+    keyTips_.back();
+    if (before == KeyTipNavigator::Level::Menu)
+        closeOpenMenu();
+    if (before == KeyTipNavigator::Level::ApplicationMenu)
+        closeApplicationMenu();
+    placeKeyTipBadges();
+}
+
+void Ribbon::clearKeyTipBadges()
+{
+    for (auto& b : badges_)
+        delete b.data();
+    badges_.clear();
+}
+
+void Ribbon::placeKeyTipBadges()
+{
+    clearKeyTipBadges();
+    if (!keyTips_.isShown())
+        return;
+    for (const KeyTipNavigator::Tip& tip : keyTips_.visibleTips()) {
+        QWidget* target = nullptr;
+        QRect area;
+        if (tip.quickAccessIndex >= 0
+            && tip.quickAccessIndex < static_cast<int>(quickAccessWidgets_.size()))
+            target = quickAccessWidgets_[static_cast<size_t>(tip.quickAccessIndex)];
+        else if (keyTips_.level() == KeyTipNavigator::Level::Menu && openMenu_) {
+            for (QAction* a : openMenu_->actions())
+                if (a->data().toInt() == tip.element->id() && tip.element->id() > 0) {
+                    target = openMenu_;
+                    area = openMenu_->actionGeometry(a);
+                }
+        } else if (keyTips_.level() == KeyTipNavigator::Level::ApplicationMenu)
+            target = appMenu_->widgetFor(tip.element->id());
+        else if (auto it = elementWidgets_.find(tip.element); it != elementWidgets_.end())
+            target = it->second;
+        if (!target)
+            continue;
+        QWidget* host = area.isNull() ? target->window() : target;
+        auto* badge = new QLabel(tip.text, host);
+        badge->setObjectName(QStringLiteral("ribbonKeyTip"));
+        badge->setStyleSheet(QStringLiteral(
+            "background:#fffbe6; color:black; border:1px solid #707070; padding:0px 2px;"));
+        badge->adjustSize();
+        QPoint at;
+        if (!area.isNull())
+            at = QPoint(area.left() + 4, area.center().y() - badge->height() / 2);
+        else
+            at = target->mapTo(host, QPoint(target->width() / 2 - badge->width() / 2,
+                                            target->height() - badge->height() / 2));
+        badge->move(at);
+        badge->show();
+        badge->raise();
+        badges_.push_back(badge);
+    }
+}
+
+} // namespace platform

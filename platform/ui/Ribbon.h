@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/ui/KeyTipNavigator.h"
+#include "platform/ui/RibbonModel.h"
+#include "platform/ui/VisualStyle.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QLabel>
+#include <QMenu>
+class QStackedWidget;
+class QHBoxLayout;
+
+namespace platform {
+
+class CommandRouter;
+class RibbonApplicationMenu;
+
+// The ribbon bar: application button, quick access toolbar, tab row with
+// right-aligned elements, and the panels of the selected tab. It draws its
+// RibbonModel and rebuilds itself when the model changes; clicks and key tips
+// run commands through the CommandRouter, whose update handlers set the
+// enabled and checked marks (refreshed on the router's idle updates and
+// whenever a menu opens).
+class Ribbon : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ribbon(QWidget* parent = nullptr);
+    ~Ribbon() override;
+
+    RibbonModel& model() { return model_; }
+    const RibbonModel& model() const { return model_; }
+
+    void setCommandRouter(CommandRouter* router);
+    CommandRouter* commandRouter() const { return router_; }
+
+    void setVisualStyle(const VisualStyle& style);
+    const VisualStyle& visualStyle() const { return style_; }
+
+    int activeCategory() const { return activeCategory_; }
+    void setActiveCategory(int index);
+
+    // Queries the router for every element's state now.
+    void refreshCommandStates();
+    // Lays the ribbon out again from the model (done by itself on changes).
+    void rebuild();
+
+    // Runs the command of an element as a click would; false when it shows
+    // disabled or nobody handles it.
+    bool activate(int id);
+
+    // ---- application menu -------------------------------------------------------
+    void openApplicationMenu();
+    void closeApplicationMenu();
+    bool isApplicationMenuOpen() const;
+
+    // ---- key tips --------------------------------------------------------------
+    KeyTipNavigator& keyTips() { return keyTips_; }
+    void showKeyTips();
+    void hideKeyTips();
+    bool keyTipsShown() const { return keyTips_.isShown(); }
+    // A typed character while the tips show; true when it was used.
+    bool keyTipPress(QChar ch);
+    // Esc while the tips show.
+    void keyTipBack();
+
+    // The control drawing an element with `id` on the current tab, the
+    // application menu or the tab row (null when not shown). For tests.
+    QWidget* widgetFor(int id) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void activeCategoryChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildTabRow();
+    void buildCategory(int index);
+    QWidget* buildElement(RibbonElement* element, QWidget* parent, bool large);
+    QMenu* buildMenu(RibbonElement* menuButton, QWidget* parent);
+    void applyStates();
+    void placeKeyTipBadges();
+    void clearKeyTipBadges();
+    void run(RibbonElement* element);
+    void scheduleRebuild();
+    void ensureBuilt() const;
+    void openElementMenu(RibbonElement* element);
+    void closeOpenMenu();
+    void setTip(QWidget* widget, const RibbonElement& element) const;
+
+    RibbonModel model_;
+    QPointer<CommandRouter> router_;
+    VisualStyle style_;
+    int activeCategory_ = 0;
+    KeyTipNavigator keyTips_;
+
+    QWidget* tabRow_ = nullptr;
+    QWidget* panelArea_ = nullptr;
+    std::unique_ptr<RibbonApplicationMenu> appMenu_;
+    std::multimap<int, QPointer<QWidget>> widgets_;  // element id -> control
+    std::map<const RibbonElement*, QPointer<QWidget>> elementWidgets_;
+    std::vector<QPointer<QWidget>> quickAccessWidgets_;
+    std::vector<QPointer<QLabel>> badges_;
+    QPointer<QMenu> openMenu_;
+    bool rebuildPending_ = false;
+};
+
+} // namespace platform
