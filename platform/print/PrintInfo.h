@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
@@ -29,8 +30,8 @@ public:
     bool pageCountKnown() const { return m_maxPage != kUnknownMaxPage; }
 
     // The chosen range; the whole range until the print dialog narrows it.
-    int fromPage() const { return m_fromPage > 0 ? m_fromPage : m_minPage; }
-    int toPage() const { return m_toPage > 0 ? m_toPage : m_maxPage; }
+    int fromPage() const { return m_fromPage.value_or(m_minPage); }
+    int toPage() const { return m_toPage.value_or(m_maxPage); }
     void setFromPage(int page) { m_fromPage = page; }
     void setToPage(int page) { m_toPage = page; }
 
@@ -51,8 +52,8 @@ private:
 
     int m_minPage = 1;
     int m_maxPage = kUnknownMaxPage;
-    int m_fromPage = 0;
-    int m_toPage = 0;
+    std::optional<int> m_fromPage;
+    std::optional<int> m_toPage;
     std::function<bool(PrintInfo&)> m_prepare;
 };
 

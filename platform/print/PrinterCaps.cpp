@@ -8,19 +8,20 @@ namespace platform {
 
 namespace {
 
-int toPixels(double points, int dpi)
+int toPixels(double mm, int dpi)
 {
-    return static_cast<int>(std::lround(points * dpi / 72.0));
+    return static_cast<int>(std::lround(mm * dpi / 25.4));
 }
 
 } // namespace
 
 DeviceCaps PrinterCaps::fromLayout(const QPageLayout& layout, int dpiX, int dpiY)
 {
-    QPageLayout points = layout;
-    points.setUnits(QPageLayout::Point);
-    const QSizeF paper = points.fullRectPoints().size();
-    const QMarginsF minimum = points.minimumMargins();
+    // Millimetres keep the paper's own size; points would round it.
+    QPageLayout mm = layout;
+    mm.setUnits(QPageLayout::Millimeter);
+    const QSizeF paper = mm.fullRect(QPageLayout::Millimeter).size();
+    const QMarginsF minimum = mm.minimumMargins();
     const QSize paperPixels(toPixels(paper.width(), dpiX), toPixels(paper.height(), dpiY));
     const int left = toPixels(minimum.left(), dpiX);
     const int top = toPixels(minimum.top(), dpiY);

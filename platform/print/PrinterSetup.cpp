@@ -25,9 +25,13 @@ QString printerText(const QPrinter& printer)
                                                           : printer.printerName();
 }
 
+// Qt keeps page sizes to whole points (a standard size within half a point
+// stands for the asked one), so sizes agree when they are within half a point.
 bool sameSize(const QSizeF& a, const QSizeF& b)
 {
-    return std::abs(a.width() - b.width()) < 0.05 && std::abs(a.height() - b.height()) < 0.05;
+    constexpr double halfPointMm = 25.4 / 72 / 2;
+    return std::abs(a.width() - b.width()) <= halfPointMm
+           && std::abs(a.height() - b.height()) <= halfPointMm;
 }
 
 } // namespace
