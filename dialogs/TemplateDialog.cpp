@@ -1,0 +1,57 @@
+#include "dialogs/TemplateDialog.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/ui/DataExchange.h"
+
+namespace morvik {
+
+QFont TemplateDialog::shellDlgFont()
+{
+    QFont font(QStringLiteral("MS Shell Dlg"));
+    font.setPointSize(8);
+    return font;
+}
+
+TemplateDialog::TemplateDialog(QSize templateSizeDlu, QWidget* parent, const QFont& templateFont)
+    : QDialog(parent)
+    , units_(templateFont)
+    , font_(templateFont)
+{
+    setFont(font_);
+    setFixedSize(units_.toPixels(templateSizeDlu));
+}
+
+TemplateDialog::~TemplateDialog() = default;
+
+platform::Registry& TemplateDialog::registry() const
+{
+    return registry_ ? *registry_ : platform::Registry::app();
+}
+
+void TemplateDialog::placeWidget(QWidget* control, int x, int y, int cx, int cy)
+{
+    control->setGeometry(units_.toPixels(x, y, cx, cy));
+}
+
+bool TemplateDialog::updateData(bool saveAndValidate)
+{
+    platform::DataExchange dx(saveAndValidate, this);
+    doDataExchange(dx);
+    return !dx.failed();
+}
+
+void TemplateDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        onInitDialog();
+    QDialog::setVisible(visible);
+}
+
+void TemplateDialog::doDataExchange(platform::DataExchange&) {}
+
+void TemplateDialog::onInitDialog()
+{
+    updateData(false);
+}
+
+} // namespace morvik
