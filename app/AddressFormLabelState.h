@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace morvik {
+
+// Label-sheet state of the address form.
+struct AddressFormLabelState {
+    int LabelMode = 0;        // Common "Label": print label sheets
+    QString PresetName;
+    QString PresetSection;
+    std::vector<int> LabelPageStarts;  // sized by the label driver
+    int LabelPageCount = 0;
+    int LabelCurrentPage = 0;
+    struct Origin {
+        int X = 0;
+        int Y = 0;
+    };
+    std::array<Origin, 140> CellOrigins{};
+    int LastLabelRecord = 0;
+};
+
+} // namespace morvik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace morvik {
+
+// What the address form asks of its preview window. The preview window
+// implements it; while the form holds none, the form skips these calls.
+class AddressFormPreview {
+public:
+    virtual ~AddressFormPreview() = default;
+
+    // Shift held: blocks move on a 5 mm grid.
+    virtual void setShiftFlag(bool held) = 0;
+    // The sender's date text, drawn when the date option is on.
+    virtual void setDateText(const QString& text) = 0;
+    // Recomposes and redraws the whole page.
+    virtual void draw() = 0;
+};
+
+} // namespace morvik

@@ -1,0 +1,25 @@
+#include "app/AddressFormServices.h"
+
+#include "platform/shell/Shell.h"
+
+#include <QDir>
+
+namespace morvik {
+
+AddressFormServices AddressFormServices::system()
+{
+    AddressFormServices s;
+    s.documentsFolder = [] { return platform::shell::documentsFolder(); };
+    s.programFolder = [] {
+        const QString folder = platform::shell::programFolder();
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    };
+    s.openHelp = [](const QString& topic) {
+        const platform::shell::ShellResult result = platform::shell::openHelpTopic(topic);
+        return result.ok ? QString() : result.message;
+    };
+    s.today = [] { return QDate::currentDate(); };
+    return s;
+}
+
+} // namespace morvik

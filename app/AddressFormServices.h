@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace morvik {
+
+class AddressFormPreview;
+class CMorvikView1;
+
+// What the address form needs from the system and from the parts of the
+// program around it. The defaults (system()) use the shell layer; a service
+// left empty is not available and the form does without it, as it does
+// without a preview window. Tests replace any of them.
+struct AddressFormServices {
+    std::function<QString()> documentsFolder;  // empty result: there is none
+    std::function<QString()> programFolder;
+    // Opens a help topic ("Morvik.chm::/Konnichiwa.htm"); returns an empty
+    // text on success, else the sentence to show the user.
+    std::function<QString(const QString& topic)> openHelp;
+    std::function<QDate()> today;
+
+    // Reads the addressee data file into the form's tables; the form's
+    // RecordCount is set by it. Not available yet: the file is left unread.
+    std::function<void(CMorvikView1&)> readAddressFile;
+    std::function<void(CMorvikView1&)> readSenderFile;
+    // Downloads and converts the postcode tables; true when they were renewed.
+    std::function<bool(CMorvikView1&)> downloadPostcodeFiles;
+    // Creates the preview window of the form.
+    std::function<std::unique_ptr<AddressFormPreview>(CMorvikView1&)> createPreview;
+    // The frame's recent-file menu after a list changed.
+    std::function<void()> rebuildRecentFileMenu;
+    // The frame's ribbon after the caption of a command changed.
+    std::function<void(int id, const QString& text)> setRibbonCaption;
+
+    static AddressFormServices system();
+};
+
+} // namespace morvik
