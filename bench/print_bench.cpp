@@ -1,0 +1,71 @@
+// The print loop on PDF output: 100 pages of 30 vertical address lines each
+// should take at most one second (run by hand; CI only builds it).
+
+#include "platform/gdi/Dc.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrintView.h"
+#include "platform/print/PrinterDefaults.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class VerticalLinesView : public platform::PrintView {
+public:
+    bool onPreparePrinting(platform::PrintInfo& info) override
+    {
+        info.setPageCount(100);
+        return info.doPreparePrinting();
+    }
+    void onPrint(platform::Dc& dc, platform::PrintInfo&) override
+    {
+        dc.setMapMode(platform::MM_LOENGLISH);
+        dc.setBkMode(platform::TRANSPARENT);
+        const platform::Font font(platform::createFont(
+            24, 0, 900, 0, platform::FW_NORMAL, false, false, false, platform::SHIFTJIS_CHARSET,
+            platform::OUT_DEFAULT_PRECIS, platform::CLIP_LH_ANGLES, platform::DEFAULT_QUALITY,
+            platform::DEFAULT_PITCH, QStringLiteral("@ＭＳ 明朝")));
+        const platform::Font old = dc.selectObject(font);
+        for (int line = 0; line < 30; ++line)
+            dc.textOut(440 - 14 * line, -60, QStringLiteral("東京都千代田区千代田一丁目一番一号　様"));
+        dc.selectObject(old);
+    }
+    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
+};
+
+void BM_HundredPagesOfVerticalLines(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.pdf"));
+    VerticalLinesView view;
+    platform::PrinterDefaults defaults;
+    defaults.deviceMode().setUserPaper(1200, 2350);
+    platform::PrintLoop loop(view, defaults);
+    loop.setPrinterConfig([&path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    });
+    for (auto _ : state) {
+        const auto result = loop.printDirect();
+        if (!result.printed())
+            state.SkipWithError(result.message.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_HundredPagesOfVerticalLines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
