@@ -44,9 +44,9 @@ void installFaceSubstitutes()
     for (const auto& s : kSubstitutes) {
         const QString face = QString::fromUtf16(s.face);
         const QString family = QString::fromLatin1(s.family);
-        if (!QFont::substitutes(face).contains(family))
+        if (!QFont::substitutes(face).contains(family, Qt::CaseInsensitive))
             QFont::insertSubstitution(face, family);
-        if (!QFont::substitutes(u'@' + face).contains(family))
+        if (!QFont::substitutes(u'@' + face).contains(family, Qt::CaseInsensitive))
             QFont::insertSubstitution(u'@' + face, family);
     }
 }

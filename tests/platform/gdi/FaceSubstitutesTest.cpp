@@ -1,0 +1,65 @@
+#include "platform/gdi/FaceSubstitutes.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct FaceCase {
+    const char* face;
+    const char* family;
+};
+
+class FaceResolution : public ::testing::TestWithParam<FaceCase> {
+protected:
+    void SetUp() override { installFaceSubstitutes(); }
+};
+
+// A silent fallback to some other installed face would print in the wrong
+// design: Qt itself must land on the IPA face, also for the "@" names.
+TEST_P(FaceResolution, QtResolvesTheSettingsFaceToItsIpaFace)
+{
+    const FaceCase& c = GetParam();
+    for (const QString& face : {QString::fromUtf8(c.face), u'@' + QString::fromUtf8(c.face)}) {
+        QFont font(face);
+        font.setPixelSize(20);
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << face.toStdString();
+        EXPECT_EQ(resolveFaceFamily(face), QString::fromLatin1(c.family)) << face.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FaceResolution,
+                         ::testing::Values(FaceCase{"ＭＳ 明朝", "IPAMincho"},
+                                           FaceCase{"ＭＳ ゴシック", "IPAGothic"},
+                                           FaceCase{"ＭＳ Ｐ明朝", "IPAPMincho"},
+                                           FaceCase{"ＭＳ Ｐゴシック", "IPAPGothic"},
+                                           FaceCase{"MS UI Gothic", "IPAPGothic"},
+                                           FaceCase{"MS Shell Dlg", "IPAPGothic"}));
+
+TEST(FaceSubstitutes, InstalledFaceStandsForItself)
+{
+    EXPECT_EQ(resolveFaceFamily(QStringLiteral("IPAexGothic")), QStringLiteral("IPAexGothic"));
+    EXPECT_EQ(resolveFaceFamily(QStringLiteral("@IPAexMincho")), QStringLiteral("IPAexMincho"));
+}
+
+TEST(FaceSubstitutes, UnknownOrEmptyFaceFallsBackToMincho)
+{
+    for (const char* face : {"No Such Face 12345", "@No Such Face", "", "@", "   "})
+        EXPECT_EQ(resolveFaceFamily(QString::fromUtf8(face)), fallbackFamily()) << face;
+    EXPECT_EQ(fallbackFamily(), QStringLiteral("IPAMincho"));
+}
+
+TEST(FaceSubstitutes, InstallingTwiceAddsNothing)
+{
+    installFaceSubstitutes();
+    installFaceSubstitutes();
+    const QStringList subs = QFont::substitutes(QString::fromUtf8("ＭＳ 明朝"));
+    EXPECT_EQ(subs.size(), 1);
+    EXPECT_TRUE(subs.contains(QStringLiteral("IPAMincho"), Qt::CaseInsensitive));
+}
+
+} // namespace
