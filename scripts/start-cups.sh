@@ -18,6 +18,9 @@
 set -uo pipefail
 
 queue=${MORVIK_CUPS_QUEUE_NAME:-MorvikPDF}
+# A second queue on the same backend whose driver knows only standard paper
+# sizes and cannot print the outer edges of A4, like many office printers.
+margin_queue=${queue}Margins
 base=${MORVIK_CUPS_DIR:-/tmp/morvik-cups-$(id -u)}
 # cups-pdf reads /etc/cups/cups-pdf-<instance>.conf; one instance per server folder.
 instance=morvik$(printf %s "$base" | cksum | cut -d" " -f1)
@@ -37,6 +40,23 @@ done
 emit() {
   printf 'export CUPS_SERVER=%q; export MORVIK_CUPS_QUEUE=%q; export MORVIK_CUPS_OUTPUT=%q\n' \
     "$sock" "$queue" "$base/out"
+  if margin_queue_ready; then
+    printf 'export MORVIK_CUPS_MARGIN_QUEUE=%q\n' "$margin_queue"
+  fi
+}
+
+margin_queue_ready() {
+  CUPS_SERVER=$sock lpstat -a "$margin_queue" 2>/dev/null | grep -q "^$margin_queue accepting"
+}
+
+# The cups-pdf driver without custom paper sizes, with A4's printable area
+# 18 pt in from the left and right and 36 pt in from the top and bottom.
+make_margin_ppd() {
+  sed -e '/^\*VariablePaperSize:/d' -e '/^\*MaxMedia/d' \
+      -e '/^\*NonUIOrderDependency: 100 AnySetup \*CustomPageSize/d' \
+      -e '/^\*CustomPageSize True:/,/^\*End$/d' -e '/^\*ParamCustomPageSize/d' \
+      -e 's|^\*ImageableArea A4/A4: "0 0 595 842"|*ImageableArea A4/A4: "18 36 577 806"|' \
+      "$ppd" >"$base/etc/margins.ppd"
 }
 
 queue_ready() {
@@ -137,6 +157,14 @@ if ! CUPS_SERVER=$sock lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd"
 fi
 CUPS_SERVER=$sock cupsenable "$queue" >&2 || true
 CUPS_SERVER=$sock cupsaccept "$queue" >&2 || true
+
+if make_margin_ppd && CUPS_SERVER=$sock lpadmin -p "$margin_queue" -E -v "cups-pdf:/$instance" \
+     -P "$base/etc/margins.ppd" -o printer-is-shared=false >&2; then
+  CUPS_SERVER=$sock cupsenable "$margin_queue" >&2 || true
+  CUPS_SERVER=$sock cupsaccept "$margin_queue" >&2 || true
+else
+  say "the queue $margin_queue could not be made; its tests will be skipped"
+fi
 
 for _ in $(seq 1 50); do
   queue_ready && break

@@ -34,6 +34,35 @@ bool sameSize(const QSizeF& a, const QSizeF& b)
            && std::abs(a.height() - b.height()) <= halfPointMm;
 }
 
+// Whether the printer's driver offers this paper, as one of its sizes or as a
+// custom size within its limits. Qt's CUPS engine would otherwise take any
+// size and leave the spooler to fall back to the printer's default paper.
+bool printerTakes(const QPrinter& printer, const QPageSize& size)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return true;
+    const QPrinterInfo info(printer);
+    if (info.isNull())
+        return true;
+    const QSizeF wanted = size.size(QPageSize::Millimeter);
+    const QSizeF turned = wanted.transposed();
+    for (const QPageSize& offered : info.supportedPageSizes()) {
+        const QSizeF mm = offered.size(QPageSize::Millimeter);
+        if (sameSize(mm, wanted) || sameSize(mm, turned))
+            return true;
+    }
+    if (!info.supportsCustomPageSizes())
+        return false;
+    const QSizeF least = info.minimumPhysicalPageSize().size(QPageSize::Millimeter);
+    const QSizeF most = info.maximumPhysicalPageSize().size(QPageSize::Millimeter);
+    constexpr double slack = 25.4 / 72 / 2;
+    const auto within = [&](double value, double low, double high) {
+        return value + slack >= low && (high <= 0 || value - slack <= high);
+    };
+    return within(wanted.width(), least.width(), most.width())
+           && within(wanted.height(), least.height(), most.height());
+}
+
 } // namespace
 
 QPageSize PrinterSetup::userPageSize(int widthTenthsMm, int lengthTenthsMm)
@@ -70,16 +99,18 @@ QString PrinterSetup::apply(QPrinter& printer, const DeviceMode& mode)
         if (mode.paperWidth <= 0 || mode.paperLength <= 0)
             return QStringLiteral("用紙サイズ %1 は正しくありません。").arg(sizeText(widthMm, lengthMm));
         const QPageSize size = userPageSize(mode.paperWidth, mode.paperLength);
+        const QString refused = QStringLiteral("プリンター「%1」は用紙サイズ %2 を受け付けませんでした。")
+                                    .arg(printerText(printer), sizeText(widthMm, lengthMm));
+        if (!printerTakes(printer, size))
+            return refused;
         printer.setFullPage(true);
-        const bool taken = printer.setPageLayout(
-            QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        const bool taken = printer.setPageSize(size) && printer.setPageOrientation(orientation);
         const QPageLayout now = printer.pageLayout();
         // A printer may also answer with a near standard size: that would print
         // every block in the wrong place, so it counts as a refusal.
         if (!taken || now.orientation() != orientation
             || !sameSize(now.pageSize().size(QPageSize::Millimeter), QSizeF(widthMm, lengthMm)))
-            return QStringLiteral("プリンター「%1」は用紙サイズ %2 を受け付けませんでした。")
-                .arg(printerText(printer), sizeText(widthMm, lengthMm));
+            return refused;
     } else {
         printer.setFullPage(true);
         if (!printer.setPageOrientation(orientation))

@@ -1,5 +1,6 @@
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterCaps.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetup.h"
 #include "tests/platform/print/MarkView.h"
@@ -108,6 +109,64 @@ TEST_F(CupsPrintTest, EnvelopeReachesThePrinterAtItsSizeWithTheMarkInPlace)
     ASSERT_TRUE(mark.has_value()) << "no mark on the printed page";
     EXPECT_NEAR(mark->x(), MarkView::markCentreMm(1).x(), 0.5);
     EXPECT_NEAR(mark->y(), MarkView::markCentreMm(1).y(), 0.5);
+}
+
+// A printer that cannot print the edges of the sheet: the origin of the
+// printer's page is the printable area's corner, as on Windows, so the
+// views' start margins (measured from the physical offsets) line up again.
+TEST_F(CupsPrintTest, PrinterOriginIsThePrintableCorner)
+{
+    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    if (marginQueue.isEmpty() || QPrinterInfo::printerInfo(marginQueue).isNull())
+        GTEST_SKIP() << "scripts/start-cups.sh made no queue with unprintable margins";
+    MarkView view;
+    platform::PrinterDefaults defaults;
+    defaults.deviceMode().printerName = marginQueue;
+    defaults.deviceMode().setUserPaper(2100, 2970); // A4, printable 18 pt in, 36 pt down
+    PrintLoop loop(view, defaults);
+    loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
+
+    const QSet<QString> before = pdfsNow();
+    const auto result = loop.print();
+    ASSERT_TRUE(result.printed()) << result.message.toStdString();
+    EXPECT_EQ(view.caps.logPixelsX, 1200);
+    EXPECT_EQ(view.caps.physicalOffsetX, 300); // 18 pt
+    EXPECT_EQ(view.caps.physicalOffsetY, 600); // 36 pt
+    EXPECT_EQ(platform::PrinterCaps::offsetToWholeMm(view.caps.physicalOffsetX, view.caps.logPixelsX), 6);
+    EXPECT_EQ(platform::PrinterCaps::offsetToWholeMm(view.caps.physicalOffsetY, view.caps.logPixelsY), 13);
+
+    const QString pdf = waitForNewPdf(before);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF within 90 s";
+    const auto facts = morvik::test::pdfFacts(pdf);
+    EXPECT_NEAR(facts.pageSizePt.width(), 595.0, 1.0);
+    EXPECT_NEAR(facts.pageSizePt.height(), 842.0, 1.0);
+    const auto mark = morvik::test::markCentreMm(pdf, 1);
+    ASSERT_TRUE(mark.has_value()) << "no mark on the printed page";
+    EXPECT_NEAR(mark->x(), MarkView::markCentreMm(1).x() + 6.35, 0.5);
+    EXPECT_NEAR(mark->y(), MarkView::markCentreMm(1).y() + 12.7, 0.5);
+}
+
+// The same printer has no custom paper sizes: an envelope must not print on
+// whatever paper it falls back to.
+TEST_F(CupsPrintTest, PrinterWithoutThePaperFailsTheJobWithAReason)
+{
+    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    if (marginQueue.isEmpty() || QPrinterInfo::printerInfo(marginQueue).isNull())
+        GTEST_SKIP() << "scripts/start-cups.sh made no queue without custom paper sizes";
+    MarkView view;
+    platform::PrinterDefaults defaults;
+    defaults.deviceMode().printerName = marginQueue;
+    defaults.deviceMode().setUserPaper(1200, 2650); // 長形3号 with a 30 mm flap
+    PrintLoop loop(view, defaults);
+    int dialogs = 0;
+    loop.setDialogStep([&dialogs](QPrinter&, PrintInfo&, QWidget*) { return ++dialogs, true; });
+
+    const auto result = loop.print();
+    EXPECT_EQ(result.status, platform::PrintResult::Status::Failed);
+    EXPECT_TRUE(result.message.contains(marginQueue)) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("120.0 × 265.0 mm"))) << result.message.toStdString();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"prepare"});
 }
 
 TEST_F(CupsPrintTest, JobAsksTheSpoolerNotToScale)
