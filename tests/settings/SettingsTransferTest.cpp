@@ -1,0 +1,240 @@
+#include "platform/registry/RegFile.h"
+#include "settings/SettingsTransfer.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using morvik::AddressFormExportState;
+using morvik::SettingsTransfer;
+using platform::Registry;
+
+namespace {
+
+class FakeHost : public morvik::SettingsTransferHost {
+public:
+    explicit FakeHost(Registry& r) : registry(r) {}
+
+    void saveFormStateForExport() override { calls << "save"; registry.writeInt("Common", "SwitchNumber", 1); }
+    QString programFolder() const override { return "/opt/morvik/"; }
+    std::optional<QString> askExportFolder(const QString& start) override
+    {
+        calls << "askFolder:" + start;
+        return folder;
+    }
+    std::optional<QString> askImportFile() override
+    {
+        calls << "askFile";
+        return file;
+    }
+    void destroyPreview() override
+    {
+        calls << "destroyPreview";
+        registry.writeInt("SizeCho3", "PreviewLeft", 77);  // the preview stores its place as it goes
+    }
+    void recreatePreview() override { calls << "recreatePreview"; }
+    void setImportedFlag() override { calls << "imported"; }
+    void closeProgramAfterImport() override { calls << "close"; }
+    void showMessage(const QString& text) override { messages << text; }
+    bool askYesNo(const QString& text) override
+    {
+        messages << text;
+        return yes;
+    }
+
+    Registry& registry;
+    std::optional<QString> folder;
+    std::optional<QString> file;
+    bool yes = true;
+    QStringList calls;
+    QStringList messages;
+};
+
+QString writeFile(const QByteArray& bytes)
+{
+    const QString path = morvik::test::scratchDir() + "/in put.reg";
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(AddressFormExportState, WritesTheFormStateTable)
+{
+    struct Case {
+        const char* what;
+        AddressFormExportState s;
+        std::vector<std::tuple<const char*, const char*, int>> ints;  // INT_MIN: absent
+        std::vector<std::tuple<const char*, const char*, const char*>> texts;
+    };
+    AddressFormExportState envelope;
+    envelope.mainWindowRect = QRect(300, 40, 500, 600);
+    envelope.previewRect = QRect(820, 40, 300, 400);
+    envelope.layoutSection = "SizeCho3";
+    envelope.futoSize = 0;
+    envelope.filePathText = "/home/u/a.csv";
+    envelope.page = 5;
+    envelope.torokumeiTensha = 2;
+    envelope.keishoIkiSmall = 1;
+    envelope.asDojiPrint = 1;
+    envelope.mibunPosition = 1;
+
+    AddressFormExportState label = envelope;
+    label.labelMode = true;
+    label.layoutSection = "Label\\Settei07";
+    label.previewRect.reset();
+
+    AddressFormExportState newEntrySender = envelope;
+    newEntrySender.switchNumber = 1;
+    newEntrySender.newEntry = true;
+    newEntrySender.mainWindowRect = QRect(-20, 0, 500, 600);
+    newEntrySender.previewRect.reset();
+
+    AddressFormExportState freeSize = envelope;
+    freeSize.futoSize = 19;
+    freeSize.freeSizeOrder = "!5";
+    freeSize.layoutSection = "SizeFree5";
+    freeSize.futoHaba = 111;
+    freeSize.futoNagasa = 222;
+
+    const int absent = INT_MIN;
+    const std::vector<Case> cases = {
+        {"envelope, addressee",
+         envelope,
+         {{"Common", "View Number", 1}, {"Common", "Window Left", 300}, {"Common", "Window Top", 40},
+          {"SizeCho3", "Window Left", 300}, {"SizeCho3", "Window Top", 40},
+          {"Common", "Right Side Preview", 1}, {"SizeCho3", "Right Side Preview", 1},
+          {"Common", "SwitchNumber", 0}, {"Common", "FutoSize", 0}, {"FileAtesaki", "Page", 5},
+          {"Common", "A TorokumeiTensha", 2}, {"Common", "Keisho Iki Small", 1},
+          {"SizeCho3", "ASDojiPrint", 1}, {"SizeCho3", "A Mibun", 1},
+          {"Common", "S TorokumeiTensha", absent}},
+         {{"FileAtesaki", "Path", "/home/u/a.csv"}}},
+        {"label mode writes no size values and uses the preset's section",
+         label,
+         {{"Common", "FutoSize", absent}, {"Label\\Settei07", "ASDojiPrint", absent},
+          {"Label\\Settei07", "Window Left", 300}, {"Label\\Settei07", "Right Side Preview", 0},
+          {"Label\\Settei07", "A Mibun", 1}, {"Common", "Right Side Preview", 0}},
+         {}},
+        {"new entry in sender mode writes the path but not the page",
+         newEntrySender,
+         {{"FileSashidas", "Page", absent}, {"FileAtesaki", "Page", absent},
+          {"Common", "S TorokumeiTensha", 2}, {"SizeCho3", "ASDojiPrint", 1},
+          {"SizeCho3", "A Mibun", absent}, {"Common", "Right Side Preview", 1},
+          {"Common", "Window Left", -20}},
+         {{"FileSashidas", "Path", "/home/u/a.csv"}}},
+        {"a free size writes its width and length",
+         freeSize,
+         {{"Common", "FutoSize", 19}, {"SizeFree5", "FutoHaba", 111}, {"SizeFree5", "FutoNagasa", 222}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Registry r;
+        morvik::writeAddressFormExportState(c.s, r);
+        for (const auto& [section, name, value] : c.ints) {
+            SCOPED_TRACE(std::string(section) + " " + name);
+            if (value == absent)
+                EXPECT_FALSE(r.hasValue(section, name));
+            else
+                EXPECT_EQ(r.readInt(section, name, absent), value);
+        }
+        for (const auto& [section, name, value] : c.texts)
+            EXPECT_EQ(r.readString(section, name), value);
+    }
+}
+
+TEST(SettingsTransfer, ExportCancelledLeavesThePreviewAlone)
+{
+    Registry r;
+    FakeHost host(r);
+    EXPECT_EQ(SettingsTransfer::exportSettings(host, r), SettingsTransfer::Outcome::Cancelled);
+    EXPECT_EQ(host.calls, (QStringList{"save", "askFolder:/opt/morvik/"}));
+    EXPECT_EQ(r.readInt("Common", "SwitchNumber", 0), 1);  // the state written stays
+}
+
+TEST(SettingsTransfer, ExportWritesTheFileWithThePreviewPositions)
+{
+    Registry r;
+    FakeHost host(r);
+    host.folder = morvik::test::scratchDir() + "/a folder";
+    EXPECT_EQ(SettingsTransfer::exportSettings(host, r), SettingsTransfer::Outcome::Done);
+    EXPECT_EQ(host.calls.mid(2), (QStringList{"destroyPreview", "recreatePreview"}));
+    EXPECT_EQ(host.messages, QStringList{u"エキスポート完了！"_qs});
+    const auto parsed = platform::RegFile::parseFile(*host.folder + "/RegistryOfMorvik.reg");
+    ASSERT_TRUE(parsed.ok());
+    bool sawPreview = false;
+    for (const auto& e : parsed.entries)
+        sawPreview |= e.value.name == "PreviewLeft" && e.value.dword == 77;
+    EXPECT_TRUE(sawPreview);
+}
+
+TEST(SettingsTransfer, ExportFailureIsReportedAndThePreviewComesBack)
+{
+    Registry r;
+    FakeHost host(r);
+    const QString blocker = morvik::test::scratchDir() + "/plain-file";
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    host.folder = blocker;  // a file, not a folder
+    EXPECT_EQ(SettingsTransfer::exportSettings(host, r), SettingsTransfer::Outcome::Failed);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages[0].startsWith(u"エキスポートできませんでした\n"_qs));
+    EXPECT_EQ(host.calls.last(), "recreatePreview");
+}
+
+TEST(SettingsTransfer, ImportCancelledOrRefusedSetsNoFlag)
+{
+    Registry r;
+    {
+        FakeHost host(r);
+        EXPECT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Cancelled);
+        EXPECT_EQ(host.calls, QStringList{"askFile"});
+    }
+    {
+        FakeHost host(r);
+        host.file = writeFile("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Common]\r\n"
+                              "\"Version\"=dword:0000089b\r\n"
+                              "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows]\r\n\"Run\"=\"evil\"\r\n");
+        EXPECT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Failed);
+        EXPECT_EQ(host.calls, QStringList{"askFile"});
+        ASSERT_EQ(host.messages.size(), 1);
+        EXPECT_TRUE(host.messages[0].startsWith(u"インポートできませんでした\n5 行目："_qs));
+        EXPECT_FALSE(r.hasPendingImport());
+        EXPECT_FALSE(r.hasKey("Common"));
+    }
+    {
+        FakeHost host(r);
+        host.file = writeFile("REGEDIT4\r\n");
+        host.yes = false;
+        EXPECT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Cancelled);
+        EXPECT_EQ(host.calls, QStringList{"askFile"});
+        EXPECT_FALSE(r.hasPendingImport());
+    }
+}
+
+TEST(SettingsTransfer, ImportLandsAfterTheWindowsClosed)
+{
+    const QString storePath = morvik::test::scratchDir() + "/settings.reg";
+    Registry r(storePath);
+    r.writeInt("Common", "Window Left", 5);
+    FakeHost host(r);
+    host.file = writeFile("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Common]\r\n"
+                          "\"Window Left\"=dword:00000190\r\n\"View Number\"=dword:00000002\r\n");
+    EXPECT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Done);
+    EXPECT_EQ(host.calls, (QStringList{"askFile", "imported", "close"}));
+    EXPECT_TRUE(r.hasPendingImport());
+    // The frame's close-time writes...
+    r.writeInt("Common", "Window Left", 6);
+    r.writeInt("Common", "View Number", 1);
+    // ...then the exit hook.
+    ASSERT_TRUE(r.applyPendingImport());
+    r.writeInt("Common", "View Number", 3);  // too late: refused
+    Registry back(storePath);
+    EXPECT_EQ(back.readInt("Common", "Window Left", 0), 400);
+    EXPECT_EQ(back.readInt("Common", "View Number", 0), 2);
+}
