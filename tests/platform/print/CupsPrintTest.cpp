@@ -111,6 +111,35 @@ TEST_F(CupsPrintTest, EnvelopeReachesThePrinterAtItsSizeWithTheMarkInPlace)
     EXPECT_NEAR(mark->y(), MarkView::markCentreMm(1).y(), 0.5);
 }
 
+// The address list prints on landscape A4. The sheet is fed as always and the
+// page turned onto it a quarter turn counterclockwise, as printers print
+// landscape: the page's top edge runs along the sheet's left edge.
+TEST_F(CupsPrintTest, LandscapePageKeepsItsLayout)
+{
+    MarkView view;
+    platform::PrinterDefaults defaults;
+    defaults.deviceMode().printerName = queue;
+    defaults.deviceMode().orientation = platform::DeviceMode::kLandscape;
+    defaults.deviceMode().setUserPaper(2100, 2970);
+    PrintLoop loop(view, defaults);
+    loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
+
+    const QSet<QString> before = pdfsNow();
+    const auto result = loop.print();
+    ASSERT_TRUE(result.printed()) << result.message.toStdString();
+    const QString pdf = waitForNewPdf(before);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF within 90 s";
+    const auto facts = morvik::test::pdfFacts(pdf);
+    EXPECT_NEAR(facts.pageSizePt.width(), 595.0, 1.0);
+    EXPECT_NEAR(facts.pageSizePt.height(), 842.0, 1.0);
+    EXPECT_EQ(view.caps.physicalWidth, 14031); // 297 mm at 1200 dpi: the view sees a wide page
+    EXPECT_EQ(view.caps.physicalHeight, 9921);
+    const auto mark = morvik::test::markCentreMm(pdf, 1);
+    ASSERT_TRUE(mark.has_value()) << "no mark on the printed page";
+    EXPECT_NEAR(mark->x(), MarkView::markCentreMm(1).y(), 0.5);
+    EXPECT_NEAR(mark->y(), 297.0 - MarkView::markCentreMm(1).x(), 0.5);
+}
+
 // A printer that cannot print the edges of the sheet: the origin of the
 // printer's page is the printable area's corner, as on Windows, so the
 // views' start margins (measured from the physical offsets) line up again.
