@@ -31,11 +31,6 @@ void FormView::setControlId(QWidget* control, int id)
         return;
     controls_[id] = control;
     control->setProperty("controlId", id);
-    connect(control, &QObject::destroyed, this, [this, id, control] {
-        const auto it = controls_.find(id);
-        if (it != controls_.end() && it->second == control)
-            controls_.erase(it);
-    });
 }
 
 QWidget* FormView::control(int id) const
@@ -47,7 +42,7 @@ QWidget* FormView::control(int id) const
 int FormView::controlId(const QWidget* control) const
 {
     for (const auto& [id, w] : controls_)
-        if (w == control)
+        if (w && w == control)
             return id;
     return 0;
 }

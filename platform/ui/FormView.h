@@ -3,6 +3,7 @@
 #include "platform/ui/CommandTarget.h"
 #include "platform/ui/DialogUnits.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -60,7 +61,7 @@ private:
     QSize templateDlu_;
     DialogUnits units_;
     QFont font_;
-    std::map<int, QWidget*> controls_;  // children, owned by Qt
+    std::map<int, QPointer<QWidget>> controls_;  // children, owned by Qt
 };
 
 } // namespace platform

@@ -205,6 +205,8 @@ int RibbonElement::indexOfSubItem(int id) const
 
 RibbonElement* RibbonElement::findById(int id)
 {
+    if (id <= 0)
+        return nullptr;
     if (id_ == id && kind_ != Kind::Separator)
         return this;
     for (auto& c : children_)

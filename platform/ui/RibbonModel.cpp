@@ -108,6 +108,8 @@ std::vector<RibbonElement*> RibbonModel::allElements() const
 
 RibbonElement* RibbonModel::findById(int id) const
 {
+    if (id <= 0)
+        return nullptr;  // containers, separators and the style button
     for (RibbonElement* e : allElements())
         if (e->id() == id && e->kind() != Kind::Separator)
             return e;
@@ -117,6 +119,8 @@ RibbonElement* RibbonModel::findById(int id) const
 std::vector<RibbonElement*> RibbonModel::findAllById(int id) const
 {
     std::vector<RibbonElement*> out;
+    if (id <= 0)
+        return out;
     for (RibbonElement* e : allElements())
         if (e->id() == id && e->kind() != Kind::Separator)
             out.push_back(e);

@@ -66,6 +66,7 @@ public:
     // Everything, in drawing order: application button, main panel, bottom
     // panel, tabs, tab row.
     std::vector<RibbonElement*> allElements() const;
+    // Ids of 0 and below name no command: nothing is found for them.
     RibbonElement* findById(int id) const;
     std::vector<RibbonElement*> findAllById(int id) const;
     // By display text (mnemonic markers removed) or raw caption.
