@@ -36,7 +36,10 @@ QString printerText(const QPrinter& printer)
 PrintLoop::PrintLoop(PrintView& view) : PrintLoop(view, PrinterDefaults::application()) {}
 
 PrintLoop::PrintLoop(PrintView& view, PrinterDefaults& defaults)
-    : m_view(view), m_defaults(defaults), m_dialogStep(&PrintLoop::showPrintDialog)
+    : m_view(view),
+      m_defaults(defaults),
+      m_dialogStep(&PrintLoop::showPrintDialog),
+      m_setupStep(&PrintLoop::showSetupDialog)
 {
 }
 
@@ -215,19 +218,28 @@ PrintResult PrintLoop::preview()
     return outcome;
 }
 
+bool PrintLoop::showSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("印刷設定"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 bool PrintLoop::printSetup()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (m_printerConfig)
         m_printerConfig(printer);
+    // A paper the printer refuses is simply not preselected; the user chooses.
     PrinterSetup::apply(printer, m_defaults.deviceMode());
-    QPrintDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(QStringLiteral("印刷設定"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted)
+    const DeviceMode before = m_defaults.deviceMode();
+    if (!m_setupStep(printer, m_parent))
         return false;
-    m_defaults.setDeviceMode(PrinterSetup::readBack(printer, m_defaults.deviceMode()));
+    m_defaults.setDeviceMode(PrinterSetup::readBack(printer, before));
     return true;
 }
 

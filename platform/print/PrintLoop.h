@@ -30,6 +30,9 @@ public:
     // Shows the print dialog for the job; false when the user cancels. It may
     // narrow the pages with info.setFromPage / setToPage.
     using DialogStep = std::function<bool(QPrinter& printer, PrintInfo& info, QWidget* parent)>;
+    // Shows the print set-up dialog on a printer holding the application's
+    // settings; false when the user cancels.
+    using SetupStep = std::function<bool(QPrinter& printer, QWidget* parent)>;
     // Prepares the printer before the application's settings are applied
     // (for example PDF output to a file instead of a printer).
     using PrinterConfig = std::function<void(QPrinter& printer)>;
@@ -40,6 +43,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
     void setDialogStep(DialogStep step) { m_dialogStep = std::move(step); }
     void setPrinterConfig(PrinterConfig config) { m_printerConfig = std::move(config); }
+    void setSetupStep(SetupStep step) { m_setupStep = std::move(step); }
 
     // The print command: the print dialog, then the chosen pages.
     PrintResult print();
@@ -59,6 +63,8 @@ public:
 
     // The standard print dialog (QPrintDialog) with the job's page range.
     static bool showPrintDialog(QPrinter& printer, PrintInfo& info, QWidget* parent);
+    // The standard print set-up dialog: printer, paper and orientation.
+    static bool showSetupDialog(QPrinter& printer, QWidget* parent);
 
 private:
     PrintResult run(bool direct);
@@ -71,6 +77,7 @@ private:
     QWidget* m_parent = nullptr;
     DialogStep m_dialogStep;
     PrinterConfig m_printerConfig;
+    SetupStep m_setupStep;
     PrintResult m_failure;  // why doPreparePrinting said no
     QString m_jobName;
 };

@@ -249,3 +249,30 @@ TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)
         EXPECT_TRUE(preview);
     EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "print2"), view.calls.end());
 }
+
+TEST_F(PrintLoopTest, PrintSetUpChangesLaterJobsOnlyWhenAccepted)
+{
+    defaults.deviceMode().setUserPaper(2100, 2970);
+    const platform::DeviceMode before = defaults.deviceMode();
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        loop.setSetupStep([accept](QPrinter& printer, QWidget*) {
+            printer.setPageSize(QPageSize(QPageSize::B5));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return accept;
+        });
+        EXPECT_EQ(loop.printSetup(), accept);
+        if (!accept)
+            EXPECT_EQ(defaults.deviceMode(), before);
+    }
+    EXPECT_NE(defaults.deviceMode(), before);
+    EXPECT_EQ(defaults.deviceMode().orientation, platform::DeviceMode::kLandscape);
+    EXPECT_EQ(defaults.deviceMode().paperWidth, 1760);
+    EXPECT_EQ(defaults.deviceMode().paperLength, 2500);
+
+    view.pageCount = 1;
+    ASSERT_TRUE(loop.print().printed());
+    const auto facts = morvik::test::pdfFacts(pdfPath);
+    EXPECT_NEAR(facts.pageSizePt.width(), 708.7, 1.0); // B5 turned: 250 mm across
+    EXPECT_NEAR(facts.pageSizePt.height(), 498.9, 1.0);
+}
