@@ -17,6 +17,9 @@ void writeTable(const QString& folder, const QString& name, const QDateTime& whe
     QFile file(QDir(folder).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1,2,3\r\n");
+    file.close();
+    // Stamped after the data is on disk, so closing does not stamp it again.
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
