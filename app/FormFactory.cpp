@@ -1,0 +1,65 @@
+#include "app/FormFactory.h"
+
+#include "app/MorvikView1.h"
+#include "platform/registry/Registry.h"
+
+#include <array>
+
+namespace morvik {
+
+namespace {
+
+std::unique_ptr<platform::FormView> createAddressForm(const FormContext& context)
+{
+    AddressFormServices services = AddressFormServices::system();
+    services.rebuildRecentFileMenu = context.rebuildRecentFileMenu;
+    services.setRibbonCaption = context.setRibbonCaption;
+    platform::Registry& store = context.store ? *context.store : platform::Registry::app();
+    return std::make_unique<CMorvikView1>(store, std::move(services), context.parent);
+}
+
+std::array<FormFactory::Creator, FormFactory::LastForm + 1>& creators()
+{
+    // The noshi and transfer forms are not part of the program yet.
+    static std::array<FormFactory::Creator, FormFactory::LastForm + 1> table{{{}, createAddressForm, {}, {}}};
+    return table;
+}
+
+} // namespace
+
+bool FormFactory::canCreate(int form)
+{
+    return isFormNumber(form) && bool(creators()[size_t(form)]);
+}
+
+std::unique_ptr<platform::FormView> FormFactory::create(int form, const FormContext& context)
+{
+    if (!canCreate(form))
+        return nullptr;
+    return creators()[size_t(form)](context);
+}
+
+FormFactory::Creator FormFactory::setCreator(int form, Creator creator)
+{
+    if (!isFormNumber(form))
+        return {};
+    Creator old = std::move(creators()[size_t(form)]);
+    creators()[size_t(form)] = std::move(creator);
+    return old;
+}
+
+QString FormFactory::formName(int form)
+{
+    switch (form) {
+    case 1:
+        return QStringLiteral("宛名");
+    case 2:
+        return QStringLiteral("のし");
+    case 3:
+        return QStringLiteral("郵便振替");
+    default:
+        return QString();
+    }
+}
+
+} // namespace morvik

@@ -1,0 +1,298 @@
+#include "app/MainFrame.h"
+
+#include "app/FormFactory.h"
+#include "app/MorvikDoc.h"
+#include "app/MorvikView.h"
+#include "app/RibbonAccelerators.h"
+#include "app/RibbonContent.h"
+#include "app/RibbonRecentFiles.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/FixedSizeWindow.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/KeyboardDispatcher.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Ribbon.h"
+#include "platform/ui/VisualStyleManager.h"
+#include "resources/RibbonImages.h"
+#include "settings/CheckedSettings.h"
+#include "settings/CommonSettings.h"
+#include "settings/LabelSettings.h"
+#include "settings/LayoutSection.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace morvik {
+
+namespace {
+
+CMainFrame* g_mainFrame = nullptr;
+
+const QString kWorkspace = QStringLiteral("Workspace");
+const QString kApplicationLook = QStringLiteral("ApplicationLook");
+
+} // namespace
+
+CMainFrame* CMainFrame::mainFrame()
+{
+    return g_mainFrame;
+}
+
+CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
+    : QMainWindow(parent),
+      store_(&store),
+      document_(std::make_unique<CMorvikDoc>()),
+      styles_(std::make_unique<platform::VisualStyleManager>())
+{
+    g_mainFrame = this;
+    applicationLook_ = store_->readInt(kWorkspace, kApplicationLook, DefaultApplicationLook);
+    FormNumber = CheckedSettings::viewNumber(*store_);
+
+    setWindowTitle(title());
+    setWindowIcon(RibbonImages::applicationIcon());
+
+    router_ = new platform::CommandRouter(this);
+    router_->setFrame(this);
+    ribbon_ = new platform::Ribbon(this);
+    ribbon_->setCommandRouter(router_);
+    setMenuWidget(ribbon_);
+    initializeRibbon();
+
+    viewArea_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(viewArea_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(viewArea_);
+
+    keyboard_ = new platform::KeyboardDispatcher(this, router_, this);
+    keyboard_->setAccelerators(RibbonAccelerators::table());
+    keyboard_->setRibbon(ribbon_);
+
+    registerCommands();
+    onApplicationLook(applicationLook_);
+    createPlaceholderView();
+    placeFromSettings();
+    router_->startIdleUpdates();
+}
+
+CMainFrame::~CMainFrame()
+{
+    onDestroy();
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+}
+
+void CMainFrame::registerCommands()
+{
+    platform::CommandMap& map = commandMap();
+    map.onRange(RibbonContent::StyleFirst, RibbonContent::StyleLast, [this](int id) { onApplicationLook(id); });
+    map.onUpdateRange(RibbonContent::StyleFirst, RibbonContent::StyleLast,
+                      [this](platform::CommandUi& ui) { ui.setRadio(ui.id() == applicationLook_); });
+    // The two menu buttons only open their menus; a handler keeps them enabled.
+    map.on(RibbonContent::RecentFiles, [] {});
+    map.on(RibbonContent::More, [] {});
+    map.on(RibbonContent::PaperSizeAuto, [this] { onPaperSizeAuto(); });
+    map.onUpdate(RibbonContent::PaperSizeAuto, [this](platform::CommandUi& ui) { ui.setCheck(PaperSizeAuto); });
+}
+
+// ---- ribbon ---------------------------------------------------------------------
+
+void CMainFrame::initializeRibbon()
+{
+    RibbonContent::initialize(ribbon_->model(), FormNumber, common::ZipFile.read(*store_));
+    PaperSizeAuto = common::PrinterPaperSize.read(*store_);
+}
+
+void CMainFrame::adjustRibbonForView(int form)
+{
+    RibbonContent::adjustForView(ribbon_->model(), form);
+}
+
+void CMainFrame::rebuildRecentFileMenu()
+{
+    RibbonRecentFiles::rebuild(ribbon_->model(), FormNumber, *store_);
+}
+
+void CMainFrame::setRibbonCaption(int id, const QString& caption)
+{
+    for (platform::RibbonElement* element : ribbon_->model().findAllById(id))
+        element->setCaption(caption);
+}
+
+// ---- commands -------------------------------------------------------------------
+
+void CMainFrame::onApplicationLook(int id)
+{
+    applicationLook_ = id;
+    ribbon_->setVisualStyle(styles_->apply(id));
+    store_->writeInt(kWorkspace, kApplicationLook, id);
+    router_->updateUi();
+}
+
+void CMainFrame::onPaperSizeAuto()
+{
+    PaperSizeAuto = PaperSizeAuto ? 0 : 1;
+    common::PrinterPaperSize.write(PaperSizeAuto, *store_);
+    router_->updateUi();
+}
+
+void CMainFrame::restoreAndRaise()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- form views -----------------------------------------------------------------
+
+void CMainFrame::installView(std::unique_ptr<platform::FormView> view)
+{
+    auto* layout = static_cast<QVBoxLayout*>(viewArea_->layout());
+    std::unique_ptr<platform::FormView> old = std::move(view_);
+    view_ = std::move(view);
+    router_->setActiveView(view_.get());
+    layout->addWidget(view_.get());
+    view_->show();
+    if (old) {
+        old->hide();
+        layout->removeWidget(old.get());
+        // Destroying the old view lets it save its own state.
+        old.reset();
+    }
+    router_->updateUi();
+}
+
+void CMainFrame::createPlaceholderView()
+{
+    auto placeholder = std::make_unique<CMorvikView>(viewArea_);
+    placeholder->onInitialUpdate();
+    const CMorvikView& ref = *placeholder;
+    installView(std::move(placeholder));
+    resizeToFitView(ref);
+}
+
+void CMainFrame::resizeToFitView(const platform::FormView& view)
+{
+    const QSize client = view.templateSizePixels();
+    const QSize size(client.width(), ribbon_->sizeHint().height() + client.height());
+    ribbon_->setMinimumWidth(0);
+    if (!findChild<platform::FixedSizeWindow*>())
+        new platform::FixedSizeWindow(this, size);  // child of this frame
+    else
+        platform::FixedSizeWindow::apply(this, size);
+}
+
+bool CMainFrame::selectView(int form)
+{
+    if (!view_ || !FormFactory::isFormNumber(form))
+        return false;
+    FormContext context;
+    context.parent = viewArea_;
+    context.store = store_;
+    context.rebuildRecentFileMenu = [this] { rebuildRecentFileMenu(); };
+    context.setRibbonCaption = [this](int id, const QString& caption) { setRibbonCaption(id, caption); };
+    std::unique_ptr<platform::FormView> view = FormFactory::create(form, context);
+    if (!view) {
+        platform::messageBox(this, QStringLiteral("%1の画面はこのバージョンでは使用できません。").arg(FormFactory::formName(form)),
+                             platform::MbButtons::Ok);
+        return false;
+    }
+    view->hide();
+    // FormNumber still names the old form while the new view starts up.
+    view->onInitialUpdate();
+    installView(std::move(view));
+    FormNumber = form;
+    rebuildRecentFileMenu();
+    return true;
+}
+
+// ---- position -------------------------------------------------------------------
+
+QPoint CMainFrame::defaultPosition(const QRect& screen, const QRect& workArea)
+{
+    return QPoint(screen.width() - 700, workArea.top());
+}
+
+QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea)
+{
+    for (const QRect& screen : screens) {
+        if (screen.intersects(frame))
+            return frame.topLeft();
+    }
+    const int x = frame.width() >= workArea.width() ? workArea.left()
+                                                     : qBound(workArea.left(), frame.left(), workArea.right() + 1 - frame.width());
+    const int y = frame.height() >= workArea.height()
+        ? workArea.top()
+        : qBound(workArea.top(), frame.top(), workArea.bottom() + 1 - frame.height());
+    return QPoint(x, y);
+}
+
+void CMainFrame::placeFromSettings()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
+    const QRect work = primary ? primary->availableGeometry() : screen;
+    const QPoint fallback = defaultPosition(screen, work);
+    const QPoint stored(common::WindowLeft.readOr(fallback.x(), *store_),
+                        common::WindowTop.readOr(fallback.y(), *store_));
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens << s->geometry();
+    if (screens.isEmpty())
+        screens << screen;
+    move(onScreenPosition(QRect(stored, frameGeometry().size()), screens, work));
+}
+
+// ---- closing --------------------------------------------------------------------
+
+QString CMainFrame::closingLayoutSection(int form, const platform::Registry& store)
+{
+    switch (form) {
+    case 2:
+        return LayoutSection::name(0, QString(), false, 0, FormKind::Noshi);
+    case 3:
+        return LayoutSection::name(0, QString(), false, 0, FormKind::Transfer);
+    default:
+        return LayoutSection::name(common::FutoSize.read(store), common::FreeSizeOrder.read(store),
+                                   common::Label.read(store) != 0, label::SetteiIndex.read(store));
+    }
+}
+
+void CMainFrame::writeClosingState()
+{
+    if (!isMinimized()) {
+        const QString section = closingLayoutSection(FormNumber, *store_);
+        const QPoint at = pos();
+        common::WindowLeft.write(at.x(), *store_);
+        common::WindowTop.write(at.y(), *store_);
+        common::WindowLeft.writeIn(section, at.x(), *store_);
+        common::WindowTop.writeIn(section, at.y(), *store_);
+    }
+    common::ViewNumber.write(FormNumber, *store_);
+}
+
+void CMainFrame::onDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    writeClosingState();
+    if (view_) {
+        router_->setActiveView(nullptr);
+        view_.reset();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        onDestroy();
+}
+
+} // namespace morvik

@@ -1,0 +1,130 @@
+#pragma once
+
+// The program's one top-level window: a fixed-size frame titled
+// "Morvik_x64" with the ribbon at the top and exactly one form view below it
+// (the address form, the noshi form or the transfer form). The frame keeps
+// which form is shown (FormNumber, Common "View Number"), the paper-size
+// switch (PaperSizeAuto, Common "PrinterPaperSize"), the visual style
+// (Workspace "ApplicationLook") and its position (Common "Window Left" and
+// "Window Top", and the same values in the current layout's section), and
+// replaces the form view on request (selectView).
+//
+// Commands are routed through the frame's CommandRouter: active view, then
+// the frame, then the application.
+
+#include "platform/ui/CommandTarget.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+
+namespace platform {
+class CommandRouter;
+class FormView;
+class KeyboardDispatcher;
+class Registry;
+class Ribbon;
+class VisualStyleManager;
+}
+
+namespace morvik {
+
+class CMorvikDoc;
+
+class CMainFrame : public QMainWindow, public platform::CommandTarget {
+    Q_OBJECT
+public:
+    static QString title() { return QStringLiteral("Morvik_x64"); }
+    static constexpr int DefaultApplicationLook = 215;
+
+    // Builds the frame with its ribbon for the stored form and places it
+    // where it was left. `store` is the settings store (the program's own
+    // unless a test passes another).
+    explicit CMainFrame(platform::Registry& store, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The frame while one exists, else null. Form views and dialogs reach it
+    // through this.
+    static CMainFrame* mainFrame();
+
+    platform::Registry& store() const { return *store_; }
+    platform::Ribbon& ribbon() const { return *ribbon_; }
+    platform::CommandRouter& router() const { return *router_; }
+    CMorvikDoc& document() const { return *document_; }
+    platform::FormView* activeView() const { return view_.get(); }
+
+    int FormNumber = 0;     // 1 address, 2 noshi, 3 transfer
+    int PaperSizeAuto = 0;  // 0 or 1
+    int applicationLook() const { return applicationLook_; }
+
+    // ---- form views -----------------------------------------------------------
+    // Puts the empty view of the template's size in and sizes the frame to it.
+    void createPlaceholderView();
+    // Makes the frame exactly as large as the ribbon over `view`.
+    void resizeToFitView(const platform::FormView& view);
+    // Replaces the active view by a new view of `form`, initialises it and
+    // rebuilds the recent-file menu. Returns false, leaving the old view, the
+    // ribbon and FormNumber as they were, when there is no active view, the
+    // form number is not 1 to 3 or that form cannot be created (the last is
+    // told to the user).
+    bool selectView(int form);
+
+    // ---- ribbon -----------------------------------------------------------------
+    void initializeRibbon();
+    void adjustRibbonForView(int form);
+    void rebuildRecentFileMenu();
+    // A changed caption of an element ("住所を検索\nR" of 3582).
+    void setRibbonCaption(int id, const QString& caption);
+
+    // ---- commands ---------------------------------------------------------------
+    void onApplicationLook(int id);
+    void onPaperSizeAuto();
+
+    // A second start asked for the window: restore it and bring it forward.
+    void restoreAndRaise();
+
+    // ---- position ---------------------------------------------------------------
+    // Where a first start puts the frame: 700 pixels left of the screen's
+    // right edge, at the top of the work area.
+    static QPoint defaultPosition(const QRect& screen, const QRect& workArea);
+    // A stored frame rectangle that lies wholly off every screen is moved
+    // into `workArea` (the primary screen's); one that shows on some screen,
+    // even in part, stays where it is.
+    static QPoint onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea);
+    // Reads the stored position (with the defaults) and moves the frame there.
+    void placeFromSettings();
+
+    // ---- closing ----------------------------------------------------------------
+    // The section of the layout in use: the label preset's in label mode, the
+    // envelope size's otherwise, "SizeNoshi" or "YFurikae" for forms 2 and 3.
+    static QString closingLayoutSection(int form, const platform::Registry& store);
+    // What closing writes: the position into "Common" and into the layout's
+    // section unless the window is minimised, and always "View Number".
+    void writeClosingState();
+    // Writes the closing state and destroys the active view (which saves its
+    // own state). Runs once.
+    void onDestroy();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void registerCommands();
+    void installView(std::unique_ptr<platform::FormView> view);
+
+    platform::Registry* store_ = nullptr;
+    std::unique_ptr<CMorvikDoc> document_;
+    platform::CommandRouter* router_ = nullptr;  // child of this frame
+    platform::Ribbon* ribbon_ = nullptr;         // child of this frame
+    platform::KeyboardDispatcher* keyboard_ = nullptr;
+    std::unique_ptr<platform::VisualStyleManager> styles_;
+    QWidget* viewArea_ = nullptr;
+    std::unique_ptr<platform::FormView> view_;
+    int applicationLook_ = DefaultApplicationLook;
+    bool destroyed_ = false;
+};
+
+} // namespace morvik

@@ -1,0 +1,114 @@
+#include "app/MorvikApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/RibbonContent.h"
+#include "platform/gdi/FaceSubstitutes.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SingleInstance.h"
+#include "resources/RibbonImages.h"
+#include "settings/CommonSettings.h"
+#include "settings/SettingsVersion.h"
+
+#include <QApplication>
+
+namespace morvik {
+
+CMorvikApp::CMorvikApp(QObject* parent) : QObject(parent)
+{
+    commandMap().on(RibbonContent::About, [this] { onAppAbout(); });
+    commandMap().on(RibbonContent::Exit, [this] {
+        if (frame_)
+            frame_->close();
+    });
+}
+
+CMorvikApp::~CMorvikApp()
+{
+    frame_.reset();
+    platform::Registry::app().flush();
+}
+
+void CMorvikApp::installFonts()
+{
+    platform::installFaceSubstitutes();
+}
+
+void CMorvikApp::reportStoreLoad(const platform::Registry& store)
+{
+    const platform::Registry::LoadReport& report = store.loadReport();
+    if (report.kind != platform::Registry::LoadReport::Kind::Damaged)
+        return;
+    platform::messageBox(nullptr,
+                         QStringLiteral("設定ファイルを読み込めなかったため、%1 に退避し、既定の設定で起動します。")
+                             .arg(report.setAsidePath),
+                         platform::MbButtons::Ok);
+}
+
+bool CMorvikApp::wipeObsoleteSettings(platform::Registry& store)
+{
+    if (!SettingsVersion::isObsolete(common::Version.read(store)))
+        return false;
+    platform::messageBox(nullptr,
+                         QStringLiteral("かなり古いバージョンの設定が見つかりました。\nこのバージョンと互換性がないので、\n"
+                                        "古い設定をすべて消去して起動します。"),
+                         platform::MbButtons::Ok);
+    if (!SettingsVersion::wipe(store)) {
+        platform::messageBox(nullptr, QStringLiteral("レジストリの消去に失敗しました。"), platform::MbButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+int CMorvikApp::startFirstForm(CMainFrame& frame, const CommandLine& line, platform::Registry& store)
+{
+    const int form = line.firstForm(frame.FormNumber);
+    if (line.keepsPath())
+        common::DblClickedFilePath.write(line.fileText(), store);
+    if (line.adjustsRibbon())
+        frame.adjustRibbonForView(form);
+    if (frame.selectView(form))
+        return form;
+    // The form asked for is not available: the user gets the address form
+    // rather than an empty window.
+    if (form != 1) {
+        frame.adjustRibbonForView(1);
+        if (frame.selectView(1))
+            return 1;
+    }
+    return 0;
+}
+
+bool CMorvikApp::initInstance(const QStringList& arguments)
+{
+    QApplication::setWindowIcon(RibbonImages::applicationIcon());
+
+    instance_ = std::make_unique<platform::SingleInstance>(CMainFrame::title());
+    if (instance_->start() == platform::SingleInstance::Outcome::AlreadyRunning)
+        return false;
+
+    installFonts();
+    platform::Registry& store = platform::Registry::app();
+    reportStoreLoad(store);
+
+    frame_ = std::make_unique<CMainFrame>(store);
+    frame_->router().setApplication(this);
+    connect(instance_.get(), &platform::SingleInstance::activationRequested, frame_.get(),
+            &CMainFrame::restoreAndRaise);
+
+    wipeObsoleteSettings(store);
+    startFirstForm(*frame_, CommandLine::fromArguments(arguments), store);
+    frame_->show();
+    return true;
+}
+
+void CMorvikApp::onAppAbout()
+{
+    CAboutDlg dialog(frame_.get());
+    dialog.exec();
+}
+
+} // namespace morvik

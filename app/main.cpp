@@ -1,0 +1,14 @@
+#include "app/MorvikApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvik"));
+    QApplication::setOrganizationName(QStringLiteral("Halvessund"));
+    morvik::CMorvikApp app;
+    if (!app.initInstance(QApplication::arguments()))
+        return 0;
+    return QApplication::exec();
+}
