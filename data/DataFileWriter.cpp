@@ -3,7 +3,7 @@
 #include "data/DataFileCodec.h"
 #include "data/DataFileReader.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 
 namespace morvik {
@@ -32,6 +32,15 @@ WriteResult saveAtomically(const QString& path, const QByteArray& bytes)
         result.systemError = file.errorString();
     }
     return result;
+}
+
+// The ".bak" copy needs no atomic replace: the data file itself is only
+// replaced after this, so a torn copy never costs the user a record.
+bool copyBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+           && file.flush();
 }
 
 template <class Record>
@@ -64,7 +73,7 @@ WriteResult writeRecords(std::span<const Record> rows, const QString& path, Data
     }
 
     if (backup && haveOld)
-        result.backupFailed = !saveAtomically(DataFileWriter::backupPath(path), old).ok();
+        result.backupFailed = !copyBytes(DataFileWriter::backupPath(path), old);
 
     const WriteResult saved = saveAtomically(path, bytes);
     if (!saved.ok()) {
