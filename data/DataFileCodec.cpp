@@ -38,12 +38,19 @@ bool hasUtf16LineEnd(QByteArrayView bytes)
     return false;
 }
 
-bool hasNonAscii(QByteArrayView bytes)
+// Well-formed UTF-8 with at least one three-byte sequence, the length of
+// every kana and kanji there. Shift_JIS text of any length practically never
+// forms such sequences throughout, while a UTF-8 address book always does.
+bool looksLikeUtf8(QByteArrayView bytes)
 {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
+    bool threeByte = false;
+    for (char c : bytes) {
+        if ((static_cast<unsigned char>(c) & 0xF0) == 0xE0) {
+            threeByte = true;
+            break;
+        }
+    }
+    return threeByte && platform::Utf8::isValid(bytes);
 }
 
 ReadResult otherEncoding(DetectedEncoding found)
@@ -80,12 +87,11 @@ ReadResult decodeShiftJis(QByteArrayView bytes, QString& text)
             return otherEncoding(DetectedEncoding::Utf16Le);
         return invalidText(lineAt(bytes, nul), nul);
     }
+    if (looksLikeUtf8(bytes))
+        return otherEncoding(DetectedEncoding::Utf8);
     const platform::DecodeResult dec = platform::Cp932::decode(bytes);
-    if (!dec.ok()) {
-        if (hasNonAscii(bytes) && platform::Utf8::isValid(bytes))
-            return otherEncoding(DetectedEncoding::Utf8);
+    if (!dec.ok())
         return invalidText(lineAt(bytes, dec.errorOffset), dec.errorOffset);
-    }
     text = dec.text;
     return {};
 }
@@ -103,9 +109,7 @@ ReadResult decodeUtf16(QByteArrayView bytes, QString& text)
     if (!bom && !bytes.isEmpty()) {
         const bool eightBitLineEnds = (bytes.contains('\n') || bytes.contains('\r')) && !hasUtf16LineEnd(bytes);
         if (bytes.size() % 2 != 0 || eightBitLineEnds) {
-            const bool utf8 = hasNonAscii(bytes) && platform::Utf8::isValid(bytes)
-                              && !platform::Cp932::decode(bytes).ok();
-            return otherEncoding(utf8 ? DetectedEncoding::Utf8 : DetectedEncoding::ShiftJis);
+            return otherEncoding(looksLikeUtf8(bytes) ? DetectedEncoding::Utf8 : DetectedEncoding::ShiftJis);
         }
     }
     const platform::DecodeResult dec = platform::Utf16Le::decode(bytes);
