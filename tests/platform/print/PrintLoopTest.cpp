@@ -262,8 +262,9 @@ TEST_F(PrintLoopTest, PrintSetUpChangesLaterJobsOnlyWhenAccepted)
             return accept;
         });
         EXPECT_EQ(loop.printSetup(), accept);
-        if (!accept)
+        if (!accept) {
             EXPECT_EQ(defaults.deviceMode(), before);
+        }
     }
     EXPECT_NE(defaults.deviceMode(), before);
     EXPECT_EQ(defaults.deviceMode().orientation, platform::DeviceMode::kLandscape);
