@@ -1,0 +1,80 @@
+#include "dialogs/DlgRegImport.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace morvik {
+
+DlgRegImport::DlgRegImport(QWidget* parent) : TemplateDialog(QSize(235, 175), parent)
+{
+    setWindowTitle(QStringLiteral("設定のインポート"));
+    place(new QLabel(QStringLiteral("Morvik用の登録エントリファイルを使って、レジストリを書き換えます。"), this),
+          7, 7, 221, 10);
+    place(new QLabel(QStringLiteral("ファイルを指定してください。"), this), 7, 22, 221, 10);
+    fileEdit_ = place(new QPlainTextEdit(this), 7, 34, 221, 24);
+    fileEdit_->setReadOnly(true);
+    fileEdit_->setObjectName(QStringLiteral("edit21221"));
+    auto* browseButton = place(new QPushButton(QStringLiteral("参照"), this), 178, 60, 50, 14);
+    browseButton->setObjectName(QStringLiteral("button12251"));
+    warning_ = place(new QLabel(QStringLiteral("【注意】\nファイルが間違っていると、レジストリを壊してしまい、"
+                                               "ウインドウズの動作に影響を及ぼします。\n十分確認してください。"),
+                                this),
+                     7, 80, 221, 30);
+    warning_->setWordWrap(true);
+    warning_->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    place(new QLabel(QStringLiteral("ＯＫボタンを押すと、Morvik は終了し、ウインドウズの確認メッセージが出ます。\n"
+                                    "間違いなければ、「はい」を押して続行してください。"),
+                     this),
+          7, 114, 221, 30)
+        ->setWordWrap(true);
+    ok_ = place(new QPushButton(QStringLiteral("OK"), this), 124, 154, 50, 14);
+    ok_->setDefault(true);
+    auto* cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), 178, 154, 50, 14);
+
+    connect(browseButton, &QPushButton::clicked, this, &DlgRegImport::browse);
+    connect(ok_, &QPushButton::clicked, this, &DlgRegImport::accept);
+    connect(cancel, &QPushButton::clicked, this, &DlgRegImport::reject);
+
+    chooser_ = [](QWidget* owner) {
+        return QFileDialog::getOpenFileName(owner, QString(), QStringLiteral("*.reg"),
+                                            QStringLiteral("登録エントリ(*.reg)"));
+    };
+}
+
+bool DlgRegImport::acceptablePath(const QString& path)
+{
+    return path.size() >= 4 && path.right(3).compare(QLatin1String("reg"), Qt::CaseInsensitive) == 0;
+}
+
+bool DlgRegImport::okEnabled() const
+{
+    return ok_->isEnabled();
+}
+
+void DlgRegImport::onInitDialog()
+{
+    fileEdit_->clear();
+    ok_->setEnabled(false);
+}
+
+void DlgRegImport::browse()
+{
+    const QString picked = chooser_ ? chooser_(this) : QString();
+    if (picked.isEmpty())
+        return;  // cancelled: nothing changes
+    filePath_ = picked;
+    fileEdit_->setPlainText(picked);
+    ok_->setEnabled(acceptablePath(picked));
+}
+
+std::optional<QString> DlgRegImport::run(QWidget* parent)
+{
+    DlgRegImport dlg(parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.filePath();
+}
+
+} // namespace morvik

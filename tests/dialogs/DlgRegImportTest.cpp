@@ -1,0 +1,50 @@
+#include "dialogs/DlgRegImport.h"
+
+#include <gtest/gtest.h>
+
+using morvik::DlgRegImport;
+
+TEST(DlgRegImport, OkFollowsTheNameOfThePickedFile)
+{
+    struct Case {
+        const char* picked;  // "" = the chooser was cancelled
+        bool okAfter;
+    };
+    // Each row follows the one before in the same dialog.
+    const Case steps[] = {
+        {"", false},
+        {"/home/u/settings.REG", true},
+        {"", true},                       // cancelling keeps the earlier choice
+        {"/home/u/settings.txt", false},
+        {"/home/u/my settings.reg", true},
+        {"reg", false},                   // too short
+        {"/home/u/x.Reg", true},
+        {"/home/u/xreg", true},           // only the last three letters count
+    };
+    DlgRegImport dlg;
+    EXPECT_EQ(dlg.windowTitle(), u"設定のインポート"_qs);
+    dlg.show();
+    EXPECT_FALSE(dlg.okEnabled());
+    QString lastPicked;
+    for (const Case& c : steps) {
+        SCOPED_TRACE(c.picked);
+        dlg.setFileChooser([&](QWidget*) { return QString(c.picked); });
+        dlg.browse();
+        if (*c.picked)
+            lastPicked = c.picked;
+        EXPECT_EQ(dlg.okEnabled(), c.okAfter);
+        EXPECT_EQ(dlg.filePath(), lastPicked);
+    }
+}
+
+TEST(DlgRegImport, EveryOpeningStartsWithOkDisabled)
+{
+    DlgRegImport dlg;
+    dlg.setFileChooser([](QWidget*) { return QString("/a/b.reg"); });
+    dlg.show();
+    dlg.browse();
+    EXPECT_TRUE(dlg.okEnabled());
+    dlg.hide();
+    dlg.show();
+    EXPECT_FALSE(dlg.okEnabled());
+}
