@@ -4,6 +4,7 @@
 #include "platform/ui/RibbonApplicationMenu.h"
 #include "platform/ui/VisualStyleManager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -28,9 +29,14 @@ constexpr int PanelRows = 3;
 constexpr int CaptionHeight = 16;
 constexpr int TabRowHeight = 48;
 
+// The old controls go later: the one being clicked may be what asked for
+// the new layout (a tab, a command that changes the ribbon).
 void clearContainer(QWidget* w)
 {
-    qDeleteAll(w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->hide();
+        child->deleteLater();
+    }
     delete w->layout();
 }
 
@@ -148,10 +154,22 @@ void Ribbon::scheduleRebuild()
     if (rebuildPending_)
         return;
     rebuildPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (rebuildPending_)
-            rebuild();
-    });
+    QTimer::singleShot(0, this, [this] { deferredRebuild(); });
+}
+
+void Ribbon::deferredRebuild()
+{
+    if (!rebuildPending_)
+        return;
+    // Not under an open menu of ours: its button would go away beneath it.
+    bool ours = false;
+    for (QObject* o = QApplication::activePopupWidget(); o && !ours; o = o->parent())
+        ours = o == this;
+    if (ours) {
+        QTimer::singleShot(100, this, [this] { deferredRebuild(); });
+        return;
+    }
+    rebuild();
 }
 
 void Ribbon::ensureBuilt() const

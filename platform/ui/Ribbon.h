@@ -91,6 +91,7 @@ private:
     void clearKeyTipBadges();
     void run(RibbonElement* element);
     void scheduleRebuild();
+    void deferredRebuild();
     void ensureBuilt() const;
     void openElementMenu(RibbonElement* element);
     void closeOpenMenu();

@@ -176,11 +176,12 @@ void RibbonModel::refreshStates(const CommandRouter& router)
             e->setState(ui.isEnabled(), ui.isChecked(), ui.isRadio());
             any = true;
         }
-        if (ui.text() && *ui.text() != e->caption()) {
+        const bool withTip = ui.text() && ui.text()->contains(QLatin1Char('\n'));
+        if (ui.text() && *ui.text() != (withTip ? e->rawCaption() : e->caption())) {
             // Keep the key tip: an update handler names the text only.
             const QString tip = e->keyTip();
             e->setCaption(*ui.text());
-            if (!ui.text()->contains(QLatin1Char('\n')))
+            if (!withTip)
                 e->setKeyTip(tip);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -161,4 +162,44 @@ TEST(VisualStyles, IdsChooseSchemesAndOtherIdsKeepTheSchemeBefore)
         << "215 set last";
     for (int id = VisualStyleManager::FirstId; id <= VisualStyleManager::LastId; ++id)
         EXPECT_FALSE(VisualStyleManager::styleFor(id).styleSheet().isEmpty());
+}
+
+TEST(RibbonWidget, ClickingATabOrACommandThatChangesTheRibbonIsSafe)
+{
+    Fixture f;
+    // A command whose handler rebuilds part of the ribbon, as the form
+    // switches do with the application menu.
+    f.view.commandMap().on(3234, [&] {
+        RibbonElement* main = f.ribbon.model().mainPanel();
+        main->removeSubItem(0);
+        main->addSubItem(RibbonElement::button(3265, QStringLiteral("名前を付けて保存(&A)")), 0);
+    });
+    f.router.updateUi();
+    auto* overwrite = qobject_cast<QToolButton*>(f.ribbon.widgetFor(3234));
+    ASSERT_NE(overwrite, nullptr);
+    QTest::mouseClick(overwrite, Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_NE(f.ribbon.model().findById(3265), nullptr);
+
+    // The tab buttons are the first QToolButtons named ribbonTab.
+    QList<QToolButton*> tabs;
+    for (QToolButton* b : f.ribbon.findChildren<QToolButton*>())
+        if (b->objectName() == QStringLiteral("ribbonTab") && !b->isHidden())
+            tabs << b;
+    ASSERT_GE(tabs.size(), 2);
+    QTest::mouseClick(tabs[1], Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_EQ(f.ribbon.activeCategory(), 1);
+}
+
+TEST(RibbonWidget, AnUpdateHandlerTextWithAKeyTipIsAppliedOnce)
+{
+    Fixture f;
+    f.view.commandMap().onUpdate(3582, [](CommandUi& ui) { ui.setText(QStringLiteral("事業所を検索\nR")); });
+    f.router.updateUi();
+    QSignalSpy changes(&f.ribbon.model(), &RibbonModel::changed);
+    f.router.updateUi();
+    f.router.updateUi();
+    EXPECT_EQ(changes.count(), 0) << "an unchanged text must not lay the ribbon out again";
+    EXPECT_EQ(f.ribbon.model().findById(3582)->caption(), QStringLiteral("事業所を検索"));
 }
