@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSet>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using morvik::test::MarkView;
 using platform::PrintInfo;
@@ -38,6 +41,11 @@ protected:
         if (QPrinterInfo::printerInfo(queue).isNull())
             GTEST_SKIP() << "Qt does not see the CUPS queue " << queue.toStdString()
                          << " (is CUPS_SERVER set and Qt's CUPS print plugin installed?)";
+        // CTest runs the tests side by side; one job at a time in the queue lets
+        // each test know which new PDF is its own.
+        queueLock = std::make_unique<QLockFile>(QDir(output).filePath(QStringLiteral(".morvik-test.lock")));
+        queueLock->setStaleLockTime(180000);
+        ASSERT_TRUE(queueLock->tryLock(300000)) << "another print test holds the queue";
     }
 
     QSet<QString> pdfsNow() const
@@ -73,6 +81,7 @@ protected:
 
     QString queue;
     QString output;
+    std::unique_ptr<QLockFile> queueLock;
 };
 
 } // namespace
