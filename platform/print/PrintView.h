@@ -12,8 +12,9 @@ class PrintInfo;
 //   onBeginPrinting, then for each page onPrepareDC and onPrint,
 //   onEndPrinting; after a print preview closes, onEndPrintPreview.
 // The Dc of the hooks draws on the printer (or the preview) with device
-// (0, 0) at the printable area's corner; each page starts in MM_TEXT unless
-// the view sets another mapping mode.
+// (0, 0) at the printable area's corner. One Dc serves the whole job, so what
+// a page sets (mapping mode, objects) is still set on the next page, as with
+// a Windows printer DC; views set their mapping mode on every page.
 class PrintView {
 public:
     virtual ~PrintView() = default;
