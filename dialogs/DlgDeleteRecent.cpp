@@ -14,9 +14,11 @@
 
 #include <algorithm>
 
-namespace morvik {
+namespace morvik
+{
 
-namespace {
+namespace
+{
 
 QFont buttonFont()
 {
@@ -28,8 +30,7 @@ QFont buttonFont()
 
 } // namespace
 
-DlgDeleteRecent::DlgDeleteRecent(QWidget* parent)
-    : QDialog(parent)
+DlgDeleteRecent::DlgDeleteRecent(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("ファイル履歴の削除"));
 
@@ -103,11 +104,11 @@ void DlgDeleteRecent::loadList()
     for (const QString& name : fileNames_)
         widest = std::max(widest, metrics.horizontalAdvance(name));
     if (widest > 0) {
-        widest += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list_)
-                  + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
+        widest += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list_) +
+                  4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
     }
-    const RecentFileDeletion::Geometry g = RecentFileDeletion::geometry(
-        widest, metrics.height(), count(), mainWindowRect());
+    const RecentFileDeletion::Geometry g =
+        RecentFileDeletion::geometry(widest, metrics.height(), count(), mainWindowRect());
 
     list_->setGeometry(g.list);
     deleteSelected_->setGeometry(g.deleteSelected);

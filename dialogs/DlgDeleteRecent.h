@@ -18,28 +18,34 @@
 class QListWidget;
 class QPushButton;
 
-namespace platform {
+namespace platform
+{
 class Registry;
 }
 
-namespace morvik {
+namespace morvik
+{
 
-class DlgDeleteRecent : public QDialog {
+class DlgDeleteRecent : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     enum ControlId { IdList = 8431, IdClose = 2, IdDeleteSelected = 8221, IdDeleteAll = 8222 };
 
     explicit DlgDeleteRecent(QWidget* parent = nullptr);
     ~DlgDeleteRecent() override;
 
     // Set by the caller before the run.
-    int m_nParty = 0;     // 0 addressee, 1 sender (address form only)
-    int m_nFormKind = 0;  // 0 address form, 1 noshi form, 2 transfer form
+    int m_nParty = 0;    // 0 addressee, 1 sender (address form only)
+    int m_nFormKind = 0; // 0 address form, 1 noshi form, 2 transfer form
 
     // The store the dialog edits; the program's own store when never set.
     void setRegistry(platform::Registry* registry) { registry_ = registry; }
     // Called after every deletion (the frame's RebuildRecentFileMenu).
-    void setRebuildRecentFileMenu(std::function<void()> rebuild) { rebuildMenu_ = std::move(rebuild); }
+    void setRebuildRecentFileMenu(std::function<void()> rebuild)
+    {
+        rebuildMenu_ = std::move(rebuild);
+    }
     // The main window's outer rectangle, which the dialog places itself
     // against; when never set, the parent's top-level window is used.
     void setMainWindowRect(const QRect& rect) { mainWindowRect_ = rect; }
@@ -60,7 +66,7 @@ public:
 
     void setVisible(bool visible) override;
 
-private:
+  private:
     platform::Registry& registry() const;
     void loadList();
     QRect mainWindowRect() const;

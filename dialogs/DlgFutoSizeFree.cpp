@@ -5,6 +5,8 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UpDown.h"
+#include "settings/CommonSettings.h"
+#include "settings/LayoutSection.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -14,48 +16,57 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-namespace morvik {
+namespace morvik
+{
 
-namespace {
+namespace
+{
 
 const QString kHelpTopic = QStringLiteral("Morvik.chm::/FutoSize.htm#FreeSize");
 
 // Restores the flag on every way out of a scope.
-class FlagGuard {
-public:
+class FlagGuard
+{
+  public:
     explicit FlagGuard(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
     ~FlagGuard() { flag_ = old_; }
     FlagGuard(const FlagGuard&) = delete;
     FlagGuard& operator=(const FlagGuard&) = delete;
 
-private:
+  private:
     bool& flag_;
     bool old_;
 };
+
+QString noshiFreeSizeSection(QChar key)
+{
+    return QStringLiteral("SizeNoshi\\NoshiFreeSize") + key;
+}
 
 } // namespace
 
 const DlgFutoSizeFree::Kind& DlgFutoSizeFree::kind(int sizeKind)
 {
     static const Kind envelope{
-        QStringLiteral("Common"),
-        QStringLiteral("SizeFree"),
-        QStringLiteral("SizeName"),
-        QStringLiteral("FutoHaba"),
-        QStringLiteral("FutoNagasa"),
+        QString::fromLatin1(common::kSection),
+        &LayoutSection::freeSizeSection,
+        freesize::SizeName.key(),
+        freesize::FutoHaba.key(),
+        freesize::FutoNagasa.key(),
         90,
         140,
         999,
         999,
         QStringLiteral("90～999"),
         QStringLiteral("140～999"),
-        QStringLiteral("封筒のサイズは\n幅 90 ～ 999 mm\n長さ 140 ～ 999 mm\nの範囲に設定してください"),
-        105,
-        235,
+        QStringLiteral(
+            "封筒のサイズは\n幅 90 ～ 999 mm\n長さ 140 ～ 999 mm\nの範囲に設定してください"),
+        freesize::kDialogWidthDefault,
+        freesize::kDialogLengthDefault,
     };
     static const Kind noshi{
         QStringLiteral("SizeNoshi"),
-        QStringLiteral("SizeNoshi\\NoshiFreeSize"),
+        &noshiFreeSizeSection,
         QStringLiteral("Namae"),
         QStringLiteral("Haba"),
         QStringLiteral("Nagasa"),
@@ -65,7 +76,8 @@ const DlgFutoSizeFree::Kind& DlgFutoSizeFree::kind(int sizeKind)
         999,
         QStringLiteral("40～999"),
         QStringLiteral("70～999"),
-        QStringLiteral("のし袋のサイズは\n幅 40 ～ 999 mm\n長さ 70 ～ 999 mm\nの範囲に設定してください"),
+        QStringLiteral(
+            "のし袋のサイズは\n幅 40 ～ 999 mm\n長さ 70 ～ 999 mm\nの範囲に設定してください"),
         40,
         70,
     };
@@ -77,8 +89,7 @@ QString DlgFutoSizeFree::rangeCaption()
     return QStringLiteral("自由サイズの範囲");
 }
 
-DlgFutoSizeFree::DlgFutoSizeFree(QWidget* parent)
-    : TemplateDialog(QSize(209, 128), parent)
+DlgFutoSizeFree::DlgFutoSizeFree(QWidget* parent) : TemplateDialog(QSize(209, 128), parent)
 {
     setWindowTitle(QStringLiteral("自由サイズの登録"));
 
@@ -96,7 +107,8 @@ DlgFutoSizeFree::DlgFutoSizeFree(QWidget* parent)
     nameList_->setFocusPolicy(Qt::ClickFocus);
     nameLabel->setBuddy(nameEdit_);
 
-    auto* digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    auto* digitsOnly =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     auto makeNumber = [&](const char* caption, int y, int editId, int spinId, QLineEdit*& edit,
                           platform::UpDown*& spin, QLabel*& range, int rangeId) {
         auto* label = place(new QLabel(QString::fromUtf8(caption), this), 116, y + 2, 30, 8);
@@ -149,7 +161,7 @@ DlgFutoSizeFree::~DlgFutoSizeFree() = default;
 
 QString DlgFutoSizeFree::sizeSection(QChar key) const
 {
-    return currentKind().sectionPrefix + key;
+    return currentKind().sizeSection(key);
 }
 
 void DlgFutoSizeFree::doDataExchange(platform::DataExchange& dx)
@@ -176,9 +188,9 @@ void DlgFutoSizeFree::onInitDialog()
     // keys) is cut to its valid part and stored so, so that the list, the
     // caller's size list and the store agree.
     bool repaired = false;
-    order_ = FreeSizeOrder::parse(
-        reg.readString(k.orderSection, QStringLiteral("FreeSizeOrder"), QString(FreeSizeOrder::kMarker)),
-        &repaired);
+    order_ = FreeSizeOrder::parse(reg.readString(k.orderSection, QStringLiteral("FreeSizeOrder"),
+                                                 QString(FreeSizeOrder::kMarker)),
+                                  &repaired);
     m_strFreeSizeOrder = order_.text();
     if (repaired)
         writeOrder();
@@ -235,8 +247,8 @@ void DlgFutoSizeFree::onSelchangeSizeName()
 bool DlgFutoSizeFree::inRange() const
 {
     const Kind& k = currentKind();
-    return m_nHaba >= k.minWidth && m_nHaba <= k.maxWidth && m_nNagasa >= k.minLength
-           && m_nNagasa <= k.maxLength;
+    return m_nHaba >= k.minWidth && m_nHaba <= k.maxWidth && m_nNagasa >= k.minLength &&
+           m_nNagasa <= k.maxLength;
 }
 
 void DlgFutoSizeFree::writeOrder()
@@ -284,7 +296,7 @@ void DlgFutoSizeFree::onAddSize()
         return;
     }
     const QChar key = order_.append();
-    if (key.isNull())  // eight sizes already; the button is off then
+    if (key.isNull()) // eight sizes already; the button is off then
         return;
 
     nameList_->addItem(m_strName);
@@ -386,13 +398,13 @@ bool DlgFutoSizeFree::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Shift) {
             m_bShiftDown = event->type() == QEvent::KeyPress ? 1 : 0;
-        } else if (event->type() == QEvent::KeyPress && m_bShiftDown
-                   && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        } else if (event->type() == QEvent::KeyPress && m_bShiftDown &&
+                   (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             if (moveSelected(key->key() == Qt::Key_Up ? -1 : 1))
                 return true;
-        } else if (watched == nameEdit_ && event->type() == QEvent::KeyPress && !m_bShiftDown
-                   && key->modifiers() == Qt::NoModifier
-                   && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        } else if (watched == nameEdit_ && event->type() == QEvent::KeyPress && !m_bShiftDown &&
+                   key->modifiers() == Qt::NoModifier &&
+                   (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             const int row = nameList_->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);
             if (row >= 0 && row < nameList_->count())
                 nameList_->setCurrentRow(row);

@@ -21,15 +21,18 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace platform {
+namespace platform
+{
 class UpDown;
 }
 
-namespace morvik {
+namespace morvik
+{
 
-class DlgFutoSizeFree : public TemplateDialog {
+class DlgFutoSizeFree : public TemplateDialog
+{
     Q_OBJECT
-public:
+  public:
     enum ControlId {
         IdName = 16152,
         IdHaba = 21211,
@@ -46,8 +49,8 @@ public:
 
     // Where one kind keeps its sizes and what it accepts.
     struct Kind {
-        QString orderSection;   // section of "FreeSizeOrder"
-        QString sectionPrefix;  // section of one size = prefix + key
+        QString orderSection;                        // section of "FreeSizeOrder"
+        QString (*sizeSection)(QChar key) = nullptr; // section of one size
         QString nameValue;
         QString widthValue;
         QString lengthValue;
@@ -62,7 +65,7 @@ public:
         int deletedLength = 0; // the defaults read for the entry selected after one
     };
     static const Kind& kind(int sizeKind);
-    static QString rangeCaption();  // "自由サイズの範囲"
+    static QString rangeCaption(); // "自由サイズの範囲"
 
     explicit DlgFutoSizeFree(QWidget* parent = nullptr);
     ~DlgFutoSizeFree() override;
@@ -70,11 +73,11 @@ public:
     int m_nHaba = 0;
     int m_nNagasa = 0;
     QString m_strName;
-    int m_nSizeKind = 0;          // set by the caller
-    QString m_strProgramFolder;   // set by the caller; help pages are looked up from it
+    int m_nSizeKind = 0;        // set by the caller
+    QString m_strProgramFolder; // set by the caller; help pages are looked up from it
     int m_bShiftDown = 0;
-    QString m_strFreeSizeOrder;   // read by the caller afterwards
-    int m_nSelected = -1;         // read by the caller afterwards
+    QString m_strFreeSizeOrder; // read by the caller afterwards
+    int m_nSelected = -1;       // read by the caller afterwards
 
     // The section of the size with `key` in this dialog's kind.
     QString sizeSection(QChar key) const;
@@ -101,12 +104,12 @@ public:
 
     void accept() override;
 
-protected:
+  protected:
     void doDataExchange(platform::DataExchange& dx) override;
     void onInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     const Kind& currentKind() const { return kind(m_nSizeKind); }
     bool inRange() const;
     void writeOrder();
@@ -118,7 +121,7 @@ private:
     bool moveSelected(int delta);
 
     FreeSizeOrder order_;
-    bool selecting_ = false;  // the list's selection is being set by the dialog
+    bool selecting_ = false; // the list's selection is being set by the dialog
     QLineEdit* nameEdit_ = nullptr;
     QListWidget* nameList_ = nullptr;
     QLineEdit* habaEdit_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "settings/CommonSettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,11 +16,12 @@
 
 #include <array>
 
-namespace morvik {
+namespace morvik
+{
 
-namespace {
+namespace
+{
 
-const QString kCommon = QStringLiteral("Common");
 const QString kHelpTopic = QStringLiteral("Morvik.chm::/SousaOption.htm");
 
 // Radio ids of the two groups, in button order.
@@ -28,12 +30,12 @@ constexpr int kRadioIdsS[] = {53442, 51222, 51224, 51312, 51314, 51552, 51612};
 
 } // namespace
 
-const QList<DlgSosaOption::Value>& DlgSosaOption::values()
+const QList<const IntSetting*>& DlgSosaOption::values()
 {
-    static const QList<Value> list = {
-        {"TsuikaGoShinki", 0}, {"DirtyWarning", 1},    {"TsuikaMessage", 1},
-        {"UwagakiMessage", 1}, {"SakujoMessage", 1},   {"TorokumeiTensha", 1},
-        {"A TorokumeiTensha", 6}, {"S TorokumeiTensha", 6}, {"FileBackup", 1},
+    static const QList<const IntSetting*> list = {
+        &common::TsuikaGoShinki,   &common::DirtyWarning,     &common::TsuikaMessage,
+        &common::UwagakiMessage,   &common::SakujoMessage,    &common::TorokumeiTensha,
+        &common::ATorokumeiTensha, &common::STorokumeiTensha, &common::FileBackup,
     };
     return list;
 }
@@ -41,16 +43,15 @@ const QList<DlgSosaOption::Value>& DlgSosaOption::values()
 const QStringList& DlgSosaOption::fieldCaptions()
 {
     static const QStringList captions = {
-        QStringLiteral("郵便番号"),           QStringLiteral("住所１行目"),
-        QStringLiteral("同　２行目"),         QStringLiteral("会社・機関等１行目"),
-        QStringLiteral("同　２行目"),         QStringLiteral("身分・役職等"),
+        QStringLiteral("郵便番号"),   QStringLiteral("住所１行目"),
+        QStringLiteral("同　２行目"), QStringLiteral("会社・機関等１行目"),
+        QStringLiteral("同　２行目"), QStringLiteral("身分・役職等"),
         QStringLiteral("名前"),
     };
     return captions;
 }
 
-DlgSosaOption::DlgSosaOption(QWidget* parent)
-    : TemplateDialog(QSize(235, 223), parent)
+DlgSosaOption::DlgSosaOption(QWidget* parent) : TemplateDialog(QSize(235, 223), parent)
 {
     setWindowTitle(QStringLiteral("操作オプション"));
 
@@ -66,7 +67,8 @@ DlgSosaOption::DlgSosaOption(QWidget* parent)
         {IdUwagakiMessage, &m_nUwagakiMessage, "データ上書き後の確認メッセージを表示する(&U)"},
         {IdSakujoMessage, &m_nSakujoMessage, "データ削除後の確認メッセージを表示する(&D)"},
         {IdFileBackup, &m_nFileBackup, "ファイル保存時にバックアップファイルを自動作成する(&B)"},
-        {IdTorokumeiTensha, &m_nTorokumeiTensha, "登録名の欄に、下で選択したデータを自動転写する(&C)"},
+        {IdTorokumeiTensha, &m_nTorokumeiTensha,
+         "登録名の欄に、下で選択したデータを自動転写する(&C)"},
     };
     int y = 10;
     for (const BoxSpec& spec : specs) {
@@ -76,7 +78,7 @@ DlgSosaOption::DlgSosaOption(QWidget* parent)
         y += 15;
     }
 
-    auto makeGroup = [this](int id, const char* caption, int x, const int (&ids)[7],
+    auto makeGroup = [this](int id, const char* caption, int x, const int(&ids)[7],
                             QList<QRadioButton*>& radios, QButtonGroup*& buttons) {
         auto* group = place(new QGroupBox(QString::fromUtf8(caption), this), x, 118, 102, 86);
         group->setObjectName(QString::number(id));
@@ -84,16 +86,18 @@ DlgSosaOption::DlgSosaOption(QWidget* parent)
         for (int i = 0; i < 7; ++i) {
             // Children of the dialog placed over the group box, as in the
             // template; the group box only frames them.
-            auto* radio = place(new QRadioButton(fieldCaptions().at(i), this), x + 8, 130 + 10 * i,
-                                90, 10);
+            auto* radio =
+                place(new QRadioButton(fieldCaptions().at(i), this), x + 8, 130 + 10 * i, 90, 10);
             radio->setObjectName(QString::number(ids[i]));
             buttons->addButton(radio, i);
             radios.append(radio);
         }
         return group;
     };
-    groupA_ = makeGroup(IdGroupAddressee, "宛先入力の場合(&A)", 12, kRadioIdsA, radiosA_, buttonsA_);
-    groupS_ = makeGroup(IdGroupSender, "差出人入力の場合(&S)", 121, kRadioIdsS, radiosS_, buttonsS_);
+    groupA_ =
+        makeGroup(IdGroupAddressee, "宛先入力の場合(&A)", 12, kRadioIdsA, radiosA_, buttonsA_);
+    groupS_ =
+        makeGroup(IdGroupSender, "差出人入力の場合(&S)", 121, kRadioIdsS, radiosS_, buttonsS_);
     // Alt+A / Alt+S move to the group's checked choice.
     for (auto [box, radios] : {std::pair{groupA_, &radiosA_}, std::pair{groupS_, &radiosS_}}) {
         box->setFocusProxy(radios->first());
@@ -152,15 +156,14 @@ void DlgSosaOption::onInitDialog()
 {
     const platform::Registry& reg = registry();
     const std::array<int*, 9> members = orderedMembers();
-    for (int i = 0; i < values().size(); ++i) {
-        const Value& v = values().at(i);
-        const QString name = QString::fromLatin1(v.name);
-        int value = reg.readInt(kCommon, name, v.defaultValue);
-        // A stored choice outside the seven fields would leave no button set
-        // and be written back as -1; the default is shown instead.
-        if (name.endsWith(QStringLiteral(" TorokumeiTensha")) && (value < 0 || value > 6))
-            value = v.defaultValue;
-        *members[i] = value;
+    for (int i = 0; i < values().size(); ++i)
+        *members[i] = values().at(i)->read(reg);
+    // A stored choice outside the seven fields would leave no button set and
+    // be written back as -1; the default is shown instead.
+    for (auto [member, setting] : {std::pair{&m_nATorokumeiTensha, &common::ATorokumeiTensha},
+                                   std::pair{&m_nSTorokumeiTensha, &common::STorokumeiTensha}}) {
+        if (*member < 0 || *member > 6)
+            *member = setting->defaultValue;
     }
     updateData(false);
     enableChoices(m_nTorokumeiTensha != 0);
@@ -168,8 +171,8 @@ void DlgSosaOption::onInitDialog()
 
 std::array<int*, 9> DlgSosaOption::orderedMembers()
 {
-    return {&m_nTsuikaGoShinki,  &m_nDirtyWarning,     &m_nTsuikaMessage,
-            &m_nUwagakiMessage,  &m_nSakujoMessage,    &m_nTorokumeiTensha,
+    return {&m_nTsuikaGoShinki,   &m_nDirtyWarning,     &m_nTsuikaMessage,
+            &m_nUwagakiMessage,   &m_nSakujoMessage,    &m_nTorokumeiTensha,
             &m_nATorokumeiTensha, &m_nSTorokumeiTensha, &m_nFileBackup};
 }
 
@@ -194,7 +197,7 @@ void DlgSosaOption::accept()
     platform::Registry& reg = registry();
     const std::array<int*, 9> members = orderedMembers();
     for (int i = 0; i < values().size(); ++i)
-        reg.writeInt(kCommon, QString::fromLatin1(values().at(i).name), *members[i]);
+        values().at(i)->write(*members[i], reg);
     TemplateDialog::accept();
 }
 

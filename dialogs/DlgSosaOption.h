@@ -6,12 +6,13 @@
 // nothing. After OK the form copies the members into its own options.
 
 #include "dialogs/TemplateDialog.h"
+#include "settings/IntSetting.h"
 
 #include <QList>
 #include <QStringList>
 
-#include <array>
 #include <QString>
+#include <array>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -20,11 +21,13 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-namespace morvik {
+namespace morvik
+{
 
-class DlgSosaOption : public TemplateDialog {
+class DlgSosaOption : public TemplateDialog
+{
     Q_OBJECT
-public:
+  public:
     enum ControlId {
         IdTsuikaGoShinki = 14363,
         IdDirtyWarning = 14162,
@@ -40,13 +43,8 @@ public:
         IdHelp = 12241,
     };
 
-    // One of the nine values: its name in "Common" and its default.
-    struct Value {
-        const char* name;
-        int defaultValue;
-    };
-    // In the order OK writes them.
-    static const QList<Value>& values();
+    // The nine values of "Common", in the order OK writes them.
+    static const QList<const IntSetting*>& values();
 
     // The registered-name field choices, in radio-button order.
     static const QStringList& fieldCaptions();
@@ -54,7 +52,7 @@ public:
     explicit DlgSosaOption(QWidget* parent = nullptr);
     ~DlgSosaOption() override;
 
-    QString m_strProgramFolder;  // set by the caller; help pages are looked up from it
+    QString m_strProgramFolder; // set by the caller; help pages are looked up from it
     int m_nTsuikaGoShinki = 0;
     int m_nDirtyWarning = 0;
     int m_nTsuikaMessage = 0;
@@ -62,7 +60,7 @@ public:
     int m_nSakujoMessage = 0;
     int m_nTorokumeiTensha = 0;
     int m_nFileBackup = 0;
-    int m_nATorokumeiTensha = 0;  // 0 postcode … 6 name
+    int m_nATorokumeiTensha = 0; // 0 postcode … 6 name
     int m_nSTorokumeiTensha = 0;
 
     QCheckBox* checkBox(int id) const;
@@ -79,12 +77,12 @@ public:
 
     void accept() override;
 
-protected:
+  protected:
     void doDataExchange(platform::DataExchange& dx) override;
     void onInitDialog() override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     struct Box {
         int id;
         int* member;

@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
+#include "settings/CommonSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,10 +10,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace morvik {
+namespace morvik
+{
 
-DlgSosaOptionDirty::DlgSosaOptionDirty(QWidget* parent)
-    : TemplateDialog(QSize(223, 139), parent)
+DlgSosaOptionDirty::DlgSosaOptionDirty(QWidget* parent) : TemplateDialog(QSize(223, 139), parent)
 {
     setWindowTitle(QStringLiteral("編集未保存警告"));
     // No system menu: a title bar without the close box.
@@ -33,8 +34,8 @@ DlgSosaOptionDirty::DlgSosaOptionDirty(QWidget* parent)
     question_->setTextFormat(Qt::PlainText);
     question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    noShow_ = place(new QCheckBox(QStringLiteral("今後このメッセージを表示しない(&A)"), this),
-                    38, 88, 180, 10);
+    noShow_ = place(new QCheckBox(QStringLiteral("今後このメッセージを表示しない(&A)"), this), 38,
+                    88, 180, 10);
     noShow_->setObjectName(QString::number(IdNoShow));
     place(new QLabel(QStringLiteral("表示する設定に戻すのは、\n"
                                     "「設定」→「その他」→「操作オプション」で行います。"),
@@ -70,8 +71,7 @@ void DlgSosaOptionDirty::onInitDialog()
 void DlgSosaOptionDirty::onClickNoShow()
 {
     updateData(true);
-    registry().writeInt(QStringLiteral("Common"), QStringLiteral("DirtyWarning"),
-                        m_nNoShow ? 0 : 1);
+    common::DirtyWarning.write(m_nNoShow ? 0 : 1, registry());
 }
 
 } // namespace morvik

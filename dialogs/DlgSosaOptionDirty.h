@@ -14,18 +14,20 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace morvik {
+namespace morvik
+{
 
-class DlgSosaOptionDirty : public TemplateDialog {
+class DlgSosaOptionDirty : public TemplateDialog
+{
     Q_OBJECT
-public:
+  public:
     enum ControlId { IdIcon = 25171, IdQuestion = 56184, IdNoShow = 14291 };
 
     explicit DlgSosaOptionDirty(QWidget* parent = nullptr);
     ~DlgSosaOptionDirty() override;
 
-    QString m_strQuestion;  // set by the caller before each run
-    int m_nNoShow = 0;      // the do-not-show box, 0 or 1
+    QString m_strQuestion; // set by the caller before each run
+    int m_nNoShow = 0;     // the do-not-show box, 0 or 1
 
     QLabel* questionLabel() const { return question_; }
     QCheckBox* noShowBox() const { return noShow_; }
@@ -34,11 +36,11 @@ public:
 
     void onClickNoShow();
 
-protected:
+  protected:
     void doDataExchange(platform::DataExchange& dx) override;
     void onInitDialog() override;
 
-private:
+  private:
     QLabel* question_ = nullptr;
     QCheckBox* noShow_ = nullptr;
     QPushButton* yes_ = nullptr;

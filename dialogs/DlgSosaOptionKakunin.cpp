@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
+#include "settings/CommonSettings.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -10,7 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace morvik {
+namespace morvik
+{
 
 DlgSosaOptionKakunin::DlgSosaOptionKakunin(QWidget* parent)
     : TemplateDialog(QSize(179, 110), parent)
@@ -22,8 +24,8 @@ DlgSosaOptionKakunin::DlgSosaOptionKakunin(QWidget* parent)
     icon->setObjectName(QString::number(IdIcon));
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
-    noShow_ = place(new QCheckBox(QStringLiteral("今後このメッセージを表示しない(&A)"), this),
-                    20, 44, 150, 10);
+    noShow_ = place(new QCheckBox(QStringLiteral("今後このメッセージを表示しない(&A)"), this), 20,
+                    44, 150, 10);
     noShow_->setObjectName(QString::number(IdNoShow));
     place(new QLabel(QStringLiteral("表示する設定に戻すのは、\n"
                                     "「設定」→「その他」→「操作オプション」で行います。"),
@@ -43,12 +45,12 @@ DlgSosaOptionKakunin::~DlgSosaOptionKakunin() = default;
 QString DlgSosaOptionKakunin::valueNameFor(const QString& message)
 {
     if (message == QStringLiteral("追加しました。"))
-        return QStringLiteral("TsuikaMessage");
+        return common::TsuikaMessage.key();
     if (message == QStringLiteral("上書きしました。"))
-        return QStringLiteral("UwagakiMessage");
+        return common::UwagakiMessage.key();
     if (message == QStringLiteral("削除しました。"))
-        return QStringLiteral("SakujoMessage");
-    return QStringLiteral("DirtyWarning");
+        return common::SakujoMessage.key();
+    return common::DirtyWarning.key();
 }
 
 QRect DlgSosaOptionKakunin::messagePatch(const QSize& client)
@@ -64,8 +66,7 @@ QRect DlgSosaOptionKakunin::messagePatch(const QSize& client)
 
 QPoint DlgSosaOptionKakunin::messageOrigin(const QSize& client)
 {
-    return QPoint(static_cast<int>(0.4 * client.width()),
-                  static_cast<int>(0.14 * client.height()));
+    return QPoint(static_cast<int>(0.4 * client.width()), static_cast<int>(0.14 * client.height()));
 }
 
 void DlgSosaOptionKakunin::doDataExchange(platform::DataExchange& dx)
@@ -98,7 +99,8 @@ void DlgSosaOptionKakunin::paintEvent(QPaintEvent* event)
 void DlgSosaOptionKakunin::onClickNoShow()
 {
     updateData(true);
-    registry().writeInt(QStringLiteral("Common"), valueNameFor(m_strMessage), m_nNoShow ? 0 : 1);
+    registry().writeInt(QString::fromLatin1(common::kSection), valueNameFor(m_strMessage),
+                        m_nNoShow ? 0 : 1);
 }
 
 } // namespace morvik

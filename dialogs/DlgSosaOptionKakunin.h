@@ -13,11 +13,13 @@
 class QCheckBox;
 class QPushButton;
 
-namespace morvik {
+namespace morvik
+{
 
-class DlgSosaOptionKakunin : public TemplateDialog {
+class DlgSosaOptionKakunin : public TemplateDialog
+{
     Q_OBJECT
-public:
+  public:
     enum ControlId { IdIcon = 25111, IdNoShow = 14292 };
 
     explicit DlgSosaOptionKakunin(QWidget* parent = nullptr);
@@ -28,7 +30,7 @@ public:
     // "DirtyWarning" for any other text.
     static QString valueNameFor(const QString& message);
 
-    QString m_strMessage;  // set by the caller before each run
+    QString m_strMessage; // set by the caller before each run
     int m_nNoShow = 0;
 
     QCheckBox* noShowBox() const { return noShow_; }
@@ -40,12 +42,12 @@ public:
 
     void onClickNoShow();
 
-protected:
+  protected:
     void doDataExchange(platform::DataExchange& dx) override;
     void onInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QCheckBox* noShow_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

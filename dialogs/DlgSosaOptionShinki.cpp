@@ -2,15 +2,16 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
+#include "settings/CommonSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
-namespace morvik {
+namespace morvik
+{
 
-DlgSosaOptionShinki::DlgSosaOptionShinki(QWidget* parent)
-    : TemplateDialog(QSize(203, 146), parent)
+DlgSosaOptionShinki::DlgSosaOptionShinki(QWidget* parent) : TemplateDialog(QSize(203, 146), parent)
 {
     setWindowTitle(QStringLiteral("テータ追加後「新規入力」"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -24,8 +25,9 @@ DlgSosaOptionShinki::DlgSosaOptionShinki(QWidget* parent)
                      this),
           10, 8, 186, 58);
 
-    newEntry_ = place(new QCheckBox(QStringLiteral("テータ追加後「新規入力」を ON にする(&A)"), this),
-                      10, 70, 186, 10);
+    newEntry_ =
+        place(new QCheckBox(QStringLiteral("テータ追加後「新規入力」を ON にする(&A)"), this), 10,
+              70, 186, 10);
     newEntry_->setObjectName(QString::number(IdNewEntry));
 
     place(new QLabel(QStringLiteral("このメッセージは、再び表示されることはありません。\n\n"
@@ -52,8 +54,7 @@ void DlgSosaOptionShinki::doDataExchange(platform::DataExchange& dx)
 void DlgSosaOptionShinki::onClickNewEntry()
 {
     m_nTsuikaGoShinki = m_nTsuikaGoShinki ? 0 : 1;
-    registry().writeInt(QStringLiteral("Common"), QStringLiteral("TsuikaGoShinki"),
-                        m_nTsuikaGoShinki);
+    common::TsuikaGoShinki.write(m_nTsuikaGoShinki, registry());
 }
 
 } // namespace morvik

@@ -10,11 +10,13 @@
 class QCheckBox;
 class QPushButton;
 
-namespace morvik {
+namespace morvik
+{
 
-class DlgSosaOptionShinki : public TemplateDialog {
+class DlgSosaOptionShinki : public TemplateDialog
+{
     Q_OBJECT
-public:
+  public:
     enum ControlId { IdNewEntry = 14363 };
 
     explicit DlgSosaOptionShinki(QWidget* parent = nullptr);
@@ -27,10 +29,10 @@ public:
 
     void onClickNewEntry();
 
-protected:
+  protected:
     void doDataExchange(platform::DataExchange& dx) override;
 
-private:
+  private:
     QCheckBox* newEntry_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace morvik {
+namespace morvik
+{
 
 FreeSizeOrder FreeSizeOrder::parse(const QString& stored, bool* repaired)
 {

@@ -11,10 +11,12 @@
 #include <QChar>
 #include <QString>
 
-namespace morvik {
+namespace morvik
+{
 
-class FreeSizeOrder {
-public:
+class FreeSizeOrder
+{
+  public:
     static constexpr int kMaxSizes = 8;
     static constexpr QChar kMarker = u'!';
 
@@ -50,8 +52,8 @@ public:
 
     static bool isKey(QChar c) { return c >= u'1' && c <= u'8'; }
 
-private:
-    QString keys_;  // the keys alone, without the marker
+  private:
+    QString keys_; // the keys alone, without the marker
 };
 
 } // namespace morvik

@@ -1,12 +1,15 @@
 #include "dialogs/RecentFileDeletion.h"
 
 #include "platform/registry/Registry.h"
+#include "settings/FileSettings.h"
 
 #include <algorithm>
 
-namespace morvik {
+namespace morvik
+{
 
-namespace {
+namespace
+{
 
 // GDI rectangles are given as (left, top)–(right, bottom) with the right and
 // bottom edges outside; QRect's own right()/bottom() are inclusive.
@@ -21,18 +24,17 @@ QString RecentFileDeletion::sectionFor(int formKind, int party)
 {
     switch (formKind) {
     case NoshiForm:
-        return QStringLiteral("Common\\RecentNoshi");
+        return QString::fromLatin1(recent::kNoshi);
     case TransferForm:
-        return QStringLiteral("Common\\RecentYF");
+        return QString::fromLatin1(recent::kYF);
     default:
-        return party == Sender ? QStringLiteral("Common\\RecentSashi")
-                               : QStringLiteral("Common\\RecentAte");
+        return QString::fromLatin1(party == Sender ? recent::kSashi : recent::kAte);
     }
 }
 
 QString RecentFileDeletion::valueName(int index)
 {
-    return QStringLiteral("FilePath%1").arg(index);
+    return recent::valueName(index);
 }
 
 QStringList RecentFileDeletion::readLeading(const platform::Registry& registry,
@@ -59,8 +61,8 @@ QStringList RecentFileDeletion::withoutTicked(const QStringList& names, const QL
     return kept;
 }
 
-void RecentFileDeletion::rewrite(platform::Registry& registry, const QString& section,
-                                 int oldCount, const QStringList& remaining)
+void RecentFileDeletion::rewrite(platform::Registry& registry, const QString& section, int oldCount,
+                                 const QStringList& remaining)
 {
     for (int i = 0; i < oldCount && i < kMaxEntries; ++i)
         registry.deleteValue(section, valueName(i));
@@ -72,8 +74,8 @@ void RecentFileDeletion::rewrite(platform::Registry& registry, const QString& se
     }
 }
 
-RecentFileDeletion::Geometry RecentFileDeletion::geometry(int widestText, int textHeight,
-                                                          int count, const QRect& mainWindow)
+RecentFileDeletion::Geometry RecentFileDeletion::geometry(int widestText, int textHeight, int count,
+                                                          const QRect& mainWindow)
 {
     Geometry g;
     g.listWidth = std::max(widestText, 480);

@@ -10,15 +10,18 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace platform
+{
 class Registry;
 }
 
-namespace morvik {
+namespace morvik
+{
 
-class RecentFileDeletion {
-public:
-    static constexpr int kMaxEntries = 20;
+class RecentFileDeletion
+{
+  public:
+    static constexpr int kMaxEntries = 20; // FilePath0 … FilePath19
 
     enum FormKind { AddressForm = 0, NoshiForm = 1, TransferForm = 2 };
     enum Party { Addressee = 0, Sender = 1 };
@@ -45,8 +48,8 @@ public:
     // Where the dialog puts its controls, in its own pixels, and where it
     // stands on the screen (outer rectangle).
     struct Geometry {
-        int listWidth = 0;   // W
-        int listHeight = 0;  // L
+        int listWidth = 0;  // W
+        int listHeight = 0; // L
         QRect list;
         QRect deleteSelected;
         QRect deleteAll;

@@ -3,7 +3,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
 
-namespace morvik {
+namespace morvik
+{
 
 QFont TemplateDialog::shellDlgFont()
 {
@@ -13,9 +14,7 @@ QFont TemplateDialog::shellDlgFont()
 }
 
 TemplateDialog::TemplateDialog(QSize templateSizeDlu, QWidget* parent, const QFont& templateFont)
-    : QDialog(parent)
-    , units_(templateFont)
-    , font_(templateFont)
+    : QDialog(parent), units_(templateFont), font_(templateFont)
 {
     setFont(font_);
     setFixedSize(units_.toPixels(templateSizeDlu));

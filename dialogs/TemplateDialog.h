@@ -13,16 +13,19 @@
 #include <QFont>
 #include <QSize>
 
-namespace platform {
+namespace platform
+{
 class DataExchange;
 class Registry;
-}
+} // namespace platform
 
-namespace morvik {
+namespace morvik
+{
 
-class TemplateDialog : public QDialog {
+class TemplateDialog : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     // "MS Shell Dlg" 8 pt, the font of the option dialogs' templates.
     static QFont shellDlgFont();
 
@@ -43,9 +46,8 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    template <class W>
-    W* place(W* control, int x, int y, int cx, int cy)
+  protected:
+    template <class W> W* place(W* control, int x, int y, int cx, int cy)
     {
         placeWidget(control, x, y, cx, cy);
         return control;
@@ -56,7 +58,7 @@ protected:
     // Runs at every opening, before the dialog is shown.
     virtual void onInitDialog();
 
-private:
+  private:
     platform::DialogUnits units_;
     QFont font_;
     platform::Registry* registry_ = nullptr;

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace morvik {
-namespace {
+namespace morvik
+{
+namespace
+{
 
 QString entry(int i)
 {
@@ -33,8 +35,9 @@ QStringList stored(const platform::Registry& reg, const QString& section)
     return values;
 }
 
-class DeleteRecentTest : public ::testing::Test {
-protected:
+class DeleteRecentTest : public ::testing::Test
+{
+  protected:
     void open(int formKind, int party)
     {
         dlg.setRegistry(&reg);
@@ -62,9 +65,8 @@ TEST(RecentFileDeletion, SectionByFormAndParty)
         int party;
         const char* section;
     } cases[] = {
-        {0, 0, "Common\\RecentAte"},   {0, 1, "Common\\RecentSashi"},
-        {1, 0, "Common\\RecentNoshi"}, {1, 1, "Common\\RecentNoshi"},
-        {2, 0, "Common\\RecentYF"},    {2, 1, "Common\\RecentYF"},
+        {0, 0, "Common\\RecentAte"},   {0, 1, "Common\\RecentSashi"}, {1, 0, "Common\\RecentNoshi"},
+        {1, 1, "Common\\RecentNoshi"}, {2, 0, "Common\\RecentYF"},    {2, 1, "Common\\RecentYF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RecentFileDeletion::sectionFor(c.formKind, c.party), QString::fromUtf8(c.section))
@@ -228,7 +230,8 @@ TEST_F(DeleteRecentTest, LongPathWidensTheDialog)
     dlg.reject();
 
     reg.writeString(section, QStringLiteral("FilePath1"),
-                    QStringLiteral("/very/long/folder/name/").repeated(8) + QStringLiteral("end.csv"));
+                    QStringLiteral("/very/long/folder/name/").repeated(8) +
+                        QStringLiteral("end.csv"));
     open(0, 0);
     EXPECT_EQ(narrow, 489);
     EXPECT_GT(dlg.width(), narrow);

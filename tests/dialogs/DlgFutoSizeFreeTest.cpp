@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace morvik {
-namespace {
+namespace morvik
+{
+namespace
+{
 
 const QString kCommon = QStringLiteral("Common");
 const QString kOrder = QStringLiteral("FreeSizeOrder");
@@ -22,8 +24,9 @@ QString orderSection(int kind)
     return kind == 0 ? kCommon : QStringLiteral("SizeNoshi");
 }
 
-class FreeSizeTest : public ::testing::Test {
-protected:
+class FreeSizeTest : public ::testing::Test
+{
+  protected:
     void open(int kind = 0)
     {
         dlg.setRegistry(&reg);
@@ -171,8 +174,10 @@ TEST_F(FreeSizeTest, SizesOutsideTheRangeAreRefusedWithTheKindsMessage)
         const platform::MessageBoxRequest& box = boxes.boxes().front();
         EXPECT_EQ(box.caption, QStringLiteral("自由サイズの範囲"));
         EXPECT_EQ(box.buttons, platform::MbButtons::Ok);
-        EXPECT_EQ(box.text, c.kind == 0 ? QStringLiteral("封筒のサイズは\n幅 90 ～ 999 mm\n長さ 140 ～ 999 mm\nの範囲に設定してください")
-                                        : QStringLiteral("のし袋のサイズは\n幅 40 ～ 999 mm\n長さ 70 ～ 999 mm\nの範囲に設定してください"))
+        EXPECT_EQ(box.text, c.kind == 0 ? QStringLiteral("封筒のサイズは\n幅 90 ～ 999 mm\n長さ "
+                                                         "140 ～ 999 mm\nの範囲に設定してください")
+                                        : QStringLiteral("のし袋のサイズは\n幅 40 ～ 999 mm\n長さ "
+                                                         "70 ～ 999 mm\nの範囲に設定してください"))
             << where;
     }
 }
@@ -219,9 +224,11 @@ TEST_F(FreeSizeTest, DeletedKeyIsUsedAgainWithoutTheOldLayout)
 
     add(QStringLiteral("D"), 130, 240);
     EXPECT_EQ(storedOrder(), QStringLiteral("!132"));
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}));
     EXPECT_EQ(dlg.m_nSelected, 2);
-    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree2"), QStringLiteral("SizeName")), QStringLiteral("D"));
+    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree2"), QStringLiteral("SizeName")),
+              QStringLiteral("D"));
     EXPECT_FALSE(reg.hasValue(QStringLiteral("SizeFree2"), QStringLiteral("A FutoMuki")));
     EXPECT_EQ(reg.valueNames(QStringLiteral("SizeFree2")).size(), 3);
     EXPECT_TRUE(reg.subKeys(QStringLiteral("SizeFree2")).isEmpty());
@@ -238,7 +245,8 @@ TEST_F(FreeSizeTest, NewSizeDropsWhatALeftoverSectionHeld)
     open();
     add(QStringLiteral("new"), 120, 235);
     EXPECT_FALSE(reg.hasValue(QStringLiteral("SizeFree1"), QStringLiteral("A FutoMuki")));
-    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree1"), QStringLiteral("SizeName")), QStringLiteral("new"));
+    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree1"), QStringLiteral("SizeName")),
+              QStringLiteral("new"));
 }
 
 TEST_F(FreeSizeTest, DeleteSelectsTheNeighbourAndReadsItsSize)
@@ -250,7 +258,8 @@ TEST_F(FreeSizeTest, DeleteSelectsTheNeighbourAndReadsItsSize)
     reg.writeString(QStringLiteral("SizeFree1"), QStringLiteral("SizeName"), QStringLiteral("A"));
     reg.writeString(QStringLiteral("SizeFree2"), QStringLiteral("SizeName"), QStringLiteral("B"));
     open();
-    ASSERT_EQ(names(), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(names(),
+              (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
 
     // Selecting an entry without stored sizes shows the lower bounds.
     select(1);
@@ -313,18 +322,19 @@ TEST_F(FreeSizeTest, ShiftArrowsMoveTheSelectedEntryFromAnyControl)
         const char* order;
         int newSelected;
     } cases[] = {
-        {1, Qt::Key_Up, "!213", 0},   {1, Qt::Key_Down, "!132", 2},
-        {0, Qt::Key_Up, "!123", 0},   {2, Qt::Key_Down, "!123", 2},
-        {-1, Qt::Key_Up, "!123", -1}, {-1, Qt::Key_Down, "!123", -1},
+        {1, Qt::Key_Up, "!213", 0},   {1, Qt::Key_Down, "!132", 2}, {0, Qt::Key_Up, "!123", 0},
+        {2, Qt::Key_Down, "!123", 2}, {-1, Qt::Key_Up, "!123", -1}, {-1, Qt::Key_Down, "!123", -1},
     };
     const QStringList abc = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     for (const Case& c : cases) {
-        for (QWidget* target : {static_cast<QWidget*>(dlg.habaEdit()), static_cast<QWidget*>(dlg.nameList()),
-                                static_cast<QWidget*>(dlg.nameEdit())}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(dlg.habaEdit()), static_cast<QWidget*>(dlg.nameList()),
+              static_cast<QWidget*>(dlg.nameEdit())}) {
             reg.deleteKeyTree(QString());
             reg.writeString(kCommon, kOrder, QStringLiteral("!123"));
             for (int i = 0; i < 3; ++i)
-                reg.writeString(QStringLiteral("SizeFree%1").arg(i + 1), QStringLiteral("SizeName"), abc.at(i));
+                reg.writeString(QStringLiteral("SizeFree%1").arg(i + 1), QStringLiteral("SizeName"),
+                                abc.at(i));
             open();
             if (c.selected >= 0)
                 select(c.selected);
@@ -419,10 +429,12 @@ TEST_F(FreeSizeTest, UpdateRewritesOnlyTheSelectedSection)
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A2"), QStringLiteral("B")}));
     EXPECT_EQ(dlg.m_nSelected, 0);
     EXPECT_EQ(storedOrder(), QStringLiteral("!12"));
-    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree1"), QStringLiteral("SizeName")), QStringLiteral("A2"));
+    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree1"), QStringLiteral("SizeName")),
+              QStringLiteral("A2"));
     EXPECT_EQ(reg.readInt(QStringLiteral("SizeFree1"), QStringLiteral("FutoHaba"), -1), 130);
     EXPECT_EQ(reg.readInt(QStringLiteral("SizeFree1"), QStringLiteral("FutoNagasa"), -1), 250);
-    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree2"), QStringLiteral("SizeName")), QStringLiteral("B"));
+    EXPECT_EQ(reg.readString(QStringLiteral("SizeFree2"), QStringLiteral("SizeName")),
+              QStringLiteral("B"));
     EXPECT_EQ(reg.readInt(QStringLiteral("SizeFree2"), QStringLiteral("FutoHaba"), -1), 100);
 
     // Out of range or with an empty name: nothing changes.

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-namespace morvik {
-namespace {
+namespace morvik
+{
+namespace
+{
 
 const QString kCommon = QStringLiteral("Common");
 
@@ -190,7 +192,7 @@ TEST(DlgSosaOptionDirty, BoxWritesDirtyWarningAtEachClick)
 
     dlg.noButton()->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(dlg.m_nNoShow, 1);  // readable after the dialog closed
+    EXPECT_EQ(dlg.m_nNoShow, 1); // readable after the dialog closed
 
     // Each run starts unticked, with the new question.
     dlg.m_strQuestion = QStringLiteral("このままファイルを切り替えてもいいですか？");

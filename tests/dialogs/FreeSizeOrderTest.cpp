@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace morvik {
-namespace {
+namespace morvik
+{
+namespace
+{
 
 struct ParseCase {
     const char* stored;
@@ -11,7 +13,9 @@ struct ParseCase {
     bool repaired;
 };
 
-class FreeSizeOrderParse : public ::testing::TestWithParam<ParseCase> {};
+class FreeSizeOrderParse : public ::testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(FreeSizeOrderParse, KeepsOnlyTheValidPart)
 {
@@ -22,23 +26,21 @@ TEST_P(FreeSizeOrderParse, KeepsOnlyTheValidPart)
     EXPECT_EQ(repaired, c.repaired);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FreeSizeOrderParse,
-    ::testing::Values(ParseCase{"!", "!", false},
-                      ParseCase{"!132", "!132", false},
-                      ParseCase{"!12345678", "!12345678", false},
-                      // a missing value and a lost marker
-                      ParseCase{"", "!", true},
-                      ParseCase{"312", "!312", true},
-                      // keys outside 1..8, letters, a second marker
-                      ParseCase{"!1092", "!12", true},
-                      ParseCase{"!1a2!3", "!123", true},
-                      // repeats keep their first place
-                      ParseCase{"!21213", "!213", true},
-                      // full-width digits are not keys
-                      ParseCase{"!１2", "!2", true},
-                      // more than eight never happens once repeats are gone
-                      ParseCase{"!876543211", "!87654321", true}));
+INSTANTIATE_TEST_SUITE_P(Cases, FreeSizeOrderParse,
+                         ::testing::Values(ParseCase{"!", "!", false},
+                                           ParseCase{"!132", "!132", false},
+                                           ParseCase{"!12345678", "!12345678", false},
+                                           // a missing value and a lost marker
+                                           ParseCase{"", "!", true}, ParseCase{"312", "!312", true},
+                                           // keys outside 1..8, letters, a second marker
+                                           ParseCase{"!1092", "!12", true},
+                                           ParseCase{"!1a2!3", "!123", true},
+                                           // repeats keep their first place
+                                           ParseCase{"!21213", "!213", true},
+                                           // full-width digits are not keys
+                                           ParseCase{"!１2", "!2", true},
+                                           // more than eight never happens once repeats are gone
+                                           ParseCase{"!876543211", "!87654321", true}));
 
 TEST(FreeSizeOrder, NewKeyIsTheLowestFreeOneAndGoesLast)
 {
