@@ -1,0 +1,298 @@
+#include "app/FormFactory.h"
+#include "app/MainFrame.h"
+#include "app/RibbonContent.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/Ribbon.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+using morvik::CMainFrame;
+using morvik::FormFactory;
+
+const QString kCommon = QStringLiteral("Common");
+
+// A form view standing in for a real form: it notes its start-up and the form
+// number the frame held meanwhile.
+class StandInView : public platform::FormView {
+public:
+    explicit StandInView(QWidget* parent) : platform::FormView(QSize(247, 300), parent) {}
+    void onInitialUpdate() override
+    {
+        initialised = true;
+        formNumberDuringStart = CMainFrame::mainFrame() ? CMainFrame::mainFrame()->FormNumber : -1;
+    }
+    bool initialised = false;
+    int formNumberDuringStart = 0;
+};
+
+// Puts stand-in creators in place for the test and restores the real ones.
+class StandInForms {
+public:
+    explicit StandInForms(std::initializer_list<int> forms)
+    {
+        for (int form = 1; form <= 3; ++form) {
+            const bool present = std::find(forms.begin(), forms.end(), form) != forms.end();
+            saved_[form] = FormFactory::setCreator(
+                form, present ? FormFactory::Creator([](const morvik::FormContext& c) {
+                    return std::unique_ptr<platform::FormView>(std::make_unique<StandInView>(c.parent));
+                })
+                              : FormFactory::Creator());
+        }
+    }
+    ~StandInForms()
+    {
+        for (int form = 1; form <= 3; ++form)
+            FormFactory::setCreator(form, std::move(saved_[form]));
+    }
+
+private:
+    FormFactory::Creator saved_[4];
+};
+
+TEST(MainFramePosition, DefaultIs700PixelsLeftOfTheRightEdgeAtTheWorkAreaTop)
+{
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)), QPoint(1220, 32));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1280, 800), QRect(64, 0, 1216, 800)), QPoint(580, 0));
+}
+
+TEST(MainFramePosition, OnlyAFrameWhollyOffEveryScreenIsMoved)
+{
+    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const QRect work(0, 30, 1920, 1050);
+    const QSize size(440, 640);
+    const struct {
+        const char* what;
+        QPoint stored;
+        QPoint expected;
+    } cases[] = {
+        {"inside the first screen", {100, 100}, {100, 100}},
+        {"on the second screen", {2500, 200}, {2500, 200}},
+        {"partly off the left edge", {-300, 50}, {-300, 50}},
+        {"far right of every screen", {9000, 100}, {1920 - 440, 100}},
+        {"far above", {200, -5000}, {200, 30}},
+        {"below every screen", {50, 3000}, {50, 1080 - 640}},
+        {"far left and far below", {-9000, 9000}, {0, 1080 - 640}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::onScreenPosition(QRect(c.stored, size), screens, work), c.expected) << c.what;
+    // A frame larger than the work area starts at its corner.
+    EXPECT_EQ(CMainFrame::onScreenPosition(QRect(QPoint(5000, 5000), QSize(3000, 2000)), screens, work), QPoint(0, 30));
+}
+
+TEST(MainFrameClosing, LayoutSectionOfTheFormShown)
+{
+    const struct {
+        int form;
+        int label;
+        int preset;
+        int futoSize;
+        const char* order;  // nullptr: not stored
+        const char* section;
+    } cases[] = {
+        {1, 1, 7, 0, nullptr, "Label\\Settei07"},
+        {1, 1, 12, 3, nullptr, "Label\\Settei12"},
+        {1, 0, 7, 0, nullptr, "SizeCho3"},
+        {1, 0, 0, 10, nullptr, "SizeHagaki"},
+        {1, 0, 0, 18, nullptr, "SizeKaku8"},
+        {1, 0, 0, 19, "!3", "SizeFree3"},
+        {1, 0, 0, 20, "!35", "SizeFree5"},
+        {2, 1, 7, 5, nullptr, "SizeNoshi"},
+        {3, 0, 0, 5, nullptr, "YFurikae"},
+    };
+    for (const auto& c : cases) {
+        platform::Registry store;
+        store.writeInt(kCommon, QStringLiteral("Label"), c.label);
+        store.writeInt(QStringLiteral("Label"), QStringLiteral("SetteiIndex"), c.preset);
+        store.writeInt(kCommon, QStringLiteral("FutoSize"), c.futoSize);
+        if (c.order)
+            store.writeString(kCommon, QStringLiteral("FreeSizeOrder"), QString::fromUtf8(c.order));
+        EXPECT_EQ(CMainFrame::closingLayoutSection(c.form, store), QString::fromUtf8(c.section)) << c.section;
+    }
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    std::unique_ptr<CMainFrame> makeFrame() { return std::make_unique<CMainFrame>(store); }
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+};
+
+TEST_F(MainFrameTest, TitleSizeAndPlaceholder)
+{
+    auto frame = makeFrame();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Morvik_x64"));
+    EXPECT_EQ(CMainFrame::mainFrame(), frame.get());
+    ASSERT_NE(frame->activeView(), nullptr);
+    const QSize view = frame->activeView()->templateSizePixels();
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_EQ(frame->size(), QSize(view.width(), frame->ribbon().sizeHint().height() + view.height()));
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    frame.reset();
+    EXPECT_EQ(CMainFrame::mainFrame(), nullptr);
+}
+
+TEST_F(MainFrameTest, FormNumberFromViewNumberOutOfRangeIsTheAddressForm)
+{
+    for (const auto& [stored, form] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 3},
+                                       std::pair{4, 1}, std::pair{-7, 1}}) {
+        store.writeInt(kCommon, QStringLiteral("View Number"), stored);
+        EXPECT_EQ(makeFrame()->FormNumber, form) << stored;
+    }
+    store.deleteValue(kCommon, QStringLiteral("View Number"));
+    EXPECT_EQ(makeFrame()->FormNumber, 1);
+}
+
+TEST_F(MainFrameTest, FirstStartUsesTheDefaultPosition)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    auto frame = makeFrame();
+    EXPECT_EQ(frame->pos(), CMainFrame::defaultPosition(screen->geometry(), screen->availableGeometry()));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MainFrameTest, StoredPositionIsUsedAndOneOffScreenComesBack)
+{
+    store.writeInt(kCommon, QStringLiteral("Window Left"), 40);
+    store.writeInt(kCommon, QStringLiteral("Window Top"), 25);
+    EXPECT_EQ(makeFrame()->pos(), QPoint(40, 25));
+
+    store.writeInt(kCommon, QStringLiteral("Window Left"), 60000);
+    store.writeInt(kCommon, QStringLiteral("Window Top"), -60000);
+    auto frame = makeFrame();
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(work.intersects(frame->frameGeometry())) << frame->pos().x() << "," << frame->pos().y();
+}
+
+TEST_F(MainFrameTest, ClosingWritesPositionIntoCommonAndTheLabelPresetSection)
+{
+    store.writeInt(kCommon, QStringLiteral("Label"), 1);
+    store.writeInt(QStringLiteral("Label"), QStringLiteral("SetteiIndex"), 7);
+    store.writeInt(kCommon, QStringLiteral("Window Left"), 123);
+    store.writeInt(kCommon, QStringLiteral("Window Top"), 45);
+    auto frame = makeFrame();
+    frame->FormNumber = 1;
+    frame->writeClosingState();
+    for (const QString& section : {kCommon, QStringLiteral("Label\\Settei07")}) {
+        EXPECT_EQ(store.readInt(section, QStringLiteral("Window Left"), -1), 123) << section.toStdString();
+        EXPECT_EQ(store.readInt(section, QStringLiteral("Window Top"), -1), 45) << section.toStdString();
+    }
+    EXPECT_EQ(store.readInt(kCommon, QStringLiteral("View Number"), -1), 1);
+}
+
+TEST_F(MainFrameTest, ClosingWhileMinimisedWritesOnlyTheViewNumber)
+{
+    auto frame = makeFrame();
+    frame->show();
+    frame->showMinimized();
+    ASSERT_TRUE(frame->isMinimized());
+    frame->FormNumber = 3;
+    frame->close();
+    EXPECT_EQ(store.readInt(kCommon, QStringLiteral("View Number"), -1), 3);
+    EXPECT_FALSE(store.hasValue(kCommon, QStringLiteral("Window Left")));
+    EXPECT_FALSE(store.hasValue(kCommon, QStringLiteral("Window Top")));
+    EXPECT_FALSE(store.hasKey(QStringLiteral("YFurikae")));
+}
+
+TEST_F(MainFrameTest, PaperSizeSwitchTogglesStoreAndCheckBox)
+{
+    auto frame = makeFrame();
+    platform::RibbonElement* box = frame->ribbon().model().findById(3751);
+    ASSERT_NE(box, nullptr);
+    for (int expected : {1, 0, 1}) {
+        ASSERT_TRUE(frame->router().execute(3751));
+        EXPECT_EQ(frame->PaperSizeAuto, expected);
+        EXPECT_EQ(store.readInt(kCommon, QStringLiteral("PrinterPaperSize"), -1), expected);
+        frame->ribbon().refreshCommandStates();
+        EXPECT_EQ(box->isChecked(), expected == 1);
+    }
+    // Read back by the next frame.
+    EXPECT_EQ(makeFrame()->PaperSizeAuto, 1);
+}
+
+TEST_F(MainFrameTest, VisualStyleIsStoredAndRestored)
+{
+    {
+        auto frame = makeFrame();
+        EXPECT_EQ(frame->applicationLook(), 215);
+        ASSERT_TRUE(frame->router().execute(219));
+        EXPECT_EQ(store.readInt(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"), 0), 219);
+        EXPECT_TRUE(frame->router().query(219).isChecked());
+        EXPECT_FALSE(frame->router().query(215).isChecked());
+    }
+    auto again = makeFrame();
+    EXPECT_EQ(again->applicationLook(), 219);
+    EXPECT_TRUE(again->ribbon().visualStyle().windows7Look);
+    ASSERT_TRUE(again->router().execute(217));
+    EXPECT_FALSE(again->ribbon().visualStyle().windows7Look);
+}
+
+TEST_F(MainFrameTest, MenuButtonsAreEnabledAndUnhandledCommandsAreNot)
+{
+    auto frame = makeFrame();
+    EXPECT_TRUE(frame->router().isEnabled(3400));
+    EXPECT_TRUE(frame->router().isEnabled(3542));
+    EXPECT_FALSE(frame->router().isEnabled(3233));  // nobody adds records in the placeholder
+}
+
+TEST_F(MainFrameTest, SelectViewPutsTheFormInAndRebuildsTheRecentMenu)
+{
+    StandInForms forms({1, 2});
+    store.writeString(QStringLiteral("Common\\RecentNoshi"), QStringLiteral("FilePath0"), QStringLiteral("/gift.nos"));
+    auto frame = makeFrame();
+    ASSERT_EQ(frame->FormNumber, 1);
+    QPointer<platform::FormView> placeholder = frame->activeView();
+    const QSize size = frame->size();
+
+    ASSERT_TRUE(frame->selectView(2));
+    auto* view = dynamic_cast<StandInView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->initialised);
+    EXPECT_EQ(view->formNumberDuringStart, 1);  // the old form while it starts
+    EXPECT_EQ(frame->FormNumber, 2);
+    EXPECT_TRUE(placeholder.isNull());
+    EXPECT_EQ(frame->router().activeView(), view);
+    EXPECT_EQ(frame->size(), size);
+    const platform::RibbonElement* recent = frame->ribbon().model().findById(3400);
+    ASSERT_EQ(recent->subItemCount(), 3);
+    EXPECT_EQ(recent->subItem(0)->displayText(), QStringLiteral("/gift.nos"));
+}
+
+TEST_F(MainFrameTest, FailedSwitchKeepsViewRibbonAndFormNumber)
+{
+    StandInForms forms({1});
+    auto frame = makeFrame();
+    ASSERT_TRUE(frame->selectView(1));
+    platform::FormView* before = frame->activeView();
+
+    EXPECT_FALSE(frame->selectView(3));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.texts().front(), QStringLiteral("郵便振替の画面はこのバージョンでは使用できません。"));
+    EXPECT_EQ(frame->activeView(), before);
+    EXPECT_EQ(frame->FormNumber, 1);
+    EXPECT_EQ(frame->ribbon().model().mainPanel()->subItem(4)->id(), 3264);
+    EXPECT_EQ(frame->ribbon().model().findById(3542)->indexOfSubItem(3521), -1);
+
+    for (int bad : {0, 4, -1}) {
+        EXPECT_FALSE(frame->selectView(bad));
+        EXPECT_EQ(frame->activeView(), before);
+    }
+    EXPECT_EQ(boxes.count(), 1);  // numbers that are no form are not told
+}
+
+TEST_F(MainFrameTest, RibbonCaptionChangeReachesTheElement)
+{
+    auto frame = makeFrame();
+    frame->setRibbonCaption(3582, morvik::RibbonContent::findAddressCaption(1));
+    EXPECT_EQ(frame->ribbon().model().findById(3582)->displayText(), QStringLiteral("事業所を検索"));
+}
+
+} // namespace
