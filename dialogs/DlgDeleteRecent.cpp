@@ -86,6 +86,19 @@ QRect DlgDeleteRecent::mainWindowRect() const
     return QRect(0, 0, 800, 600);
 }
 
+QSize DlgDeleteRecent::frameExtent() const
+{
+    const QSize own = frameGeometry().size() - size();
+    if (!own.isEmpty())
+        return own;
+    // Not shown yet: the main window wears the same frame.
+    if (parentWidget()) {
+        const QWidget* main = parentWidget()->window();
+        return main->frameGeometry().size() - main->size();
+    }
+    return QSize(0, 0);
+}
+
 void DlgDeleteRecent::setVisible(bool visible)
 {
     if (visible && !isVisible())
@@ -114,7 +127,9 @@ void DlgDeleteRecent::loadList()
     deleteSelected_->setGeometry(g.deleteSelected);
     deleteAll_->setGeometry(g.deleteAll);
     close_->setGeometry(g.close);
-    setFixedSize(g.window.size());
+    // The geometry is that of the whole window, frame included; the client
+    // area is what the window manager's frame leaves of it.
+    setFixedSize(g.window.size() - frameExtent());
     move(g.window.topLeft());
 
     list_->clear();

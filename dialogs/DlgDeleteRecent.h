@@ -70,6 +70,7 @@ class DlgDeleteRecent : public QDialog
     platform::Registry& registry() const;
     void loadList();
     QRect mainWindowRect() const;
+    QSize frameExtent() const;
 
     platform::Registry* registry_ = nullptr;
     std::function<void()> rebuildMenu_;
