@@ -3,6 +3,11 @@
 #include "dialogs/DlgSosaOptionKakunin.h"
 #include "dialogs/DlgSosaOptionShinki.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -169,6 +174,26 @@ TEST(DlgSosaOption, StoredChoiceOutsideTheFieldsShowsTheDefault)
     dlg.okButton()->click();
     EXPECT_EQ(reg.readInt(kCommon, QStringLiteral("A TorokumeiTensha"), -1), 6);
     EXPECT_EQ(reg.readInt(kCommon, QStringLiteral("S TorokumeiTensha"), -1), 6);
+}
+
+TEST(DlgSosaOption, HelpWithoutInstalledPagesSaysSo)
+{
+    platform::Registry reg{QString()};
+    platform::MessageBoxRecorder boxes;
+    DlgSosaOption dlg;
+    dlg.setRegistry(&reg);
+    dlg.m_strProgramFolder = morvik::test::scratchDir();
+    dlg.open();
+
+    dlg.helpButton()->click();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.checkBox(DlgSosaOption::IdFileBackup), &f1);
+
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_FALSE(boxes.texts().at(0).isEmpty());
+    EXPECT_EQ(boxes.texts().at(0), boxes.texts().at(1));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(reg.valueNames(kCommon).isEmpty());
 }
 
 TEST(DlgSosaOptionDirty, BoxWritesDirtyWarningAtEachClick)
