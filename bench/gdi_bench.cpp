@@ -1,0 +1,119 @@
+// Drawing-layer speed: vertical text on a QImage with cached shaping, and a
+// long PDF of vertical lines. Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_gdi_bench
+// Targets: 1,000 vertical characters <= 5 ms; 100 PDF pages of 30 vertical
+// lines <= 1 s with a peak resident size <= 200 MB (reported as counters).
+
+#include "platform/gdi/FaceSubstitutes.h"
+#include "platform/gdi/PainterDc.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kColumn = QString::fromUtf8("東京都千代田区千代田一丁目一番一号皇居外苑管理事務所内山田太郎様方御中");
+
+Font verticalFont(int height)
+{
+    return Font(createFont(height, 0, -900, 0, FW_NORMAL, false, false, false, SHIFTJIS_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_LH_ANGLES, DEFAULT_QUALITY, DEFAULT_PITCH,
+                           QString::fromUtf8("@ＭＳ 明朝")));
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// 1,000 full-width characters: 25 columns of 40, drawn whole.
+void BM_VerticalColumnsOnImage(benchmark::State& state)
+{
+    QImage image(1200, 900, QImage::Format_RGB32);
+    const QString column = kColumn.left(40);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterDc dc(painter, DeviceCaps::forImage(image, 96));
+        dc.setBkMode(TRANSPARENT);
+        dc.selectObject(verticalFont(20));
+        for (int c = 0; c < 25; ++c)
+            dc.textOut(1180 - c * 24, 10, column);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_VerticalColumnsOnImage)->Unit(benchmark::kMillisecond);
+
+// The same 1,000 characters one TextOut each, as names are set.
+void BM_VerticalCharactersOneByOne(benchmark::State& state)
+{
+    QImage image(1200, 900, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterDc dc(painter, DeviceCaps::forImage(image, 96));
+        dc.setBkMode(TRANSPARENT);
+        dc.selectObject(verticalFont(20));
+        for (int i = 0; i < 1000; ++i)
+            dc.textOut(1180 - (i / 40) * 24, 10 + (i % 40) * 20, kColumn.mid(i % 40, 1));
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_VerticalCharactersOneByOne)->Unit(benchmark::kMillisecond);
+
+// 100 pages of 30 vertical lines each on a 600 dpi PDF.
+void BM_PdfHundredPages(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("bench.pdf")));
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(120, 235), QPageSize::Millimeter, QString(),
+                                                   QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        for (int page = 0; page < 100; ++page) {
+            if (page > 0)
+                writer.newPage();
+            PainterDc dc(painter, DeviceCaps::forPagedDevice(writer));
+            dc.setMapMode(MM_LOENGLISH);
+            dc.setBkMode(TRANSPARENT);
+            Font font(createFont(24, 0, 900, 0, FW_NORMAL, false, false, false, SHIFTJIS_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_LH_ANGLES, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                 QString::fromUtf8("@ＭＳ 明朝")));
+            dc.selectObject(font);
+            for (int line = 0; line < 30; ++line)
+                dc.textOut(440 - line * 14, -40, kColumn.mid(line % 10, 30));
+        }
+        painter.end();
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_PdfHundredPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    installFaceSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
