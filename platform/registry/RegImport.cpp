@@ -29,9 +29,17 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
         out.error = parsed.error;
         return out;
     }
+    // Values follow their key line, so the last key's answer is usually the one.
+    QString lastPath;
+    std::optional<QString> lastSection;
+    bool lastIsParent = false;
     for (const RegFileEntry& e : parsed.entries) {
-        bool isParent = false;
-        const auto section = relativeSection(e.keyPath, rootPath, &isParent);
+        if (lastPath.isNull() || e.keyPath != lastPath) {
+            lastPath = e.keyPath;
+            lastSection = relativeSection(e.keyPath, rootPath, &lastIsParent);
+        }
+        const bool isParent = lastIsParent;
+        const std::optional<QString>& section = lastSection;
         if (!section) {
             // A bare [vendor] line adds nothing; values in it or deleting it would
             // reach outside the program's key.
@@ -55,6 +63,9 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
 
 void RegImport::applyTo(RegistryTree& tree) const
 {
+    // The key of the last value, valid until a key is removed.
+    const QString* lastSection = nullptr;
+    RegistryKey* lastKey = nullptr;
     for (const Step& s : steps) {
         switch (s.kind) {
         case RegFileEntry::Kind::Key:
@@ -62,9 +73,14 @@ void RegImport::applyTo(RegistryTree& tree) const
             break;
         case RegFileEntry::Kind::DeleteKey:
             tree.remove(s.section);
+            lastKey = nullptr;
             break;
         case RegFileEntry::Kind::Value:
-            tree.ensure(s.section).setValue(s.value);
+            if (!lastKey || *lastSection != s.section) {
+                lastKey = &tree.ensure(s.section);
+                lastSection = &s.section;
+            }
+            lastKey->setValue(s.value);
             break;
         case RegFileEntry::Kind::DeleteValue:
             if (RegistryKey* key = tree.find(s.section))
