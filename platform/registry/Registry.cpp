@@ -219,22 +219,31 @@ const Registry::LoadReport& Registry::loadReport() const
     return report_;
 }
 
-void Registry::changed()
+bool Registry::hookExit()
 {
-    dirty_ = true;
-    if (filePath_.isEmpty() || saveScheduled_)
-        return;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
-        return;  // saved by flush() or at destruction
+        return false;
     if (!saver_->quitHooked) {
         saver_->quitHooked = true;
+        // At exit the windows are gone: a pending import lands now, then the
+        // last changes are saved.
         QObject::connect(app, &QCoreApplication::aboutToQuit, saver_.get(), [this] {
             if (pendingImport_)
                 applyPendingImport();
             flush();
         });
     }
+    return true;
+}
+
+void Registry::changed()
+{
+    dirty_ = true;
+    if (filePath_.isEmpty() || saveScheduled_)
+        return;
+    if (!hookExit())
+        return;  // saved by flush() or at destruction
     saveScheduled_ = true;
     // One save for every write made before control returns to the event loop.
     QTimer::singleShot(0, saver_.get(), [this] {
@@ -275,6 +284,7 @@ bool Registry::exportTo(const QString& path, QString* error) const
 void Registry::setPendingImport(RegImport import)
 {
     pendingImport_ = std::move(import);
+    hookExit();
 }
 
 bool Registry::hasPendingImport() const

@@ -95,6 +95,7 @@ public:
 private:
     void changed();
     void load();
+    bool hookExit();
 
     std::unique_ptr<RegistryTree> tree_;
     QString filePath_;
