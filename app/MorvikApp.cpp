@@ -28,6 +28,9 @@ CMorvikApp::CMorvikApp(QObject* parent) : QObject(parent)
 
 CMorvikApp::~CMorvikApp()
 {
+    // A second start never opened the store and must not create it now.
+    if (!frame_)
+        return;
     frame_.reset();
     platform::Registry::app().flush();
 }
