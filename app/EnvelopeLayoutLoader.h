@@ -1,0 +1,92 @@
+#pragma once
+
+// Reads the layout of the current envelope or postcard size for the address
+// form: the size and its section, the size list, the window position, every
+// value of the size section with its default, the shared form slots of the
+// side being edited (the addressee's values win while both sides print on one
+// envelope), the line attributes of the styles in force and the data files of
+// both sides. It only reads: nothing is written back.
+//
+// Stored values that would leave the form unusable read as their defaults: a
+// size past the registered free sizes, a damaged "FreeSizeOrder", a flap
+// outside 0–300 mm, a free width or length outside its range, a page below 1.
+
+#include "settings/LayoutValues.h"
+#include "settings/LineAttributes.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class Registry;
+}
+
+namespace morvik {
+
+struct EnvelopeLayout {
+    // size
+    int sizeNumber = 0;
+    QString freeSizeOrder = QStringLiteral("!");
+    QString section = QStringLiteral("SizeCho3");
+    int widthMm = 120;
+    int lengthMm = 235;
+    bool freeSize = false;
+    bool postcard = false;
+    QStringList sizeCaptions;  // 19 standard, the free sizes, "自由サイズ登録"
+
+    int windowLeft = 0;
+    int windowTop = 0;
+    int previewTurned = 0;        // Common "PreviewYoko"
+
+    LayoutValues values;          // every value of the section as stored
+
+    // The form's slots, filled for the side being edited.
+    int futa = 0;                 // 0 for the postcards
+    int orientation = 0;
+    int centring = 0;
+    int international = 0;
+    int upsideDown = 0;
+    PictureOptions picture;
+    int aMojiMuki = 0;
+    int sMojiMuki = 0;
+    FrameDesign senderFrame;
+    int mibun = 0;
+    int ikkenPrint = 1;           // Common "Ikken Print" (addressee mode)
+    int printerMarginLeftList = 0;
+    int printerMarginTopList = 0;
+    int printerMarginAutoGetList = 1;
+
+    bool addresseeAttributesLoaded = false;
+    bool senderAttributesLoaded = false;
+    LineAttributes addresseeAttributes;
+    LineAttributes senderAttributes;
+
+    // data files
+    QString addressPath;
+    int addressPage = 1;
+    QString senderPath;
+    int senderPage = 1;
+};
+
+class EnvelopeLayoutLoader {
+public:
+    struct Input {
+        int mode = 0;                // 0 addressee, 1 sender
+        int fullScreenWidth = 1024;  // pixels
+        double baseScale = 1.0;
+        int workAreaTop = 0;
+    };
+
+    static EnvelopeLayout load(const platform::Registry& store, const Input& in);
+
+    // The captions of the size list for an order text.
+    static QStringList sizeCaptions(const platform::Registry& store, const QString& freeSizeOrder);
+    // The section, width and length of a size, with out-of-range stored
+    // dimensions read as the defaults (90 × 140).
+    static void resolveSize(const platform::Registry& store, int sizeNumber, const QString& freeSizeOrder,
+                            QString& section, int& widthMm, int& lengthMm);
+    // The registered free-size order as stored, repaired when damaged.
+    static QString readFreeSizeOrder(const platform::Registry& store);
+};
+
+} // namespace morvik

@@ -1,0 +1,187 @@
+#include "app/EnvelopeLayoutLoader.h"
+
+#include "platform/registry/Registry.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+QStringList allValues(const platform::Registry& store, const QString& section = QString())
+{
+    QStringList out;
+    for (const QString& name : store.valueNames(section))
+        out << section + "/" + name + "=" + store.readString(section, name) +
+                   QString::number(store.readInt(section, name, -12345));
+    for (const QString& key : store.subKeys(section))
+        out << allValues(store, section.isEmpty() ? key : section + "\\" + key);
+    return out;
+}
+
+EnvelopeLayoutLoader::Input input(int mode)
+{
+    EnvelopeLayoutLoader::Input in;
+    in.mode = mode;
+    in.fullScreenWidth = 1920;
+    in.baseScale = 1.5;
+    in.workAreaTop = 24;
+    return in;
+}
+
+TEST(EnvelopeLayoutLoader, FirstStartReadsDefaults)
+{
+    platform::Registry store;
+    const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_EQ(l.sizeNumber, 0);
+    EXPECT_EQ(l.section, "SizeCho3");
+    EXPECT_EQ(l.widthMm, 120);
+    EXPECT_EQ(l.lengthMm, 235);
+    ASSERT_EQ(l.sizeCaptions.size(), 20);
+    EXPECT_EQ(l.sizeCaptions.first(), "長３号");
+    EXPECT_EQ(l.sizeCaptions.last(), "自由サイズ登録");
+    EXPECT_EQ(l.windowLeft, 1920 - 750);
+    EXPECT_EQ(l.windowTop, 24);
+    EXPECT_EQ(l.ikkenPrint, 1);
+    EXPECT_EQ(l.values.sYubinIchi, 1);
+    EXPECT_EQ(l.values.aFrame.color, 255);
+    EXPECT_EQ(l.values.sDateFont, "ＭＳ ゴシック");
+    EXPECT_EQ(l.addressPath, "ファイルを使用しない");
+    EXPECT_EQ(l.senderPath, "ファイルを使用しない");
+    EXPECT_TRUE(l.addresseeAttributesLoaded);
+    EXPECT_FALSE(l.senderAttributesLoaded);
+    EXPECT_TRUE(allValues(store).isEmpty()) << "a load writes nothing";
+}
+
+TEST(EnvelopeLayoutLoader, WritesNothingBackOverStoredValues)
+{
+    platform::Registry store;
+    store.writeInt("Common", "FutoSize", 12);
+    store.writeInt("SizeKaku2", "ASDojiPrint", 1);
+    store.writeInt("SizeKaku2", "Futa", 40);
+    store.writeString("FileAtesaki", "Path", "/data/a.csv");
+    const QStringList before = allValues(store);
+    for (int mode : {0, 1})
+        EnvelopeLayoutLoader::load(store, input(mode));
+    EXPECT_EQ(allValues(store), before);
+}
+
+TEST(EnvelopeLayoutLoader, SizesAndTheirSections)
+{
+    struct Case {
+        const char* name;
+        int futoSize;
+        const char* order;
+        int storedFlap;
+        const char* section;
+        int width;
+        int length;
+        int flap;
+        int entries;
+    };
+    const Case cases[] = {
+        {"kaku2", 12, "!", 40, "SizeKaku2", 240, 332, 40, 20},
+        {"postcard loads flap 0", 10, "!", 40, "SizeHagaki", 100, 148, 0, 20},
+        {"free size with defaults", 19, "!5", 0, "SizeFree5", 90, 140, 0, 21},
+        {"size past the free sizes reads as 0", 21, "!5", 0, "SizeCho3", 120, 235, 0, 21},
+        {"flap out of range reads as 0", 0, "!", 301, "SizeCho3", 120, 235, 0, 20},
+        {"damaged order is repaired", 20, "!5x5 2", 0, "SizeFree2", 90, 140, 0, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Registry store;
+        store.writeInt("Common", "FutoSize", c.futoSize);
+        store.writeString("Common", "FreeSizeOrder", c.order);
+        store.writeInt(c.section, "Futa", c.storedFlap);
+        const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
+        EXPECT_EQ(l.section, c.section);
+        EXPECT_EQ(l.widthMm, c.width);
+        EXPECT_EQ(l.lengthMm, c.length);
+        EXPECT_EQ(l.futa, c.flap);
+        EXPECT_EQ(l.sizeCaptions.size(), c.entries);
+    }
+}
+
+TEST(EnvelopeLayoutLoader, FreeSizeDimensionsOutOfRangeReadAsDefaults)
+{
+    platform::Registry store;
+    store.writeInt("Common", "FutoSize", 19);
+    store.writeString("Common", "FreeSizeOrder", "!3");
+    store.writeInt("SizeFree3", "FutoHaba", 89);
+    store.writeInt("SizeFree3", "FutoNagasa", 200);
+    store.writeString("SizeFree3", "SizeName", "カード");
+    const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_EQ(l.widthMm, 90);
+    EXPECT_EQ(l.lengthMm, 200);
+    EXPECT_EQ(l.sizeCaptions.at(19), "カード");
+}
+
+TEST(EnvelopeLayoutLoader, WindowPositionFromSectionThenCommon)
+{
+    platform::Registry store;
+    store.writeInt("Common", "Window Left", 5000);  // off the screen
+    store.writeInt("Common", "Window Top", 70);
+    EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_EQ(l.windowLeft, 1170);
+    EXPECT_EQ(l.windowTop, 70);
+    store.writeInt("SizeCho3", "Window Left", 300);
+    store.writeInt("SizeCho3", "Window Top", 90);
+    l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_EQ(l.windowLeft, 300);
+    EXPECT_EQ(l.windowTop, 90);
+}
+
+TEST(EnvelopeLayoutLoader, SharedSlotsWhenBothSidesPrint)
+{
+    platform::Registry store;
+    const QString s = "SizeCho3";
+    store.writeInt(s, "ASDojiPrint", 1);
+    store.writeInt(s, "A FutoMuki", 1);
+    store.writeInt(s, "S FutoMuki", 2);
+    store.writeInt(s, "A MojiMuki", 1);
+    store.writeInt(s, "S MojiMuki", 0);
+    store.writeInt(s, "A UpSideDown", 1);
+    store.writeInt(s, "S UpSideDown", 0);
+    store.writeInt(s, "A Kokusai", 0);
+    store.writeInt(s, "S Kokusai", 1);
+    store.writeInt(s, "A YokoCenter", 1);
+    store.writeInt(s, "A Bitmap", 1);
+    store.writeString(s, "S BitmapFile", "/pics/s.png");
+    store.writeInt(s, "A SashidasOnaji", 1);
+    store.writeInt(s, "A YubinwakuIro", 100);
+
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(mode));
+        EXPECT_EQ(l.orientation, 1);
+        EXPECT_EQ(l.upsideDown, 1);
+        EXPECT_EQ(l.international, 0);
+        EXPECT_EQ(l.picture.on, 1);
+        EXPECT_TRUE(l.picture.file.isEmpty());
+        EXPECT_EQ(l.sMojiMuki, 1) << "a horizontal addressee makes the sender horizontal";
+        EXPECT_EQ(l.senderFrame.color, 100);
+        EXPECT_TRUE(l.addresseeAttributesLoaded);
+        EXPECT_TRUE(l.senderAttributesLoaded);
+    }
+
+    store.writeInt(s, "ASDojiPrint", 0);
+    const EnvelopeLayout alone = EnvelopeLayoutLoader::load(store, input(1));
+    EXPECT_EQ(alone.orientation, 2);
+    EXPECT_EQ(alone.upsideDown, 0);
+    EXPECT_EQ(alone.international, 1);
+    EXPECT_EQ(alone.picture.file, "/pics/s.png");
+    EXPECT_EQ(alone.sMojiMuki, 0);
+    EXPECT_FALSE(alone.addresseeAttributesLoaded);
+}
+
+TEST(EnvelopeLayoutLoader, PagesBelowOneReadAsOne)
+{
+    platform::Registry store;
+    store.writeInt("FileAtesaki", "Page", -4);
+    store.writeInt("FileSashidas", "Page", 0);
+    const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_EQ(l.addressPage, 1);
+    EXPECT_EQ(l.senderPage, 1);
+}
+
+} // namespace
+} // namespace morvik
