@@ -139,6 +139,8 @@ KeyTipNavigator::Result KeyTipNavigator::press(QChar ch)
         result.categoryIndex = category_;
         return result;
     case Kind::MenuButton:
+        if (e->subItemCount() == 0)
+            break;  // works as a plain button
         if (!e->isEnabled()) {
             result.action = Result::Action::Blocked;
             return result;

@@ -13,10 +13,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace platform {
 
@@ -103,13 +108,14 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), keyTips_(model_)
 
     connect(&model_, &RibbonModel::changed, this, &Ribbon::scheduleRebuild);
     connect(&model_, &RibbonModel::statesChanged, this, &Ribbon::applyStates);
-    setStyleSheet(style_.styleSheet());
+    applyStyleSheet();
     rebuild();
 }
 
 Ribbon::~Ribbon()
 {
-    // The popup is a child widget too; let the unique_ptr delete it first.
+    // The popups are child widgets too; delete them while the maps live.
+    closePanelPopup();
     appMenu_.reset();
 }
 
@@ -128,9 +134,18 @@ void Ribbon::setCommandRouter(CommandRouter* router)
 void Ribbon::setVisualStyle(const VisualStyle& style)
 {
     style_ = style;
-    setStyleSheet(style_.styleSheet());
+    applyStyleSheet();
     scheduleRebuild();
     update();
+}
+
+void Ribbon::applyStyleSheet()
+{
+    // Cleared first: a sheet set again unchanged would not polish children
+    // that were polished under the sheet before (a style chosen before the
+    // first showing did not reach the tab row otherwise).
+    setStyleSheet(QString());
+    setStyleSheet(style_.styleSheet());
 }
 
 void Ribbon::setActiveCategory(int index)
@@ -293,50 +308,166 @@ void Ribbon::buildCategory(int index)
         row->addStretch();
         return;
     }
-    for (const auto& p : cat->subItems()) {
-        if (p->kind() != Kind::Panel)
-            continue;
-        auto* panel = new QFrame(panelArea_);
-        panel->setObjectName(QStringLiteral("ribbonPanel"));
-        auto* v = new QVBoxLayout(panel);
-        v->setContentsMargins(2, 2, 2, 0);
-        v->setSpacing(0);
-        auto* content = new QHBoxLayout;
-        content->setSpacing(2);
-        QVBoxLayout* column = nullptr;
-        int inColumn = 0;
-        for (const auto& e : p->subItems()) {
-            const bool large = e->isLarge() && e->kind() != Kind::CheckBox;
-            if (large || e->kind() == Kind::Separator) {
-                if (column)
-                    column->addStretch();
-                column = nullptr;
-                content->addWidget(buildElement(e.get(), panel, large));
-                continue;
-            }
-            if (!column || inColumn == PanelRows) {
-                if (column)
-                    column->addStretch();
-                column = new QVBoxLayout;
-                column->setSpacing(0);
-                content->addLayout(column);
-                inColumn = 0;
-            }
-            column->addWidget(buildElement(e.get(), panel, false));
-            ++inColumn;
-        }
-        if (column)
-            column->addStretch();
-        v->addLayout(content, 1);
-        auto* caption = new QLabel(p->displayText(), panel);
-        caption->setObjectName(QStringLiteral("ribbonPanelCaption"));
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setFixedHeight(CaptionHeight);
-        v->addWidget(caption);
-        elementWidgets_[p.get()] = panel;
-        row->addWidget(panel);
-    }
+    std::vector<RibbonElement*> panels;
+    for (const auto& p : cat->subItems())
+        if (p->kind() == Kind::Panel)
+            panels.push_back(p.get());
+    const std::vector<int> levels = panelLevels(panels, width() - 6);
+    for (size_t i = 0; i < panels.size(); ++i)
+        row->addWidget(buildPanel(panels[i], levels[i], panelArea_, true));
     row->addStretch();
+}
+
+// How far each panel is reduced to fit `available` pixels: 0 as built,
+// 1 large buttons drawn small, 2 collapsed to one button that opens the panel.
+// Panels give way from the right, one step at a time.
+std::vector<int> Ribbon::panelLevels(const std::vector<RibbonElement*>& panels, int available)
+{
+    std::vector<int> levels(panels.size(), 0);
+    if (panels.empty() || available <= 0 || !isVisible())
+        return levels;
+    std::map<std::pair<size_t, int>, int> widths;
+    const auto widthAt = [&](size_t i, int level) {
+        const auto key = std::make_pair(i, level);
+        if (const auto it = widths.find(key); it != widths.end())
+            return it->second;
+        QWidget* probe = buildPanel(panels[i], level, panelArea_, false);
+        const int w = probe->sizeHint().width();
+        delete probe;
+        widths[key] = w;
+        return w;
+    };
+    const auto hasLarge = [&](size_t i) {
+        for (const auto& e : panels[i]->subItems())
+            if (e->isLarge() && e->kind() != Kind::CheckBox)
+                return true;
+        return false;
+    };
+    const auto total = [&] {
+        int sum = 3 * static_cast<int>(panels.size() - 1);
+        for (size_t i = 0; i < panels.size(); ++i)
+            sum += widthAt(i, levels[i]);
+        return sum;
+    };
+    while (total() > available) {
+        // The rightmost of the least reduced panels gives way next.
+        int pick = -1;
+        for (size_t i = panels.size(); i-- > 0;)
+            if (levels[i] < 2 && (pick < 0 || levels[i] < levels[static_cast<size_t>(pick)]))
+                pick = static_cast<int>(i);
+        if (pick < 0)
+            break;
+        int& level = levels[static_cast<size_t>(pick)];
+        level = (level == 0 && hasLarge(static_cast<size_t>(pick))) ? 1 : 2;
+    }
+    return levels;
+}
+
+QWidget* Ribbon::buildPanel(RibbonElement* p, int level, QWidget* parent, bool live)
+{
+    const bool registering = registering_;
+    registering_ = live;
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("ribbonPanel"));
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(2, 2, 2, 0);
+    v->setSpacing(0);
+    if (level >= 2) {
+        // Collapsed: one button with the panel's icon that opens the panel.
+        auto* b = new QToolButton(panel);
+        b->setText(p->displayText());
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        const QPixmap icon = model_.smallPixmap(*p);
+        b->setIcon(icon.isNull() ? QIcon() : QIcon(icon));
+        b->setIconSize(QSize(16, 16));
+        b->setFixedHeight(SmallRowHeight * PanelRows + CaptionHeight - 2);
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setObjectName(QStringLiteral("ribbonCollapsedPanel"));
+        b->setToolTip(p->displayText());
+        connect(b, &QToolButton::clicked, this, [this, p, b] { openPanelPopup(p, b); });
+        v->addWidget(b);
+        if (live)
+            elementWidgets_[p] = panel;
+        registering_ = registering;
+        return panel;
+    }
+    auto* content = new QHBoxLayout;
+    content->setSpacing(2);
+    QVBoxLayout* column = nullptr;
+    int inColumn = 0;
+    for (const auto& e : p->subItems()) {
+        const bool large = level == 0 && e->isLarge() && e->kind() != Kind::CheckBox;
+        if (large || e->kind() == Kind::Separator) {
+            if (column)
+                column->addStretch();
+            column = nullptr;
+            content->addWidget(buildElement(e.get(), panel, large));
+            continue;
+        }
+        if (!column || inColumn == PanelRows) {
+            if (column)
+                column->addStretch();
+            column = new QVBoxLayout;
+            column->setSpacing(0);
+            content->addLayout(column);
+            inColumn = 0;
+        }
+        column->addWidget(buildElement(e.get(), panel, false));
+        ++inColumn;
+    }
+    if (column)
+        column->addStretch();
+    v->addLayout(content, 1);
+    auto* caption = new QLabel(p->displayText(), panel);
+    caption->setObjectName(QStringLiteral("ribbonPanelCaption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFixedHeight(CaptionHeight);
+    v->addWidget(caption);
+    if (live)
+        elementWidgets_[p] = panel;
+    registering_ = registering;
+    return panel;
+}
+
+void Ribbon::openPanelPopup(RibbonElement* panel, QWidget* anchor)
+{
+    closePanelPopup();
+    auto* popup = new QFrame(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setObjectName(QStringLiteral("ribbonPanelArea"));
+    popup->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QHBoxLayout(popup);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(buildPanel(panel, 0, popup, true));
+    panelPopup_ = popup;
+    applyStates();
+    popup->adjustSize();
+    popup->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    popup->show();
+}
+
+void Ribbon::closePanelPopup()
+{
+    if (panelPopup_)
+        panelPopup_->close();
+    panelPopup_ = nullptr;
+}
+
+void Ribbon::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Only a new width changes which panels fit.
+    if (event->size().width() != event->oldSize().width())
+        scheduleRebuild();
+}
+
+void Ribbon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        applyStyleSheet();
+    scheduleRebuild();
 }
 
 QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
@@ -382,7 +513,8 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
                                                           : Qt::ToolButtonTextBesideIcon);
             b->setFixedHeight(SmallRowHeight);
         }
-        if (e->kind() == Kind::MenuButton) {
+        // A menu button without items works as a plain button.
+        if (e->kind() == Kind::MenuButton && e->subItemCount() > 0) {
             auto* menu = buildMenu(e, b);
             b->setMenu(menu);
             b->setPopupMode(QToolButton::InstantPopup);
@@ -394,9 +526,11 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
     }
     }
     setTip(w, *e);
-    elementWidgets_[e] = w;
-    if (e->id() > 0)
-        widgets_.emplace(e->id(), w);
+    if (registering_) {
+        elementWidgets_[e] = w;
+        if (e->id() > 0)
+            widgets_.emplace(e->id(), w);
+    }
     return w;
 }
 
@@ -457,6 +591,7 @@ void Ribbon::applyStates()
 
 void Ribbon::run(RibbonElement* element)
 {
+    closePanelPopup();
     if (!element || element->id() <= 0)
         return;
     activate(element->id());
@@ -587,11 +722,31 @@ void Ribbon::clearKeyTipBadges()
     badges_.clear();
 }
 
+void Ribbon::settleLayout()
+{
+    // Controls made by a rebuild are shown and placed by queued events; the
+    // badges need their final places now.
+    for (QWidget* container : {tabRow_, panelArea_})
+        for (QWidget* w : container->findChildren<QWidget*>())
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide) && !w->isWindow())
+                w->setVisible(true);
+    if (layout())
+        layout()->activate();
+    for (QWidget* container : {tabRow_, panelArea_}) {
+        if (container->layout())
+            container->layout()->activate();
+        for (QWidget* w : container->findChildren<QWidget*>())
+            if (w->layout())
+                w->layout()->activate();
+    }
+}
+
 void Ribbon::placeKeyTipBadges()
 {
     clearKeyTipBadges();
     if (!keyTips_.isShown())
         return;
+    settleLayout();
     for (const KeyTipNavigator::Tip& tip : keyTips_.visibleTips()) {
         QWidget* target = nullptr;
         QRect area;

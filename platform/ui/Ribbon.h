@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/KeyTipNavigator.h"
 #include "platform/ui/RibbonModel.h"
 #include "platform/ui/VisualStyle.h"
@@ -18,7 +19,6 @@ class QHBoxLayout;
 
 namespace platform {
 
-class CommandRouter;
 class RibbonApplicationMenu;
 
 // The ribbon bar: application button, quick access toolbar, tab row with
@@ -80,17 +80,25 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildTabRow();
     void buildCategory(int index);
+    std::vector<int> panelLevels(const std::vector<RibbonElement*>& panels, int available);
+    QWidget* buildPanel(RibbonElement* panel, int level, QWidget* parent, bool live);
+    void openPanelPopup(RibbonElement* panel, QWidget* anchor);
+    void closePanelPopup();
     QWidget* buildElement(RibbonElement* element, QWidget* parent, bool large);
     QMenu* buildMenu(RibbonElement* menuButton, QWidget* parent);
     void applyStates();
     void placeKeyTipBadges();
+    void settleLayout();
     void clearKeyTipBadges();
     void run(RibbonElement* element);
     void scheduleRebuild();
+    void applyStyleSheet();
     void deferredRebuild();
     void ensureBuilt() const;
     void openElementMenu(RibbonElement* element);
@@ -111,6 +119,8 @@ private:
     std::vector<QPointer<QWidget>> quickAccessWidgets_;
     std::vector<QPointer<QLabel>> badges_;
     QPointer<QMenu> openMenu_;
+    QPointer<QWidget> panelPopup_;
+    bool registering_ = true;  // off while panels are built only to be measured
     bool rebuildPending_ = false;
 };
 

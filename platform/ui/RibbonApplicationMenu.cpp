@@ -3,10 +3,12 @@
 #include "platform/ui/RibbonElement.h"
 #include "platform/ui/RibbonModel.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +41,21 @@ void RibbonApplicationMenu::rebuild()
             line->setFrameShadow(QFrame::Sunken);
             return line;
         }
+        if (e->kind() == Kind::CheckBox) {
+            auto* box = new QCheckBox(e->caption(), parent);
+            box->setChecked(e->isChecked());
+            box->setEnabled(e->isEnabled());
+            box->setContentsMargins(6, 2, 2, 2);
+            connect(box, &QCheckBox::clicked, this, [this, e, box] {
+                const QSignalBlocker block(box);
+                box->setChecked(e->isChecked());  // the update handler owns the mark
+                hide();
+                runner_(e);
+            });
+            if (e->id() > 0)
+                widgets_[e->id()] = box;
+            return box;
+        }
         auto* b = new QToolButton(parent);
         b->setText(e->caption());
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -51,16 +68,13 @@ void RibbonApplicationMenu::rebuild()
             b->setIconSize(pm.size());
         }
         b->setEnabled(e->isEnabled());
-        if (e->kind() == Kind::CheckBox) {
-            b->setCheckable(true);
-            b->setChecked(e->isChecked());
-        }
         const QString tip = e->tooltip().isEmpty() ? e->displayText() : e->tooltip();
         b->setToolTip(e->description().isEmpty()
                           ? tip
                           : QStringLiteral("<b>%1</b><br>%2").arg(tip.toHtmlEscaped(),
                                                                   e->description().toHtmlEscaped()));
-        if (e->kind() == Kind::MenuButton) {
+        // A menu button without items works as a plain button.
+        if (e->kind() == Kind::MenuButton && e->subItemCount() > 0) {
             auto* menu = new QMenu(b);
             b->setMenu(menu);
             b->setPopupMode(QToolButton::InstantPopup);
@@ -82,9 +96,7 @@ void RibbonApplicationMenu::rebuild()
                 }
             });
         } else {
-            connect(b, &QToolButton::clicked, this, [this, e, b] {
-                if (e->kind() == Kind::CheckBox)
-                    b->setChecked(e->isChecked());
+            connect(b, &QToolButton::clicked, this, [this, e] {
                 hide();
                 runner_(e);
             });
@@ -100,9 +112,10 @@ void RibbonApplicationMenu::rebuild()
     mainLayout->setSpacing(0);
     for (const auto& e : model_.mainPanel()->subItems()) {
         QWidget* w = addItem(e.get(), main);
-        if (auto* tb = qobject_cast<QToolButton*>(w))
-            tb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        mainLayout->addWidget(w);
+        if (e->kind() == Kind::Separator)
+            mainLayout->addWidget(w);
+        else
+            mainLayout->addWidget(w, 0, Qt::AlignLeft);
     }
     outer->addWidget(main);
 

@@ -16,17 +16,20 @@ QString VisualStyle::styleSheet() const
                " padding: 1px; background: transparent; }"
                "QToolButton:hover { background: %8; border-color: %6; }"
                "QToolButton:pressed, QToolButton:checked { background: %9; border-color: %6; }"
-               "QToolButton#ribbonTab { padding: 2px 10px; border: 1px solid transparent; }"
+               "QWidget#ribbonTabRow QToolButton { color: %13; }"
+               "QToolButton#ribbonTab { padding: 2px 10px; border: 1px solid transparent;"
+               " color: %13; }"
                "QToolButton#ribbonTab:checked { background: %10; border-color: %6;"
-               " border-bottom-color: %10; }"
+               " border-bottom-color: %10; color: %2; }"
                "QToolButton#ribbonAppButton { background: %11; color: white; border-radius: %12px; }"
                "QCheckBox { color: %2; }"
                "QLabel#ribbonKeyTip { background: #fffbe6; color: black; border: 1px solid #707070;"
                " padding: 0px 2px; }")
         .arg(c(window), c(text), c(tabRow), c(panelTop), c(panelBottom), c(panelBorder),
              c(panelCaption), c(hover), c(pressed))
-        .arg(c(tabActive), c(applicationButton), windows7Look ? QStringLiteral("2")
-                                                              : QStringLiteral("20"));
+        .arg(c(tabActive), c(applicationButton),
+             windows7Look ? QStringLiteral("2") : QStringLiteral("20"),
+             c(tabText.isValid() ? tabText : text));
 }
 
 } // namespace platform

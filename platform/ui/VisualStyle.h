@@ -17,6 +17,7 @@ struct VisualStyle {
     QColor panelBorder;
     QColor panelCaption; // caption strip of a panel
     QColor text;
+    QColor tabText;      // captions of the unselected tabs (on tabRow)
     QColor hover;        // element under the mouse
     QColor pressed;      // element pressed or checked
     QColor applicationButton;

@@ -203,3 +203,20 @@ TEST(RibbonWidget, AnUpdateHandlerTextWithAKeyTipIsAppliedOnce)
     EXPECT_EQ(changes.count(), 0) << "an unchanged text must not lay the ribbon out again";
     EXPECT_EQ(f.ribbon.model().findById(3582)->caption(), QStringLiteral("事業所を検索"));
 }
+
+TEST(RibbonWidget, AStyleChosenBeforeTheFirstShowingIsDrawn)
+{
+    Ribbon ribbon;
+    ribbon.resize(400, 150);
+    const VisualStyle black = VisualStyleManager::styleFor(216);
+    ribbon.setVisualStyle(black);
+    ribbon.show();
+    QTest::qWait(10);
+    auto* tabRow = ribbon.findChild<QWidget*>(QStringLiteral("ribbonTabRow"));
+    ASSERT_NE(tabRow, nullptr);
+    EXPECT_EQ(QColor(tabRow->grab().toImage().pixel(1, 5)), black.tabRow);
+    const VisualStyle aqua = VisualStyleManager::styleFor(218);
+    ribbon.setVisualStyle(aqua);
+    QTest::qWait(10);
+    EXPECT_EQ(QColor(tabRow->grab().toImage().pixel(1, 5)), aqua.tabRow);
+}
