@@ -1,5 +1,7 @@
 #include "app/AddressFormServices.h"
 
+#include "app/MorvikView1.h"
+
 #include "platform/shell/Shell.h"
 
 #include <QDir>
@@ -19,6 +21,8 @@ AddressFormServices AddressFormServices::system()
         return result.ok ? QString() : result.message;
     };
     s.today = [] { return QDate::currentDate(); };
+    s.readAddressFile = [](CMorvikView1& form) { form.readAddressFile(); };
+    s.readSenderFile = [](CMorvikView1& form) { form.readSenderFile(); };
     return s;
 }
 

@@ -38,7 +38,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace platform {
 class Registry;
@@ -103,6 +106,42 @@ public:
     void drawPreview();
     void destroyPreviewWindow();
 
+    // ---- records and data files (MorvikView1Records.cpp, MorvikView1Files.cpp)
+    void onDataAdd();        // 3233; Shift held: insert at the current page
+    void onDataOverwrite();  // 3234
+    void onDataDelete();     // 3231
+    bool dataAddAvailable() const;
+    bool dataOverwriteAvailable() const;  // also delete
+    // True when every field of the form's record survives Shift_JIS; else the
+    // user has been told which field does not.
+    bool checkShiftJisFields();
+    // The notices the refresh timer shows after an addressee add or delete.
+    void showAddNotices();
+    void showDeleteNotice();
+    // The form-side reads: the file of the side into its tables, the form
+    // brought to the side's page when that side is being edited.
+    void readAddressFile();
+    void readSenderFile();
+    void onUnicodeFile();    // 3761
+    void onFileNewData();    // 3262
+    void onFileOpenData();   // 3263
+    void onFileCloseData();  // 3261
+    void onFileSaveAsData(); // 3264
+    void onRecentFile(int id);  // 3401…3421
+    void switchDataFile(const QString& path);
+
+    // What a file dialog of the data-file commands asks; the answer is the
+    // chosen path, empty on Cancel.
+    struct DataFileChoice {
+        bool save = false;
+        QString title;
+        QString proposedName;
+    };
+    // Replaceable for headless runs: the file dialog, and the run of a modal
+    // dialog (returns its result code). Empty: the real dialogs.
+    std::function<QString(const DataFileChoice&)> ChooseDataFile;
+    std::function<int(QDialog&)> RunModalDialog;
+
     // ---- members -------------------------------------------------------------
     std::unique_ptr<AddressFormPreview> PreviewWindow;
     AddressFormControls FormControls;
@@ -138,6 +177,30 @@ private:
     AddressFormServices services_;
     platform::TimerSet* timers_ = nullptr;  // child of this view
     bool destroyed_ = false;
+
+    // ---- records and data files: helpers
+    void registerRecordCommands();
+    void registerFileCommands();
+    int runModal(QDialog& dialog);
+    bool askUnsavedEdit(const QString& question);
+    void takeFormRecord(AddressFormTables::AddressRow& row);
+    void takeFormRecord(AddressFormTables::SenderRow& row);
+    void showRecordInForm(int page);
+    void emptyRecordForm();
+    void fillRegisteredNames();
+    void setPageRange(int count, int position);
+    void enablePageNavigation(bool enabled);
+    void rebuildTextsAndPreview();
+    bool writeAddressFile(const std::vector<AddressFormTables::AddressRow>& rows, const QString& path, bool replace,
+                          bool backup, int command);
+    bool writeSenderFile(const std::vector<AddressFormTables::SenderRow>& rows, const QString& path, bool replace,
+                         bool backup, int command);
+    void noteDataFilePath(const QString& path);
+    QString chooseDataFile(bool save, const QString& title);
+    // The addressee tables wait for a read of a file just chosen: no command
+    // may write them to the file until it has run.
+    bool addressReadPending() const;
+    QString fieldsCutToldFor_[2];  // per side: the file whose over-long fields were reported
 };
 
 } // namespace morvik

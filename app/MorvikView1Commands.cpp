@@ -16,6 +16,8 @@ constexpr int ImportSettingsCommand = 3512;
 
 void CMorvikView1::registerCommands()
 {
+    registerRecordCommands();
+    registerFileCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(ExportSettingsCommand, [this] {
         AddressFormTransferHost host(*this);

@@ -318,14 +318,10 @@ void CMorvikView1::onRefreshTimer()
         if (FormFields.ASDojiPrint != 0 && Labels.LabelMode == 0 && FormSettings.SenderDate != 0 && PreviewWindow)
             PreviewWindow->setDateText(FormFields.Sashidashibi);
         drawPreview();
-        if (FormState.AddedFlag != 0) {
-            FormState.AddedFlag = 0;
-            FormState.FormDirty = 0;
-        }
-        if (FormState.DeletedFlag != 0) {
-            FormState.DeletedFlag = 0;
-            FormState.FormDirty = 0;
-        }
+        if (FormState.AddedFlag != 0)
+            showAddNotices();
+        if (FormState.DeletedFlag != 0)
+            showDeleteNotice();
     } else if (FormFields.SwitchNumber == 1) {
         Pages.RecordCount = Pages.SavedRecordCount;
         if (!PreviewWindow) {

@@ -1,0 +1,569 @@
+// The record commands of the address form: add (Shift: insert at the current
+// page; F9 copy: add the captured record), overwrite and delete, each writing
+// the whole data file anew.
+//
+// The tables are never left empty while a read-back is pending: after a
+// successful write the page-order table is made what the read-back will give
+// (the file order, pages mapping to themselves), so a second command that
+// arrives before the refresh timer works on the records the file holds.
+// A failed write puts the tables back as they were: the file was not
+// changed, and the next write must not carry a record the user was told was
+// not saved.
+
+#include "app/AddressFormIds.h"
+#include "app/MorvikView1.h"
+#include "data/DataFileMessages.h"
+#include "data/DataFileWriter.h"
+#include "data/RecordChecks.h"
+#include "data/RecordCommands.h"
+#include "dialogs/DlgSosaOptionKakunin.h"
+#include "dialogs/DlgSosaOptionShinki.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TimerSet.h"
+#include "platform/ui/UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+
+namespace morvik {
+
+namespace ids = AddressFormIds;
+
+namespace {
+constexpr int AddCommand = 3233;
+constexpr int OverwriteCommand = 3234;
+constexpr int DeleteCommand = 3231;
+
+using AddressRow = AddressFormTables::AddressRow;
+using SenderRow = AddressFormTables::SenderRow;
+
+const QString Common = QStringLiteral("Common");
+
+// The form's fields in record order.
+constexpr QString AddressFormFields::* AddressFieldsOfForm[] = {
+    &AddressFormFields::Torokumei, &AddressFormFields::Yubin,   &AddressFormFields::Jusho1,
+    &AddressFormFields::Jusho2,    &AddressFormFields::Kaisha1, &AddressFormFields::Kaisha2,
+    &AddressFormFields::Mibun,     &AddressFormFields::Namae,   &AddressFormFields::Keisho,
+    &AddressFormFields::Renmei1,   &AddressFormFields::Keisho1, &AddressFormFields::Renmei2,
+    &AddressFormFields::Keisho2,   &AddressFormFields::Renmei3, &AddressFormFields::Keisho3,
+    &AddressFormFields::Bikou1,    &AddressFormFields::Bikou2,
+};
+constexpr QString AddressFormFields::* SenderFieldsOfForm[] = {
+    &AddressFormFields::Torokumei, &AddressFormFields::Yubin,   &AddressFormFields::Jusho1,
+    &AddressFormFields::Jusho2,    &AddressFormFields::Kaisha1, &AddressFormFields::Kaisha2,
+    &AddressFormFields::Mibun,     &AddressFormFields::Namae,   &AddressFormFields::Sonota1,
+    &AddressFormFields::Sonota2,
+};
+
+platform::MbIcon iconOf(DataMessage::Icon icon)
+{
+    switch (icon) {
+    case DataMessage::Icon::Information:
+        return platform::MbIcon::Information;
+    case DataMessage::Icon::None:
+        return platform::MbIcon::None;
+    case DataMessage::Icon::Exclamation:
+        break;
+    }
+    return platform::MbIcon::Exclamation;
+}
+
+template <class Record, class Row> Record recordOf(const Row& row)
+{
+    Record record;
+    for (size_t i = 0; i < row.size() && i < record.fields.size(); ++i)
+        record.fields[i] = row[i];
+    return record;
+}
+
+template <class Record, class Row> bool shiftJisRefused(QWidget* parent, const Row& row)
+{
+    const ShiftJisFault fault = RecordChecks::firstShiftJisFault(recordOf<Record>(row));
+    if (!fault.found())
+        return false;
+    const DataMessage m = DataFileMessages::shiftJisRefusal(Record::caption(fault.field));
+    platform::messageBox(parent, m.text, platform::MbButtons::Ok, platform::MbIcon::None, m.caption);
+    return true;
+}
+
+template <class Row> std::span<Row> rowsOf(std::vector<Row>& table)
+{
+    return std::span<Row>(table);
+}
+
+void resetPageMap(std::vector<int>& map)
+{
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<int>(i) + 1;
+}
+} // namespace
+
+void showDataMessage(QWidget* parent, const DataMessage& m)
+{
+    platform::messageBox(parent, m.text, platform::MbButtons::Ok, iconOf(m.icon), m.caption);
+}
+
+void CMorvikView1::registerRecordCommands()
+{
+    commandMap().on(AddCommand, [this] { onDataAdd(); });
+    commandMap().on(OverwriteCommand, [this] { onDataOverwrite(); });
+    commandMap().on(DeleteCommand, [this] { onDataDelete(); });
+    commandMap().onUpdate(AddCommand, [this](platform::CommandUi& ui) { ui.enable(dataAddAvailable()); });
+    commandMap().onUpdate(OverwriteCommand, [this](platform::CommandUi& ui) { ui.enable(dataOverwriteAvailable()); });
+    commandMap().onUpdate(DeleteCommand, [this](platform::CommandUi& ui) { ui.enable(dataOverwriteAvailable()); });
+}
+
+bool CMorvikView1::dataAddAvailable() const
+{
+    if (FormFields.SwitchNumber == 0 && addressReadPending())
+        return false;
+    return Pages.RecordCount < AddressFormTables::MaxRecords && fileInUse(FormFields.FilePathText);
+}
+
+bool CMorvikView1::dataOverwriteAvailable() const
+{
+    const int emptyMark = FormFields.SwitchNumber == 0 ? FormState.AddressFileEmpty : FormState.SenderFileEmpty;
+    if (FormFields.SwitchNumber == 0 && addressReadPending())
+        return false;
+    return FormFields.NewEntry == 0 && FormState.CopyMode == 0 && fileInUse(FormFields.FilePathText)
+        && emptyMark == 0;
+}
+
+int CMorvikView1::runModal(QDialog& dialog)
+{
+    return RunModalDialog ? RunModalDialog(dialog) : dialog.exec();
+}
+
+void CMorvikView1::takeFormRecord(AddressRow& row)
+{
+    updateData(true);
+    if (FormFields.Torokumei.isEmpty()) {
+        FormFields.Torokumei = RecordCommands::blankNameMark();
+        if (FormControls.Torokumei)
+            FormControls.Torokumei->setEditText(FormFields.Torokumei);
+    }
+    for (size_t i = 0; i < std::size(AddressFieldsOfForm); ++i)
+        row[i] = FormFields.*AddressFieldsOfForm[i];
+}
+
+void CMorvikView1::takeFormRecord(SenderRow& row)
+{
+    updateData(true);
+    if (FormFields.Torokumei.isEmpty()) {
+        FormFields.Torokumei = RecordCommands::blankNameMark();
+        if (FormControls.Torokumei)
+            FormControls.Torokumei->setEditText(FormFields.Torokumei);
+    }
+    for (size_t i = 0; i < std::size(SenderFieldsOfForm); ++i)
+        row[i] = FormFields.*SenderFieldsOfForm[i];
+}
+
+bool CMorvikView1::checkShiftJisFields()
+{
+    if (FormFields.SwitchNumber == 0) {
+        AddressRow row{};
+        takeFormRecord(row);
+        return !shiftJisRefused<AddressRecord>(this, row);
+    }
+    SenderRow row{};
+    takeFormRecord(row);
+    return !shiftJisRefused<SenderRecord>(this, row);
+}
+
+void CMorvikView1::showRecordInForm(int page)
+{
+    AddressFormFields& f = FormFields;
+    if (f.SwitchNumber == 0) {
+        const AddressRow empty{};
+        const bool has = Tables.allocated() && page >= 1 && page <= AddressFormTables::MaxRecords;
+        const AddressRow& row = has ? Tables.AddressTable[static_cast<size_t>(page - 1)] : empty;
+        for (size_t i = 0; i < std::size(AddressFieldsOfForm); ++i)
+            f.*AddressFieldsOfForm[i] = row[i];
+    } else {
+        const SenderRow empty{};
+        const bool has = Tables.allocated() && page >= 1 && page <= AddressFormTables::MaxRecords;
+        const SenderRow& row = has ? Tables.SenderTable[static_cast<size_t>(page - 1)] : empty;
+        for (size_t i = 0; i < std::size(SenderFieldsOfForm); ++i)
+            f.*SenderFieldsOfForm[i] = row[i];
+    }
+    updateData(false);
+    if (FormControls.Torokumei) {
+        const QSignalBlocker block(FormControls.Torokumei);
+        if (page >= 1 && page <= FormControls.Torokumei->count())
+            FormControls.Torokumei->setCurrentIndex(page - 1);
+        FormControls.Torokumei->setEditText(f.Torokumei);
+    }
+    Pages.RegisteredNameIndex = std::max(page - 1, 0);
+}
+
+void CMorvikView1::fillRegisteredNames()
+{
+    if (!FormControls.Torokumei)
+        return;
+    const QSignalBlocker block(FormControls.Torokumei);
+    const QString shown = FormControls.Torokumei->currentText();
+    FormControls.Torokumei->clear();
+    QStringList names;
+    if (Tables.allocated()) {
+        if (FormFields.SwitchNumber == 0) {
+            for (int i = 0; i < RecordCommands::count(std::span<const AddressRow>(Tables.AddressTable)); ++i)
+                names << Tables.AddressTable[static_cast<size_t>(i)][0];
+        } else {
+            for (int i = 0; i < RecordCommands::count(std::span<const SenderRow>(Tables.SenderTable)); ++i)
+                names << Tables.SenderTable[static_cast<size_t>(i)][0];
+        }
+    }
+    FormControls.Torokumei->addItems(names);
+    FormControls.Torokumei->setEditText(shown);
+}
+
+void CMorvikView1::setPageRange(int count, int position)
+{
+    FormFields.PageNumber = position;
+    if (FormControls.PageSpin) {
+        FormControls.PageSpin->setRange(1, std::max(count, 1));
+        FormControls.PageSpin->setPos(position);
+    }
+}
+
+void CMorvikView1::enablePageNavigation(bool enabled)
+{
+    setEnabledIds({ids::LabelPage, ids::Page, ids::PageSpin, ids::PagePrevious, ids::PageNext}, enabled);
+}
+
+void CMorvikView1::rebuildTextsAndPreview()
+{
+    // The print texts are prepared by the preview's composer from the form's
+    // fields; what the form owes it is the redraw.
+    drawPreview();
+}
+
+bool CMorvikView1::writeAddressFile(const std::vector<AddressRow>& rows, const QString& path, bool replace,
+                                    bool backup, int command)
+{
+    std::vector<AddressRecord> records;
+    const int n = RecordCommands::count(std::span<const AddressRow>(rows));
+    records.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        records.push_back(recordOf<AddressRecord>(rows[static_cast<size_t>(i)]));
+    const WriteResult result
+        = DataFileWriter::write(records, path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
+                                replace ? DataFileWriter::Mode::Replace : DataFileWriter::Mode::Rewrite, backup);
+    if (const auto m = DataFileMessages::forWrite(DataSide::Address,
+                                                  static_cast<DataFileMessages::WriteCommand>(command), result))
+        showDataMessage(this, *m);
+    return result.ok();
+}
+
+bool CMorvikView1::writeSenderFile(const std::vector<SenderRow>& rows, const QString& path, bool replace, bool backup,
+                                   int command)
+{
+    std::vector<SenderRecord> records;
+    const int n = RecordCommands::count(std::span<const SenderRow>(rows));
+    records.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        records.push_back(recordOf<SenderRecord>(rows[static_cast<size_t>(i)]));
+    const WriteResult result
+        = DataFileWriter::write(records, path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
+                                replace ? DataFileWriter::Mode::Replace : DataFileWriter::Mode::Rewrite, backup);
+    if (const auto m = DataFileMessages::forWrite(DataSide::Sender,
+                                                  static_cast<DataFileMessages::WriteCommand>(command), result))
+        showDataMessage(this, *m);
+    return result.ok();
+}
+
+void CMorvikView1::onDataAdd()
+{
+    if (!dataAddAvailable()) {
+        platform::beep();
+        return;
+    }
+    Tables.allocate();
+    const bool addressee = FormFields.SwitchNumber == 0;
+    const bool shift = FormState.ShiftDown != 0;
+    const bool backup = OperationOptions.FileBackup == 1;
+    const QString caption = addressee ? QStringLiteral("宛先データ") : QStringLiteral("差出人データ");
+    const bool checkShiftJis = FormState.UnicodeFiles == 0;
+
+    AddressRow taken{};
+    if (FormState.CopyMode != 0) {
+        FormState.CopyMode = 0;
+        taken = Tables.CopyBuffer;
+        if (taken[0].isEmpty())
+            taken[0] = RecordCommands::blankNameMark();
+    } else if (addressee) {
+        takeFormRecord(taken);
+    } else {
+        SenderRow s{};
+        takeFormRecord(s);
+        std::copy(s.begin(), s.end(), taken.begin());
+    }
+    taken[AddressRecord::CheckMark].clear();
+
+    int newPage = 0;
+    int count = 0;
+    if (addressee) {
+        if (checkShiftJis && shiftJisRefused<AddressRecord>(this, taken))
+            return;
+        const auto savedPages = Tables.AddressTable;
+        const auto savedFile = Tables.AddressFileTable;
+        if (FormState.AddressFileEmpty != 0) {
+            std::fill(Tables.AddressTable.begin(), Tables.AddressTable.end(), AddressRow{});
+            std::fill(Tables.AddressFileTable.begin(), Tables.AddressFileTable.end(), AddressRow{});
+        }
+        const int n = RecordCommands::count(rowsOf(Tables.AddressTable));
+        const int at = std::clamp(shift ? Pages.AddressPage - 1 : n, 0, n);
+        if (!RecordCommands::insert(rowsOf(Tables.AddressTable), at, taken)
+            || !RecordCommands::insert(rowsOf(Tables.AddressFileTable), at, taken)) {
+            Tables.AddressTable = savedPages;
+            Tables.AddressFileTable = savedFile;
+            return;
+        }
+        if (!writeAddressFile(Tables.AddressFileTable, AddressPath, false, backup, 0)) {
+            Tables.AddressTable = savedPages;
+            Tables.AddressFileTable = savedFile;
+            return;
+        }
+        // What the read-back will give: file order, pages mapping to themselves.
+        Tables.AddressTable = Tables.AddressFileTable;
+        resetPageMap(Tables.PageToRowMap);
+        FormState.AddressFileEmpty = 0;
+        count = RecordCommands::count(rowsOf(Tables.AddressFileTable));
+        newPage = at + 1;
+        Pages.AddressPage = newPage;
+    } else {
+        SenderRow record{};
+        std::copy_n(taken.begin(), record.size(), record.begin());
+        if (checkShiftJis && shiftJisRefused<SenderRecord>(this, record))
+            return;
+        const auto savedPages = Tables.SenderTable;
+        const auto savedFile = Tables.SenderFileTable;
+        if (FormState.SenderFileEmpty != 0) {
+            std::fill(Tables.SenderTable.begin(), Tables.SenderTable.end(), SenderRow{});
+            std::fill(Tables.SenderFileTable.begin(), Tables.SenderFileTable.end(), SenderRow{});
+        }
+        const int n = RecordCommands::count(rowsOf(Tables.SenderFileTable));
+        const int at = std::clamp(shift ? Pages.SenderPage - 1 : n, 0, n);
+        if (!RecordCommands::insert(rowsOf(Tables.SenderTable), at, record)
+            || !RecordCommands::insert(rowsOf(Tables.SenderFileTable), at, record)
+            || !writeSenderFile(Tables.SenderFileTable, SenderPath, false, backup, 0)) {
+            Tables.SenderTable = savedPages;
+            Tables.SenderFileTable = savedFile;
+            return;
+        }
+        FormState.SenderFileEmpty = 0;
+        count = RecordCommands::count(rowsOf(Tables.SenderFileTable));
+        newPage = at + 1;
+        Pages.SenderPage = newPage;
+    }
+
+    FormState.FormDirty = 0;
+    enablePageNavigation(true);
+    Pages.RecordCount = count;
+    setPageRange(count, newPage);
+    if (count >= AddressFormTables::MaxRecords)
+        platform::messageBox(this, QStringLiteral("登録数が上限の 3000 に達しました。"), platform::MbButtons::Ok,
+                             platform::MbIcon::Information, caption);
+
+    if (addressee) {
+        fillRegisteredNames();
+        showRecordInForm(newPage);
+        FormState.AddedFlag = 1;
+        timers().set(ids::RefreshTimer, ids::RefreshDelayMs);
+    } else {
+        readSenderFile();
+        rebuildTextsAndPreview();
+        showAddNotices();
+    }
+}
+
+void CMorvikView1::showAddNotices()
+{
+    if (OperationOptions.TsuikaMessage == 1) {
+        platform::beep(platform::BeepSound::Information);
+        DlgSosaOptionKakunin dialog(this);
+        dialog.setRegistry(&store());
+        dialog.m_strMessage = QStringLiteral("追加しました。");
+        runModal(dialog);
+        if (dialog.m_nNoShow != 0)
+            OperationOptions.TsuikaMessage = 0;
+        FormState.ShiftDown = 0;
+    }
+    FormState.AddedFlag = 0;
+    FormState.FormDirty = 0;
+    if (store().readInt(Common, QStringLiteral("SosaOptionShinki"), 0) == 0) {
+        store().writeInt(Common, QStringLiteral("SosaOptionShinki"), 1);
+        DlgSosaOptionShinki dialog(this);
+        dialog.setRegistry(&store());
+        dialog.m_nTsuikaGoShinki = OperationOptions.TsuikaGoShinki;
+        runModal(dialog);
+        OperationOptions.TsuikaGoShinki = dialog.m_nTsuikaGoShinki;
+    }
+    FormFields.NewEntry = 0;
+    if (FormControls.NewEntry) {
+        const QSignalBlocker block(FormControls.NewEntry);
+        FormControls.NewEntry->setChecked(false);
+    }
+    // New-entry mode is entered the way the user enters it: the box's click.
+    if (OperationOptions.TsuikaGoShinki == 1 && FormControls.NewEntry && FormControls.NewEntry->isEnabled())
+        FormControls.NewEntry->click();
+}
+
+void CMorvikView1::showDeleteNotice()
+{
+    if (OperationOptions.SakujoMessage == 1) {
+        platform::beep(platform::BeepSound::Information);
+        DlgSosaOptionKakunin dialog(this);
+        dialog.setRegistry(&store());
+        dialog.m_strMessage = QStringLiteral("削除しました。");
+        runModal(dialog);
+        if (dialog.m_nNoShow != 0)
+            OperationOptions.SakujoMessage = 0;
+    }
+    FormState.DeletedFlag = 0;
+    FormState.FormDirty = 0;
+}
+
+void CMorvikView1::onDataOverwrite()
+{
+    if (!dataOverwriteAvailable() || !Tables.allocated())
+        return;
+    const bool addressee = FormFields.SwitchNumber == 0;
+    const QString caption = addressee ? QStringLiteral("宛先データ") : QStringLiteral("差出人データ");
+    if (platform::messageBox(this, QStringLiteral("上書きしてよろしいですか？"), platform::MbButtons::OkCancel,
+                             platform::MbIcon::Question, caption)
+        != platform::MbResult::Ok)
+        return;
+    const bool backup = OperationOptions.FileBackup == 1;
+    const bool checkShiftJis = FormState.UnicodeFiles == 0;
+
+    if (addressee) {
+        AddressRow record{};
+        takeFormRecord(record);
+        if (checkShiftJis && shiftJisRefused<AddressRecord>(this, record))
+            return;
+        const int p = Pages.AddressPage;
+        const int n = RecordCommands::count(rowsOf(Tables.AddressTable));
+        const int fileRow = RecordCommands::fileRow(Tables.PageToRowMap, p, RecordCommands::count(rowsOf(Tables.AddressFileTable)));
+        if (p < 1 || p > n || fileRow < 0)
+            return;
+        const auto savedPages = Tables.AddressTable;
+        const auto savedFile = Tables.AddressFileTable;
+        AddressRow& pageRow = Tables.AddressTable[static_cast<size_t>(p - 1)];
+        AddressRow& fileRowRef = Tables.AddressFileTable[static_cast<size_t>(fileRow)];
+        for (int i = 0; i < AddressRecord::CheckMark; ++i) {
+            pageRow[static_cast<size_t>(i)] = record[static_cast<size_t>(i)];
+            fileRowRef[static_cast<size_t>(i)] = record[static_cast<size_t>(i)];
+        }
+        if (!writeAddressFile(Tables.AddressFileTable, AddressPath, false, backup, 0)) {
+            Tables.AddressTable = savedPages;
+            Tables.AddressFileTable = savedFile;
+            return;
+        }
+        fillRegisteredNames();
+        showRecordInForm(p);
+    } else {
+        SenderRow record{};
+        takeFormRecord(record);
+        if (checkShiftJis && shiftJisRefused<SenderRecord>(this, record))
+            return;
+        const int p = Pages.SenderPage;
+        if (p < 1 || p > RecordCommands::count(rowsOf(Tables.SenderFileTable)))
+            return;
+        const auto savedPages = Tables.SenderTable;
+        const auto savedFile = Tables.SenderFileTable;
+        Tables.SenderTable[static_cast<size_t>(p - 1)] = record;
+        Tables.SenderFileTable[static_cast<size_t>(p - 1)] = record;
+        if (!writeSenderFile(Tables.SenderFileTable, SenderPath, false, backup, 0)) {
+            Tables.SenderTable = savedPages;
+            Tables.SenderFileTable = savedFile;
+            return;
+        }
+        fillRegisteredNames();
+        showRecordInForm(p);
+    }
+
+    if (OperationOptions.UwagakiMessage == 1) {
+        platform::beep(platform::BeepSound::Information);
+        DlgSosaOptionKakunin dialog(this);
+        dialog.setRegistry(&store());
+        dialog.m_strMessage = QStringLiteral("上書きしました。");
+        runModal(dialog);
+        if (dialog.m_nNoShow != 0)
+            OperationOptions.UwagakiMessage = 0;
+    }
+    FormState.FormDirty = 0;
+}
+
+void CMorvikView1::onDataDelete()
+{
+    if (!dataOverwriteAvailable() || !Tables.allocated())
+        return;
+    const bool addressee = FormFields.SwitchNumber == 0;
+    if (platform::messageBox(this,
+                             addressee ? QStringLiteral("この宛先を削除しますか？")
+                                       : QStringLiteral("この差出人を削除しますか？"),
+                             platform::MbButtons::OkCancel, platform::MbIcon::Question,
+                             addressee ? QStringLiteral("宛先データ") : QStringLiteral("差出人データ"))
+        != platform::MbResult::Ok)
+        return;
+    const bool backup = OperationOptions.FileBackup == 1;
+
+    int count = 0;
+    if (addressee) {
+        const int p = Pages.AddressPage;
+        const int fileRow = RecordCommands::fileRow(Tables.PageToRowMap, p, RecordCommands::count(rowsOf(Tables.AddressFileTable)));
+        if (fileRow < 0 || p > RecordCommands::count(rowsOf(Tables.AddressTable)))
+            return;
+        const auto savedPages = Tables.AddressTable;
+        const auto savedFile = Tables.AddressFileTable;
+        RecordCommands::remove(rowsOf(Tables.AddressTable), p - 1);
+        RecordCommands::remove(rowsOf(Tables.AddressFileTable), fileRow);
+        if (!writeAddressFile(Tables.AddressFileTable, AddressPath, false, backup, 0)) {
+            Tables.AddressTable = savedPages;
+            Tables.AddressFileTable = savedFile;
+            return;
+        }
+        Tables.AddressTable = Tables.AddressFileTable;
+        resetPageMap(Tables.PageToRowMap);
+        count = RecordCommands::count(rowsOf(Tables.AddressFileTable));
+        if (count < Pages.AddressPage)
+            Pages.AddressPage = count;
+    } else {
+        const int p = Pages.SenderPage;
+        if (p < 1 || p > RecordCommands::count(rowsOf(Tables.SenderFileTable)))
+            return;
+        const auto savedPages = Tables.SenderTable;
+        const auto savedFile = Tables.SenderFileTable;
+        RecordCommands::remove(rowsOf(Tables.SenderTable), p - 1);
+        RecordCommands::remove(rowsOf(Tables.SenderFileTable), p - 1);
+        if (!writeSenderFile(Tables.SenderFileTable, SenderPath, false, backup, 0)) {
+            Tables.SenderTable = savedPages;
+            Tables.SenderFileTable = savedFile;
+            return;
+        }
+        count = RecordCommands::count(rowsOf(Tables.SenderFileTable));
+        if (count < Pages.SenderPage)
+            Pages.SenderPage = count;
+    }
+
+    Pages.RecordCount = count;
+    const int page = addressee ? Pages.AddressPage : Pages.SenderPage;
+    setPageRange(count, std::max(page, 1));
+    FormFields.NewEntry = 0;
+    fillRegisteredNames();
+    showRecordInForm(page);
+
+    if (addressee) {
+        FormState.DeletedFlag = 1;
+        timers().set(ids::RefreshTimer, ids::RefreshDelayMs);
+    } else {
+        readSenderFile();
+        showDeleteNotice();
+        rebuildTextsAndPreview();
+    }
+}
+
+} // namespace morvik
