@@ -33,11 +33,14 @@
 #include "app/AddressFormSettings.h"
 #include "app/AddressFormState.h"
 #include "app/AddressFormTables.h"
+#include "app/EnvelopeLayoutLoader.h"
+#include "app/UnsavedEditGuard.h"
 #include "platform/ui/FormView.h"
 
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -49,6 +52,8 @@ class TimerSet;
 }
 
 namespace morvik {
+
+class DlgFutoSizeFree;
 
 class CMorvikView1 : public platform::FormView {
     Q_OBJECT
@@ -142,6 +147,52 @@ public:
     std::function<QString(const DataFileChoice&)> ChooseDataFile;
     std::function<int(QDialog&)> RunModalDialog;
 
+    // ---- modes, sizes, navigation and field editing
+    //      (MorvikView1Modes.cpp, MorvikView1Size.cpp, MorvikView1Navigation.cpp,
+    //       MorvikView1Fields.cpp)
+    void onPrintAddress();                // 3225: label sheets back to envelopes
+    bool printAddressAvailable() const;   // in label mode only
+    bool printLabelAvailable() const;     // outside label mode only
+    void onSwitchToAddressee();
+    void onSwitchToSender();
+    void onToggleSimultaneousPrint();
+    void onEnvelopeSizeChange();
+    void onFreeWidthChange();
+    void onFreeLengthChange();
+    void onToggleUpsideDown();
+    void onFlapMarginChange();
+    void onLabelCountChange();
+    void onLabelStartChange();
+    void onPageFieldChange();
+    void onFirstPage();
+    void onLastPage();
+    void onRegisteredNameSelect();
+    void onRegisteredNameEdit();
+    void onNewEntry();
+    // Page `page` (1-based) of the current side's table into the form.
+    void loadPage(int page);
+    void onFieldEdited(int controlId);     // a record field's text was typed
+    void onHonorificChosen(int controlId); // an honorific combo's entry was chosen
+    void onTitlePosition(int position);    // 0 above the name, 1 right of it
+    void onToggleSmallHonorific();
+    void onDateFieldChange();
+
+    // Replaceable for headless runs: the unsaved-edit question and the run of
+    // the free-size registration (returns its result code). Empty: the real
+    // dialogs.
+    UnsavedEditGuard::Asker UnsavedEditAsker;
+    std::function<int(DlgFutoSizeFree&)> RunFreeSizeDialog;
+
+    // The layout as the envelope loader read it.
+    EnvelopeLayout Envelope;
+    // What each side showed last: the addressee's seventeen fields (登録名 to
+    // 備考２) and the sender's ten fields plus the date text.
+    std::array<QString, 17> AddresseeWorkingTexts;
+    std::array<QString, 11> SenderWorkingTexts;
+    // Cells of the current label sheet (columns × rows), set by the label
+    // loader; the start position is limited to it.
+    int LabelGridCells = 0;
+
     // ---- members -------------------------------------------------------------
     std::unique_ptr<AddressFormPreview> PreviewWindow;
     AddressFormControls FormControls;
@@ -201,6 +252,22 @@ private:
     // may write them to the file until it has run.
     bool addressReadPending() const;
     QString fieldsCutToldFor_[2];  // per side: the file whose over-long fields were reported
+
+    // ---- modes, sizes, navigation and field editing: helpers
+    void registerModeCommands();
+    bool askBeforeLeaving(const QString& question, UnsavedEditGuard::FileRule rule);
+    void storeWindowPlacement(const QString& section);
+    void applyEnvelopeLayout(const EnvelopeLayout& layout);
+    void applySideControls();
+    void keepWorkingTexts(int side);
+    void fillFromWorkingTexts(int side);
+    void emptyFieldsForNewEntry();
+    void refreshPreviewAfterLayoutChange();
+    void updateSmallHonorificBox();
+    void setPageControls(int page);
+    void enableNavigation(bool enabled);
+    bool pageFieldIgnoreOnce_ = false;
+    int registeredNameSelection_ = 0;
 };
 
 } // namespace morvik

@@ -18,6 +18,7 @@ void CMorvikView1::registerCommands()
 {
     registerRecordCommands();
     registerFileCommands();
+    registerModeCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(ExportSettingsCommand, [this] {
         AddressFormTransferHost host(*this);

@@ -7,15 +7,21 @@
 
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
+#include "app/RecentFileList.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
 #include "settings/CheckedSettings.h"
 #include "settings/LayoutSection.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace morvik {
 
@@ -27,69 +33,100 @@ const QString Common = QStringLiteral("Common");
 
 void CMorvikView1::loadEnvelopeSettings()
 {
-    platform::Registry& s = *store_;
     AddressFormFields& f = FormFields;
     AddressFormControls& c = FormControls;
 
+    EnvelopeLayoutLoader::Input in;
+    in.mode = f.SwitchNumber;
+    in.baseScale = FormState.BaseScale;
+    if (const QScreen* screen = window()->screen()) {
+        in.fullScreenWidth = screen->availableGeometry().width();
+        in.workAreaTop = screen->availableGeometry().top();
+    }
+    Envelope = EnvelopeLayoutLoader::load(*store_, in);
+    const EnvelopeLayout& l = Envelope;
+    const LayoutValues& v = l.values;
+
     // Size.
-    FreeSizeOrder = s.readString(Common, QStringLiteral("FreeSizeOrder"), QStringLiteral("!"));
-    f.FutoSize = CheckedSettings::clampFutoSize(s.readInt(Common, QStringLiteral("FutoSize"), 0), FreeSizeOrder);
-    LayoutSectionName = LayoutSection::envelopeSection(f.FutoSize, FreeSizeOrder);
-    const LayoutSection::Dimensions size = LayoutSection::dimensions(f.FutoSize, FreeSizeOrder, s);
-    f.FutoHaba = size.widthMm;
-    f.FutoNagasa = size.lengthMm;
+    FreeSizeOrder = l.freeSizeOrder;
+    f.FutoSize = l.sizeNumber;
+    LayoutSectionName = l.section;
+    f.FutoHaba = l.widthMm;
+    f.FutoNagasa = l.lengthMm;
 
-    FormState.PreviewTurned = s.readInt(Common, QStringLiteral("PreviewYoko"), 0);
+    // Window: this layout's own place, same size, on top.
+    window()->move(l.windowLeft, l.windowTop);
+    window()->raise();
+    FormState.PreviewTurned = l.previewTurned;
 
-    // Size list: the standard sizes, the registered free sizes, then the entry
-    // that registers a new one.
-    QStringList captions;
-    for (const StandardSize& standard : LayoutSection::standardSizes())
-        captions << QString::fromUtf16(standard.caption);
-    for (int i = 1; i < FreeSizeOrder.size(); ++i)
-        captions << s.readString(LayoutSection::freeSizeSection(FreeSizeOrder.at(i)), QStringLiteral("SizeName"),
-                                 QString());
-    captions << QStringLiteral("自由サイズ登録");
-    c.SizeList->clear();
-    c.SizeList->addItems(captions);
+    {
+        const QSignalBlocker block(c.SizeList);
+        c.SizeList->clear();
+        c.SizeList->addItems(l.sizeCaptions);
+    }
+    c.Width->setReadOnly(!l.freeSize);
+    c.Length->setReadOnly(!l.freeSize);
+    c.WidthSpin->setEnabled(l.freeSize);
+    c.LengthSpin->setEnabled(l.freeSize);
 
-    const bool standardSize = !LayoutSection::isFreeSize(f.FutoSize);
-    c.Width->setReadOnly(standardSize);
-    c.Length->setReadOnly(standardSize);
-    c.WidthSpin->setEnabled(!standardSize);
-    c.LengthSpin->setEnabled(!standardSize);
+    f.ASDojiPrint = v.asDojiPrint;
+    f.Futa = l.futa;
+    setEnabledIds({ids::LabelFlap, ids::Flap, ids::FlapSpin, ids::LabelFlapUnit}, !l.postcard);
 
-    f.ASDojiPrint = s.readInt(LayoutSectionName, QStringLiteral("ASDojiPrint"), 0);
-    f.Futa = s.readInt(LayoutSectionName, QStringLiteral("Futa"), 0);
-    const bool postcard = LayoutSection::isPostcard(f.FutoSize);
-    if (postcard)
-        f.Futa = 0;
-    setEnabledIds({ids::LabelFlap, ids::Flap, ids::FlapSpin, ids::LabelFlapUnit}, !postcard);
+    FormSettings.Shikirisen = v.shikirisen;
+    Calibration.PrinterMarginLeft = v.printerMarginLeft;
+    Calibration.PrinterMarginTop = v.printerMarginTop;
+    FormState.AutoStartMargin = v.printerMarginAutoGet;
+    FormSettings.PrinterMarginAutoGet = v.printerMarginAutoGet;
+    Calibration.PositionAdjustYoko = v.positionAdjustYoko;
+    Calibration.PositionAdjustTate = v.positionAdjustTate;
+    Calibration.PrinterMarginLeftList = l.printerMarginLeftList;
+    Calibration.PrinterMarginTopList = l.printerMarginTopList;
+    FormState.ListAutoStartMargin = l.printerMarginAutoGetList;
+    FormSettings.PrinterMarginAutoGetList = l.printerMarginAutoGetList;
 
-    FormSettings.Shikirisen = s.readInt(LayoutSectionName, QStringLiteral("Shikirisen"), 0);
-    Calibration.PrinterMarginLeft = s.readInt(LayoutSectionName, QStringLiteral("PrinterMarginLeft"), 0);
-    Calibration.PrinterMarginTop = s.readInt(LayoutSectionName, QStringLiteral("PrinterMarginTop"), 0);
-    FormState.AutoStartMargin = s.readInt(LayoutSectionName, QStringLiteral("PrinterMarginAutoGet"), 1);
-    Calibration.PositionAdjustYoko = s.readInt(LayoutSectionName, QStringLiteral("PositionAdjustYoko"), 0);
-    Calibration.PositionAdjustTate = s.readInt(LayoutSectionName, QStringLiteral("PositionAdjustTate"), 0);
-    Calibration.PrinterMarginLeftList = s.readInt(Common, QStringLiteral("PrinterMarginLeftList"), 0);
-    Calibration.PrinterMarginTopList = s.readInt(Common, QStringLiteral("PrinterMarginTopList"), 0);
-    FormState.ListAutoStartMargin = s.readInt(Common, QStringLiteral("PrinterMarginAutoGetList"), 1);
+    // The form's slots.
+    FormSettings.FutoMuki = l.orientation;
+    FormSettings.AMojiMuki = l.aMojiMuki;
+    FormSettings.SMojiMuki = l.sMojiMuki;
+    FormSettings.Kokusai = l.international;
+    FormSettings.Picture = l.picture.on;
+    FormSettings.PictureFile = l.picture.file;
+    f.UpSideDown = l.upsideDown;
+    const bool both = f.ASDojiPrint != 0;
 
     if (f.SwitchNumber == 0) {
         c.NameCaption->setText(QStringLiteral("名前+敬称"));
-        f.UpSideDown = s.readInt(LayoutSectionName, QStringLiteral("A UpSideDown"), 0);
-        f.MibunPosition = s.readInt(LayoutSectionName, QStringLiteral("A Mibun"), 0);
-        FormState.OneRecordPrint = s.readInt(Common, QStringLiteral("Ikken Print"), 1);
+        f.MibunPosition = l.mibun;
+        FormState.OneRecordPrint = l.ikkenPrint;
+        FormState.SideNoteOnFace = v.aWakiBanmen;
+        FormSettings.Barcode = v.aBarcode;
+        FormSettings.SenderDate = both ? v.sDate : 0;
+        if (both && v.sDate == 1)
+            f.Sashidashibi = v.sDateMoji;
+        // The title position applies to vertical writing only.
+        setEnabledIds({ids::LabelMibunRow, ids::MibunAbove, ids::MibunRight}, v.aMojiMuki == 0);
+        if (v.aKokusai == 1)
+            c.KeishoIkiSmall->hide();
     } else {
         c.NameCaption->setText(QStringLiteral("名前"));
-        f.UpSideDown = s.readInt(LayoutSectionName, QStringLiteral("S UpSideDown"), 0);
-        FormSettings.SenderDate = s.readInt(LayoutSectionName, QStringLiteral("S Date"), 0);
-        c.Sashidashibi->setEnabled(FormSettings.SenderDate == 1);
-        if (FormSettings.SenderDate == 1)
-            f.Sashidashibi = s.readString(LayoutSectionName, QStringLiteral("S DateMoji"), QString());
+        FormSettings.SenderDate = v.sDate;
+        c.Sashidashibi->setEnabled(v.sDate == 1);
+        if (v.sDate == 1)
+            f.Sashidashibi = v.sDateMoji;
+        if (both) {
+            f.MibunPosition = l.mibun;
+            f.KeishoIkiSmall = store_->readInt(Common, QStringLiteral("Keisho Iki Small"), 0);
+            FormSettings.Barcode = v.aBarcode;
+            FormState.SideNoteOnFace = v.aWakiBanmen;
+        } else {
+            FormSettings.Barcode = 0;
+        }
     }
-    updateData(false);
+    {
+        const QSignalBlocker block(c.Page);
+        updateData(false);
+    }
     c.WidthSpin->setRange(90, 999);
     c.LengthSpin->setRange(140, 999);
     c.FlapSpin->setRange(0, 300);
@@ -116,23 +153,24 @@ void CMorvikView1::loadDataFiles()
         setEnabledIds({ids::LabelPage, ids::Page, ids::PageSpin, ids::PagePrevious, ids::PageNext}, false);
     };
     auto notePath = [this, &s](const char* list, const QString& path) {
-        s.writeString(QString::fromLatin1(list), QStringLiteral("FilePath0"), path);
+        RecentFileList::pushFront(s, QString::fromLatin1(list), path);
         if (services_.rebuildRecentFileMenu)
             services_.rebuildRecentFileMenu();
     };
 
     if (f.SwitchNumber == 0) {
         SenderPath = s.readString(QStringLiteral("FileSashidas"), QStringLiteral("Path"), noFileText());
-        Pages.SenderPage = s.readInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), 1);
+        Pages.SenderPage = std::max(1, s.readInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), 1));
         if (f.ASDojiPrint != 0 && Labels.LabelMode == 0 && fileInUse(SenderPath) && services_.readSenderFile)
             services_.readSenderFile(*this);
         f.FilePathText = s.readString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), noFileText());
-        Pages.AddressPage = s.readInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), 1);
+        Pages.AddressPage = std::max(1, s.readInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), 1));
         Pages.RegisteredNameIndex = Pages.AddressPage - 1;
         FormControls.FilePath->setText(f.FilePathText);
         if (f.NewEntry == 0) {
             if (fileInUse(f.FilePathText)) {
                 FormState.OneRecordPrintAvailable = 1;
+                enableNavigation(true);
                 notePath("Common\\RecentAte", f.FilePathText);
                 AddressPath = f.FilePathText;
                 timers_->set(ids::RefreshTimer, ids::RefreshDelayMs);
@@ -153,7 +191,7 @@ void CMorvikView1::loadDataFiles()
     }
 
     f.FilePathText = s.readString(QStringLiteral("FileSashidas"), QStringLiteral("Path"), noFileText());
-    Pages.SenderPage = s.readInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), 1);
+    Pages.SenderPage = std::max(1, s.readInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), 1));
     Pages.RegisteredNameIndex = Pages.SenderPage - 1;
     FormControls.FilePath->setText(f.FilePathText);
     if (f.NewEntry == 0) {
@@ -161,6 +199,7 @@ void CMorvikView1::loadDataFiles()
             notePath("Common\\RecentSashi", f.FilePathText);
             SenderPath = f.FilePathText;
             FormState.OneRecordPrintAvailable = 1;
+            enableNavigation(true);
             if (services_.readSenderFile)
                 services_.readSenderFile(*this);
         } else {
@@ -170,7 +209,7 @@ void CMorvikView1::loadDataFiles()
     }
     Pages.SavedRecordCount = Pages.RecordCount;
     AddressPath = s.readString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), noFileText());
-    Pages.AddressPage = s.readInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), 1);
+    Pages.AddressPage = std::max(1, s.readInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), 1));
     if (f.ASDojiPrint != 0 && Labels.LabelMode == 0 && fileInUse(AddressPath)) {
         timers_->set(ids::RefreshTimer, ids::RefreshDelayMs);
         return;

@@ -1,0 +1,512 @@
+// The side being edited (addressee or sender), printing both sides on one
+// envelope, and the print-target switch back from label sheets to envelopes.
+// Also wires the form's mode, size, page and field controls to their handlers.
+
+#include "app/AddressFormIds.h"
+#include "app/FormFieldOrder.h"
+#include "app/MorvikView1.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/UpDown.h"
+#include "settings/FileSettings.h"
+#include "settings/LineAttributeFamily.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace morvik {
+
+namespace ids = AddressFormIds;
+
+namespace {
+
+const QString Common = QStringLiteral("Common");
+constexpr int PrintAddressCommand = 3225;
+
+const QString ToSenderQuestion = QStringLiteral(
+    "このまま差出人に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString ToAddresseeQuestion = QStringLiteral(
+    "このまま宛先に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString ToEnvelopeQuestion = QStringLiteral(
+    "このまま宛名印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。\n"
+    "保存しなければファイルは書き換えられません。");
+
+} // namespace
+
+void CMorvikView1::registerModeCommands()
+{
+    commandMap().on(PrintAddressCommand, [this] { onPrintAddress(); });
+    commandMap().onUpdate(PrintAddressCommand, [this](platform::CommandUi& ui) { ui.enable(printAddressAvailable()); });
+    // Label sheets are not printed yet: the command stays without a handler
+    // and therefore disabled. Its availability rule is kept for that day.
+
+    AddressFormControls& c = FormControls;
+    connect(c.SwitchAddressee, &QRadioButton::clicked, this, [this] { onSwitchToAddressee(); });
+    connect(c.SwitchSender, &QRadioButton::clicked, this, [this] { onSwitchToSender(); });
+    connect(c.BothSides, &QCheckBox::clicked, this, [this] { onToggleSimultaneousPrint(); });
+    connect(c.SizeList, &QComboBox::activated, this, [this] { onEnvelopeSizeChange(); });
+    connect(c.Width, &QLineEdit::textChanged, this, [this] { onFreeWidthChange(); });
+    connect(c.Length, &QLineEdit::textChanged, this, [this] { onFreeLengthChange(); });
+    connect(c.UpSideDown, &QCheckBox::clicked, this, [this] { onToggleUpsideDown(); });
+    connect(c.Flap, &QLineEdit::textChanged, this, [this] { onFlapMarginChange(); });
+    connect(c.LabelCount, &QLineEdit::textChanged, this, [this] { onLabelCountChange(); });
+    connect(c.LabelStart, &QLineEdit::textChanged, this, [this] { onLabelStartChange(); });
+    connect(c.Page, &QLineEdit::textChanged, this, [this] { onPageFieldChange(); });
+    connect(c.PagePrevious, &QPushButton::clicked, this, [this] { onFirstPage(); });
+    connect(c.PageNext, &QPushButton::clicked, this, [this] { onLastPage(); });
+    connect(c.Torokumei, &QComboBox::activated, this, [this] { onRegisteredNameSelect(); });
+    connect(c.Torokumei->lineEdit(), &QLineEdit::textEdited, this, [this] { onRegisteredNameEdit(); });
+    connect(c.NewEntry, &QCheckBox::clicked, this, [this] { onNewEntry(); });
+
+    for (QLineEdit* e : {c.Yubin, c.Jusho1, c.Jusho2, c.Kaisha1, c.Kaisha2, c.Mibun, c.Namae, c.Renmei1, c.Renmei2,
+                         c.Renmei3, c.Bikou1, c.Bikou2, c.Sonota1, c.Sonota2}) {
+        const int id = controlId(e);
+        connect(e, &QLineEdit::textEdited, this, [this, id] { onFieldEdited(id); });
+    }
+    for (QComboBox* b : {c.Keisho, c.Keisho1, c.Keisho2, c.Keisho3}) {
+        const int id = controlId(b);
+        connect(b, &QComboBox::activated, this, [this, id] { onHonorificChosen(id); });
+        connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, id] { onHonorificChosen(id); });
+    }
+    connect(c.MibunAbove, &QRadioButton::clicked, this, [this] { onTitlePosition(0); });
+    connect(c.MibunRight, &QRadioButton::clicked, this, [this] { onTitlePosition(1); });
+    connect(c.KeishoIkiSmall, &QCheckBox::clicked, this, [this] { onToggleSmallHonorific(); });
+    connect(c.Sashidashibi, &QLineEdit::textEdited, this, [this] { onDateFieldChange(); });
+
+    // The handlers exist now: the controls the template held back work.
+    for (QWidget* w : std::initializer_list<QWidget*>{c.SwitchAddressee, c.SwitchSender, c.BothSides, c.SizeList,
+                                                      c.NewEntry})
+        w->setEnabled(true);
+}
+
+bool CMorvikView1::printAddressAvailable() const
+{
+    return Labels.LabelMode != 0;
+}
+
+bool CMorvikView1::printLabelAvailable() const
+{
+    return Labels.LabelMode == 0;
+}
+
+void CMorvikView1::storeWindowPlacement(const QString& section)
+{
+    const QPoint at = window()->pos();
+    for (const QString& where : {Common, section}) {
+        store_->writeInt(where, QStringLiteral("Window Left"), at.x());
+        store_->writeInt(where, QStringLiteral("Window Top"), at.y());
+    }
+}
+
+void CMorvikView1::keepWorkingTexts(int side)
+{
+    const AddressFormFields& f = FormFields;
+    if (side == 0) {
+        for (std::size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
+            AddresseeWorkingTexts[i] = f.*FormFieldOrder::Addressee[i];
+    } else {
+        for (std::size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
+            SenderWorkingTexts[i] = f.*FormFieldOrder::Sender[i];
+        SenderWorkingTexts[10] = f.Sashidashibi;
+    }
+}
+
+void CMorvikView1::fillFromWorkingTexts(int side)
+{
+    AddressFormFields& f = FormFields;
+    if (side == 0) {
+        for (std::size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
+            f.*FormFieldOrder::Addressee[i] = AddresseeWorkingTexts[i];
+    } else {
+        for (std::size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
+            f.*FormFieldOrder::Sender[i] = SenderWorkingTexts[i];
+        f.Sashidashibi = SenderWorkingTexts[10];
+    }
+}
+
+void CMorvikView1::applySideControls()
+{
+    const bool sender = FormFields.SwitchNumber == 1;
+    const bool label = Labels.LabelMode != 0;
+    AddressFormControls& c = FormControls;
+
+    const std::initializer_list<int> addresseeOnly = {
+        ids::LabelMibunRow, ids::MibunAbove, ids::MibunRight, ids::LabelRenmei1, ids::LabelRenmei2, ids::LabelRenmei3,
+        ids::Renmei1,       ids::Renmei2,    ids::Renmei3,    ids::Keisho,       ids::Keisho1,      ids::Keisho2,
+        ids::Keisho3,       ids::LabelRecordFirst + 3,        ids::LabelBikou1,  ids::LabelBikou2,  ids::Bikou1,
+        ids::Bikou2};
+    for (int id : addresseeOnly)
+        if (QWidget* w = control(id)) {
+            w->setVisible(!sender);
+            w->setEnabled(!sender);
+        }
+    // The joint names' honorific captions have no id; they go with their boxes.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("敬称 ")))
+            l->setVisible(!sender);
+    for (int id : {ids::LabelSonota1, ids::LabelSonota2, ids::LabelSashidashibi, ids::Sonota1, ids::Sonota2,
+                   ids::Sashidashibi})
+        if (QWidget* w = control(id)) {
+            w->setVisible(sender);
+            w->setEnabled(sender);
+        }
+    if (sender) {
+        c.KeishoIkiSmall->hide();
+        c.BothSides->setEnabled(false);
+        if (FormFields.ASDojiPrint != 0)
+            c.UpSideDown->setEnabled(false);
+        for (int id : {ids::LabelPage, ids::Page, ids::PageSpin, ids::PagePrevious, ids::PageNext})
+            if (QWidget* w = control(id))
+                w->show();
+        enableNavigation(true);
+    } else {
+        c.UpSideDown->setEnabled(true);
+        c.BothSides->setEnabled(true);
+        c.BothSides->setVisible(!label);
+        updateSmallHonorificBox();
+    }
+}
+
+void CMorvikView1::refreshPreviewAfterLayoutChange()
+{
+    destroyPreviewWindow();
+    placePreviewWindow();
+    pushSettingsToPreview();
+    const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
+    if (senderPrints && FormSettings.SenderDate == 1 && PreviewWindow)
+        PreviewWindow->setDateText(FormFields.Sashidashibi);
+    drawPreview();
+}
+
+void CMorvikView1::onSwitchToSender()
+{
+    AddressFormFields& f = FormFields;
+    platform::Registry& s = *store_;
+    if (f.SwitchNumber == 1)
+        return;
+    updateData(true);
+    f.SwitchNumber = 0;
+
+    destroyPreviewWindow();
+    if (f.FilePathText == noFileText())
+        FormState.FileSakuseiKeiken = 1;
+    // The addressee's typing is kept as its working texts, so it comes back
+    // when the user returns and prints beside the sender meanwhile.
+    keepWorkingTexts(0);
+
+    if (!askBeforeLeaving(ToSenderQuestion, UnsavedEditGuard::FileRule::NeedsFile)) {
+        f.SwitchNumber = 0;
+        const QSignalBlocker block(FormControls.SwitchAddressee);
+        FormControls.SwitchAddressee->setChecked(true);
+        FormControls.SwitchAddressee->setFocus();
+        placePreviewWindow();
+        pushSettingsToPreview();
+        drawPreview();
+        return;
+    }
+    FormState.FormDirty = 0;
+    updateData(true);
+    f.SwitchNumber = 0;
+
+    const QString& section = LayoutSectionName;
+    if (Labels.LabelMode == 0) {
+        if (Envelope.freeSize) {
+            s.writeInt(section, QStringLiteral("FutoHaba"), f.FutoHaba);
+            s.writeInt(section, QStringLiteral("FutoNagasa"), f.FutoNagasa);
+        }
+        if (FormSettings.FutoMuki > 0 && s.readInt(section, QStringLiteral("S FutoMuki"), 0) != 0) {
+            s.writeInt(section, QStringLiteral("S FutoMuki"), FormSettings.FutoMuki);
+            FormSettings.SMojiMuki = 1;
+            s.writeInt(section, QStringLiteral("S MojiMuki"), 1);
+            if (FormSettings.FutoMuki == 2)
+                s.writeInt(section, QStringLiteral("S Kokusai"), 0);
+        }
+        if (FormSettings.AMojiMuki == 1 && f.ASDojiPrint != 0) {
+            FormSettings.SMojiMuki = 1;
+            s.writeInt(section, QStringLiteral("S MojiMuki"), 1);
+        }
+        s.writeInt(section, QStringLiteral("ASDojiPrint"), f.ASDojiPrint);
+        s.writeInt(section, QStringLiteral("Futa"), f.Futa);
+        s.writeInt(section, QStringLiteral("A UpsideDown"), f.UpSideDown);
+    }
+    s.writeInt(section, QStringLiteral("A Mibun"), f.MibunPosition);
+    s.writeInt(Common, QStringLiteral("Keisho Iki Small"), f.KeishoIkiSmall);
+
+    s.writeString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), f.FilePathText);
+    if (f.NewEntry == 0) {
+        const auto& map = Tables.PageToRowMap;
+        const int page = Pages.AddressPage;
+        const int row = page >= 1 && page <= static_cast<int>(map.size()) ? map[page - 1] : page;
+        s.writeInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), row);
+    }
+    s.writeInt(Common, QStringLiteral("A TorokumeiTensha"), OperationOptions.SideTorokumeiTensha);
+    f.SwitchNumber = 1;
+    s.writeInt(Common, QStringLiteral("SwitchNumber"), 1);
+    f.NewEntry = 0;
+
+    {
+        const QSignalBlocker block(FormControls.Torokumei);
+        FormControls.Torokumei->clear();
+    }
+    fillFromWorkingTexts(1);
+    FormControls.PageSpin->setRange(1, 1);
+    f.PageNumber = 1;
+    {
+        const QSignalBlocker block(FormControls.Page);
+        updateData(false);
+    }
+    applySideControls();
+
+    if (Labels.LabelMode == 0) {
+        FormState.OneRecordPrint = 1;
+        FormState.OneRecordPrintAvailable = 0;
+        FormState.SideNoteOnFace = 0;
+    }
+    OperationOptions.SideTorokumeiTensha = s.readInt(Common, QStringLiteral("S TorokumeiTensha"), 6);
+
+    if (Labels.LabelMode != 0) {
+        loadLabelSettings();
+        if (QWidget* hint = control(ids::LabelSheetLast))
+            if (auto* l = qobject_cast<QLabel*>(hint))
+                l->setText(QStringLiteral("表示されているデータを\n繰り返し印刷します"));
+        f.LabelCount = 1;
+        FormControls.LabelCountSpin->setRange(1, 3000);
+        FormControls.LabelCountSpin->setPos(1);
+    } else {
+        loadEnvelopeSettings();
+    }
+    if (services_.rebuildRecentFileMenu)
+        services_.rebuildRecentFileMenu();
+
+    if (!fileInUse(AddressPath) && fileInUse(SenderPath)) {
+        const int page = Pages.SenderPage;
+        if (page >= 1 && page <= static_cast<int>(Tables.SenderTable.size())) {
+            const AddressFormTables::SenderRow& r = Tables.SenderTable[static_cast<std::size_t>(page - 1)];
+            for (std::size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
+                f.*FormFieldOrder::Sender[i] = r[i];
+            const QSignalBlocker block(FormControls.Page);
+            updateData(false);
+        }
+    }
+}
+
+void CMorvikView1::onSwitchToAddressee()
+{
+    AddressFormFields& f = FormFields;
+    platform::Registry& s = *store_;
+    if (f.SwitchNumber == 0)
+        return;
+    updateData(true);
+    f.SwitchNumber = 1;
+
+    destroyPreviewWindow();
+    if (f.FilePathText == noFileText())
+        FormState.FileSakuseiKeiken = 1;
+    keepWorkingTexts(1);
+
+    if (!askBeforeLeaving(ToAddresseeQuestion, UnsavedEditGuard::FileRule::NeedsFile)) {
+        f.SwitchNumber = 1;
+        const QSignalBlocker block(FormControls.SwitchSender);
+        FormControls.SwitchSender->setChecked(true);
+        FormControls.SwitchSender->setFocus();
+        placePreviewWindow();
+        pushSettingsToPreview();
+        drawPreview();
+        return;
+    }
+    FormState.FormDirty = 0;
+    updateData(true);
+    f.SwitchNumber = 1;
+
+    const QString& section = LayoutSectionName;
+    if (Labels.LabelMode == 0) {
+        if (Envelope.freeSize) {
+            s.writeInt(section, QStringLiteral("FutoHaba"), f.FutoHaba);
+            s.writeInt(section, QStringLiteral("FutoNagasa"), f.FutoNagasa);
+        }
+        if (FormSettings.FutoMuki > 0 && s.readInt(section, QStringLiteral("A FutoMuki"), 0) != 0)
+            s.writeInt(section, QStringLiteral("A FutoMuki"), FormSettings.FutoMuki);
+        s.writeInt(section, QStringLiteral("ASDojiPrint"), f.ASDojiPrint);
+        s.writeInt(section, QStringLiteral("Futa"), f.Futa);
+        s.writeInt(section, QStringLiteral("S UpsideDown"), f.UpSideDown);
+        s.writeInt(section, QStringLiteral("S Date"), FormSettings.SenderDate);
+        if (FormSettings.SenderDate == 1)
+            s.writeString(section, QStringLiteral("S DateMoji"), f.Sashidashibi);
+    }
+
+    s.writeString(QStringLiteral("FileSashidas"), QStringLiteral("Path"), f.FilePathText);
+    if (f.NewEntry == 0)
+        s.writeInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), Pages.SenderPage);
+    s.writeInt(Common, QStringLiteral("S TorokumeiTensha"), OperationOptions.SideTorokumeiTensha);
+    f.SwitchNumber = 0;
+    s.writeInt(Common, QStringLiteral("SwitchNumber"), 0);
+    f.NewEntry = 0;
+
+    {
+        const QSignalBlocker block(FormControls.Torokumei);
+        FormControls.Torokumei->clear();
+    }
+    fillFromWorkingTexts(0);
+    FormControls.PageSpin->setRange(1, 1);
+    f.PageNumber = 1;
+    Pages.AddressPage = 1;
+    Pages.SenderPage = 1;
+    if (!Tables.PageToRowMap.empty())
+        for (std::size_t i = 0; i < Tables.PageToRowMap.size(); ++i)
+            Tables.PageToRowMap[i] = static_cast<int>(i) + 1;
+    f.KeishoIkiSmall = s.readInt(Common, QStringLiteral("Keisho Iki Small"), 0);
+    OperationOptions.SideTorokumeiTensha = s.readInt(Common, QStringLiteral("A TorokumeiTensha"), 6);
+    FormSettings.ListPrintPageYoshiMuki = s.readInt(Common, QStringLiteral("A ListPrintPageYoshiMuki"), 0);
+    FormSettings.ListPrintPageBikou1 = s.readInt(Common, QStringLiteral("A ListPrintPageBikou1"), 0);
+    FormSettings.ListPrintPageBikou2 = s.readInt(Common, QStringLiteral("A ListPrintPageBikou2"), 0);
+    {
+        const QSignalBlocker block(FormControls.Page);
+        updateData(false);
+    }
+    applySideControls();
+    if (Labels.LabelMode == 0)
+        FormState.OneRecordPrintAvailable = 1;
+
+    if (Labels.LabelMode != 0) {
+        loadLabelSettings();
+        if (auto* l = qobject_cast<QLabel*>(control(ids::LabelSheetLast)))
+            l->setText(QStringLiteral("宛先ファイルのデータを最初から最後まで順に印刷します\n"
+                                      "宛先一覧表を開いて、選択したデータ（複数）を順に印刷することもできます"));
+    } else {
+        loadEnvelopeSettings();
+    }
+    if (services_.rebuildRecentFileMenu)
+        services_.rebuildRecentFileMenu();
+
+    if (!fileInUse(SenderPath) && fileInUse(AddressPath)) {
+        const int page = Pages.AddressPage;
+        if (page >= 1 && page <= static_cast<int>(Tables.AddressTable.size())) {
+            const AddressFormTables::AddressRow& r = Tables.AddressTable[static_cast<std::size_t>(page - 1)];
+            for (std::size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
+                f.*FormFieldOrder::Addressee[i] = r[i];
+            const QSignalBlocker block(FormControls.Page);
+            updateData(false);
+        }
+    }
+}
+
+void CMorvikView1::onToggleSimultaneousPrint()
+{
+    AddressFormFields& f = FormFields;
+    platform::Registry& s = *store_;
+    const QString& section = LayoutSectionName;
+    f.ASDojiPrint = f.ASDojiPrint == 0 ? 1 : 0;
+
+    if (f.ASDojiPrint == 1) {
+        // The combined print shows the unsaved form.
+        const int page = Pages.AddressPage;
+        if (page >= 1 && page <= static_cast<int>(Tables.AddressTable.size())) {
+            AddressFormTables::AddressRow& r = Tables.AddressTable[static_cast<std::size_t>(page - 1)];
+            for (std::size_t i = 1; i < FormFieldOrder::Addressee.size(); ++i)
+                r[i] = f.*FormFieldOrder::Addressee[i];
+        }
+
+        LayoutValues& v = Envelope.values;
+        v.sYubinIchi = s.readInt(section, QStringLiteral("S YubinIchi"), 1);
+        FormSettings.SMojiMuki = s.readInt(section, QStringLiteral("S MojiMuki"), 0);
+        if (FormSettings.AMojiMuki == 1) {
+            FormSettings.SMojiMuki = 1;
+            if (v.sYubinIchi == 2) {
+                v.sYubinIchi = 1;
+                s.writeInt(section, QStringLiteral("S YubinIchi"), 1);
+            }
+        } else {
+            v.sYokoCenter = s.readInt(section, QStringLiteral("S YokoCenter"), 0);
+        }
+        Envelope.sMojiMuki = FormSettings.SMojiMuki;
+        v.sZipSmall = s.readInt(section, QStringLiteral("S ZipSmall"), 0);
+        v.sZipYokoStyle = s.readInt(section, QStringLiteral("S ZipYokoStyle"), 0);
+        v.sYubinWakuPrint = s.readInt(section, QStringLiteral("S YubinwakuPrint"), 0);
+        v.sZipLine = s.readInt(section, QStringLiteral("S ZipLine"), 0);
+        v.aSashidasOnaji = s.readInt(section, QStringLiteral("A SashidasOnaji"), 0);
+        if (v.aSashidasOnaji == 0) {
+            v.sFrame.shape = s.readInt(section, QStringLiteral("S YubinwakuShape"), 0);
+            v.sFrame.colorChoice = s.readInt(section, QStringLiteral("S YubinwakuColor"), 0);
+            v.sFrame.fill = s.readInt(section, QStringLiteral("S YubinwakuNuritsubushi"), 0);
+            v.sFrame.noFrame = s.readInt(section, QStringLiteral("S YubinwakuWakunashi"), 0);
+            v.sFrame.color = s.readInt(section, QStringLiteral("S YubinwakuIro"), 255);
+            v.sFrame.background = s.readInt(section, QStringLiteral("S YubinwakuBG"), 16777215);
+        }
+        Envelope.senderFrame = v.senderFrameInUse();
+        v.sDate = s.readInt(section, QStringLiteral("S Date"), 0);
+        FormSettings.SenderDate = v.sDate;
+        v.sDateType = s.readInt(section, QStringLiteral("S DateType"), 0);
+        v.sDateTypeNen = s.readInt(section, QStringLiteral("S DateTypeNen"), 0);
+        v.sDateSize = s.readInt(section, QStringLiteral("S DateSize"), 16);
+        v.sDateCharSet = s.readInt(section, QStringLiteral("S DateCharSet"), 128);
+        v.sDateFont = s.readString(section, QStringLiteral("S DateFont"), QStringLiteral("ＭＳ ゴシック"));
+        v.sDateColor = s.readInt(section, QStringLiteral("S DateColor"), 0);
+
+        const WritingStyle style = FormSettings.Kokusai != 0      ? WritingStyle::Kokusai
+                                   : FormSettings.SMojiMuki == 1 ? WritingStyle::Yokogaki
+                                                                 : WritingStyle::Tategaki;
+        LineAttributeFamily::load(s, section, Party::Sender, style, f.FutoSize, Labels.LabelMode != 0,
+                                  Envelope.senderAttributes);
+        Envelope.senderAttributesLoaded = true;
+
+        // The sender list of old versions: "00", "01", … and the one chosen
+        // by "Number", counted from the end.
+        QStringList legacy;
+        for (int n = 0; n < 100; ++n) {
+            const QString entry = s.readString(QStringLiteral("FileSashidas"), files::sashidasNumberedName(n));
+            if (entry.isEmpty())
+                break;
+            legacy << entry;
+        }
+        if (!legacy.isEmpty()) {
+            const int number = s.readInt(QStringLiteral("FileSashidas"), QStringLiteral("Number"), 0);
+            // An invalid choice keeps the sender file already in use instead
+            // of dropping it.
+            if (number >= 1 && number <= legacy.size())
+                SenderPath = legacy.at(legacy.size() - number);
+            if (fileInUse(SenderPath) && services_.readSenderFile) {
+                const int count = Pages.RecordCount;
+                services_.readSenderFile(*this);
+                Pages.RecordCount = count;
+            }
+        }
+    }
+
+    refreshPreviewAfterLayoutChange();
+}
+
+void CMorvikView1::onPrintAddress()
+{
+    if (Labels.LabelMode == 0)
+        return;
+    if (!askBeforeLeaving(ToEnvelopeQuestion, UnsavedEditGuard::FileRule::NeedsFile))
+        return;
+    FormState.FormDirty = 0;
+    updateData(true);
+    if (FormFields.SwitchNumber == 0)
+        store_->writeInt(LayoutSectionName, QStringLiteral("A Mibun"), FormFields.MibunPosition);
+    storeWindowPlacement(LayoutSectionName);
+    destroyPreviewWindow();
+    Labels.LabelMode = 0;
+    store_->writeInt(Common, QStringLiteral("Label"), 0);
+
+    for (int id = ids::LabelSheetFirst; id <= ids::LabelSheetLast; ++id)
+        if (QWidget* w = control(id))
+            w->hide();
+    for (int id : {ids::LabelCount, ids::LabelCountSpin, ids::LabelStart, ids::LabelStartSpin})
+        if (QWidget* w = control(id))
+            w->hide();
+    for (int id : {ids::BothSides, ids::LabelSizeGroup, ids::SizeList, ids::LabelWidth, ids::Width, ids::WidthSpin,
+                   ids::LabelWidthUnit, ids::LabelLength, ids::Length, ids::LengthSpin, ids::LabelLengthUnit,
+                   ids::UpSideDown, ids::LabelFlap, ids::Flap, ids::FlapSpin, ids::LabelFlapUnit})
+        if (QWidget* w = control(id))
+            w->show();
+    FormControls.PageCaption->setText(QStringLiteral("ページ番号(&P)"));
+    loadEnvelopeSettings();
+}
+
+} // namespace morvik

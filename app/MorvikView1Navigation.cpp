@@ -1,0 +1,323 @@
+// Moving through the records of the current side (page field, "<<", ">>",
+// the registered-name list) and the new-entry box, each protected by the
+// unsaved-edit question.
+
+#include "app/AddressFormIds.h"
+#include "app/FormFieldOrder.h"
+#include "app/HonorificLists.h"
+#include "app/MorvikView1.h"
+#include "app/PageNavigation.h"
+#include "dialogs/DlgSosaOptionDirty.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace morvik {
+
+namespace ids = AddressFormIds;
+
+namespace {
+
+const QString PageQuestion = QStringLiteral(
+    "このままページを切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString NewEntryQuestion = QStringLiteral(
+    "このまま新規入力に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString BackToPageQuestion = QStringLiteral("このまま元のページに戻りますか？");
+const QString ClearFieldsQuestion = QStringLiteral("各欄のデータを消去していいですか？");
+
+} // namespace
+
+bool CMorvikView1::askBeforeLeaving(const QString& question, UnsavedEditGuard::FileRule rule)
+{
+    UnsavedEditGuard::Asker ask = UnsavedEditAsker;
+    if (!ask) {
+        ask = [this](const QString& message) {
+            DlgSosaOptionDirty dialog(this);
+            dialog.setRegistry(store_);
+            dialog.m_strQuestion = message;
+            const bool yes = dialog.exec() == QDialog::Accepted;
+            return UnsavedEditGuard::Reply{yes, dialog.m_nNoShow != 0};
+        };
+    }
+    return UnsavedEditGuard::run(FormState.FormDirty, OperationOptions.DirtyWarning,
+                                 fileInUse(FormFields.FilePathText), rule, question, ask,
+                                 [] { platform::beep(platform::BeepSound::Question); })
+           == UnsavedEditGuard::Outcome::Proceed;
+}
+
+void CMorvikView1::setPageControls(int page)
+{
+    FormFields.PageNumber = page;
+    // Setting the field from here fires its change handler once; that change
+    // is not the user's and is skipped.
+    if (FormControls.Page->text() != QString::number(page)) {
+        pageFieldIgnoreOnce_ = true;
+        FormControls.PageSpin->setPos(page);
+        if (FormControls.Page->text() != QString::number(page))
+            FormControls.Page->setText(QString::number(page));
+    }
+}
+
+void CMorvikView1::enableNavigation(bool enabled)
+{
+    for (int id : {ids::LabelPage, ids::Page, ids::PageSpin, ids::PagePrevious, ids::PageNext})
+        if (QWidget* w = control(id))
+            w->setEnabled(enabled);
+}
+
+void CMorvikView1::updateSmallHonorificBox()
+{
+    const AddressFormFields& f = FormFields;
+    const bool offered = f.SwitchNumber == 0
+                         && HonorificLists::smallHonorificOffered({f.Keisho, f.Keisho1, f.Keisho2, f.Keisho3},
+                                                                  FormSettings.Kokusai != 0);
+    FormControls.KeishoIkiSmall->setVisible(offered);
+}
+
+void CMorvikView1::loadPage(int page)
+{
+    AddressFormFields& f = FormFields;
+    const auto row = static_cast<std::size_t>(page - 1);
+    if (page < 1)
+        return;
+    if (f.SwitchNumber == 0) {
+        if (row >= Tables.AddressTable.size())
+            return;
+        const AddressFormTables::AddressRow& r = Tables.AddressTable[row];
+        for (std::size_t i = 1; i < FormFieldOrder::Addressee.size(); ++i)
+            f.*FormFieldOrder::Addressee[i] = r[i];
+        f.Torokumei = r[0];
+    } else {
+        if (row >= Tables.SenderTable.size())
+            return;
+        const AddressFormTables::SenderRow& r = Tables.SenderTable[row];
+        for (std::size_t i = 1; i < FormFieldOrder::Sender.size(); ++i)
+            f.*FormFieldOrder::Sender[i] = r[i];
+        f.Torokumei = r[0];
+    }
+    {
+        const QSignalBlocker block(FormControls.Page);
+        updateData(false);
+    }
+    {
+        const QSignalBlocker block(FormControls.Torokumei);
+        if (page - 1 < FormControls.Torokumei->count())
+            FormControls.Torokumei->setCurrentIndex(page - 1);
+        registeredNameSelection_ = page - 1;
+    }
+    if (f.SwitchNumber == 0)
+        updateSmallHonorificBox();
+    drawPreview();
+}
+
+void CMorvikView1::onPageFieldChange()
+{
+    if (pageFieldIgnoreOnce_) {
+        pageFieldIgnoreOnce_ = false;
+        return;
+    }
+    int& current = FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage;
+    if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always)) {
+        setPageControls(current);
+        return;
+    }
+    FormState.FormDirty = 0;
+    pageFieldIgnoreOnce_ = false;
+    if (!PreviewWindow)
+        return;
+    const std::optional<int> page = PageNavigation::fromPageField(FormControls.Page->text().trimmed().toInt(),
+                                                                  Pages.RecordCount);
+    if (!page)
+        return;  // no records: nothing to show
+    current = *page;
+    if (FormControls.Page->text().trimmed() != QString::number(*page))
+        setPageControls(*page);
+    FormFields.PageNumber = *page;
+    if (FormFields.NewEntry != 0) {
+        FormFields.NewEntry = 0;
+        FormControls.NewEntry->setChecked(false);
+    }
+    loadPage(*page);
+}
+
+void CMorvikView1::onFirstPage()
+{
+    if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always))
+        return;
+    FormState.FormDirty = 0;
+    if (FormFields.NewEntry != 0) {
+        FormFields.NewEntry = 0;
+        FormControls.NewEntry->setChecked(false);
+    }
+    const std::optional<int> page = PageNavigation::first(Pages.RecordCount);
+    if (!page)
+        return;
+    (FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage) = *page;
+    setPageControls(*page);
+    loadPage(*page);
+}
+
+void CMorvikView1::onLastPage()
+{
+    if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always))
+        return;
+    FormState.FormDirty = 0;
+    if (FormFields.NewEntry != 0) {
+        FormFields.NewEntry = 0;
+        FormControls.NewEntry->setChecked(false);
+    }
+    const std::optional<int> page = PageNavigation::last(Pages.RecordCount);
+    if (!page)
+        return;  // no records: there is no last page, and no row −1 to read
+    (FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage) = *page;
+    setPageControls(*page);
+    loadPage(*page);
+}
+
+void CMorvikView1::onRegisteredNameSelect()
+{
+    QComboBox* list = FormControls.Torokumei;
+    if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always)) {
+        const QSignalBlocker block(list);
+        list->setCurrentIndex(registeredNameSelection_);
+        return;
+    }
+    FormState.FormDirty = 0;
+    const std::optional<int> page = PageNavigation::fromListIndex(list->currentIndex(), Pages.RecordCount);
+    if (!page)
+        return;
+    registeredNameSelection_ = *page - 1;
+    (FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage) = *page;
+    setPageControls(*page);
+    loadPage(*page);
+}
+
+void CMorvikView1::onRegisteredNameEdit()
+{
+    FormState.FormDirty = 1;
+    FormFields.Torokumei = FormFieldRules::cut(FormControls.Torokumei->currentText(), FormFieldRules::FieldMax);
+}
+
+void CMorvikView1::emptyFieldsForNewEntry()
+{
+    AddressFormFields& f = FormFields;
+    if (f.SwitchNumber == 0) {
+        for (std::size_t i = 1; i < FormFieldOrder::Addressee.size(); ++i)
+            f.*FormFieldOrder::Addressee[i] = QString();
+        const QString sama = HonorificLists::main().at(HonorificLists::DefaultIndex);
+        f.Keisho = f.Keisho1 = f.Keisho2 = f.Keisho3 = sama;
+    } else {
+        for (const FormFieldOrder::Field field : FormFieldOrder::Sender)
+            f.*field = QString();
+    }
+    f.Torokumei.clear();
+    {
+        const QSignalBlocker block(FormControls.Page);
+        updateData(false);
+    }
+    const QSignalBlocker block(FormControls.Torokumei);
+    FormControls.Torokumei->setEditText(QString());
+    if (f.SwitchNumber == 0)
+        updateSmallHonorificBox();
+}
+
+void CMorvikView1::onNewEntry()
+{
+    AddressFormFields& f = FormFields;
+    platform::Registry& s = *store_;
+    const bool wasOn = f.NewEntry != 0;
+
+    if (!wasOn) {
+        if (!askBeforeLeaving(NewEntryQuestion, UnsavedEditGuard::FileRule::Always)) {
+            const QSignalBlocker block(FormControls.NewEntry);
+            FormControls.NewEntry->setChecked(false);
+            f.NewEntry = 0;
+            FormState.FormDirty = 0;
+            return;
+        }
+        f.NewEntry = 1;
+        FormState.FormDirty = 0;
+        FormControls.Yubin->setFocus();
+        if (f.SwitchNumber == 0) {
+            const int page = Pages.AddressPage;
+            const auto& map = Tables.PageToRowMap;
+            const int row = page >= 1 && page <= static_cast<int>(map.size()) ? map[page - 1] : page;
+            s.writeInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), row);
+            f.PageNumber = page;
+        } else {
+            s.writeInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), Pages.SenderPage);
+            f.PageNumber = Pages.SenderPage;
+        }
+        emptyFieldsForNewEntry();
+        drawPreview();
+        return;
+    }
+
+    if (fileInUse(f.FilePathText)) {
+        if (!askBeforeLeaving(BackToPageQuestion, UnsavedEditGuard::FileRule::Always)) {
+            const QSignalBlocker block(FormControls.NewEntry);
+            FormControls.NewEntry->setChecked(true);
+            return;
+        }
+        f.NewEntry = 0;
+        const bool addressee = f.SwitchNumber == 0;
+        const int page = std::max(1, s.readInt(addressee ? QStringLiteral("FileAtesaki") : QStringLiteral("FileSashidas"),
+                                               QStringLiteral("Page"), 1));
+        (addressee ? Pages.AddressPage : Pages.SenderPage) = page;
+        if (FormState.FormDirty != 0) {
+            // The typed record is dropped: the file is read again.
+            if (addressee && services_.readAddressFile)
+                services_.readAddressFile(*this);
+            else if (!addressee && services_.readSenderFile)
+                services_.readSenderFile(*this);
+        } else {
+            QComboBox* list = FormControls.Torokumei;
+            const QSignalBlocker block(list);
+            list->clear();
+            if (addressee) {
+                for (const AddressFormTables::AddressRow& r : Tables.AddressTable) {
+                    if (r[0].isEmpty())
+                        break;
+                    list->addItem(r[0]);
+                }
+            } else {
+                for (const AddressFormTables::SenderRow& r : Tables.SenderTable) {
+                    if (r[0].isEmpty())
+                        break;
+                    list->addItem(r[0]);
+                }
+            }
+            setPageControls(page);
+            loadPage(page);
+        }
+        drawPreview();
+        FormState.FormDirty = 0;
+        return;
+    }
+
+    // Without a data file the form stays in new-entry mode; the box only
+    // empties the fields.
+    if (!askBeforeLeaving(ClearFieldsQuestion, UnsavedEditGuard::FileRule::Always)) {
+        const QSignalBlocker block(FormControls.NewEntry);
+        FormControls.NewEntry->setChecked(true);
+        return;
+    }
+    FormState.FormDirty = 0;
+    FormControls.Yubin->setFocus();
+    emptyFieldsForNewEntry();
+    f.NewEntry = 1;
+    {
+        const QSignalBlocker block(FormControls.NewEntry);
+        FormControls.NewEntry->setChecked(true);
+    }
+    drawPreview();
+}
+
+} // namespace morvik
