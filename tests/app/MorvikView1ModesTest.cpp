@@ -1,0 +1,496 @@
+// The address form's modes, sizes, navigation and field editing, driven
+// through the real form offscreen.
+
+#include "app/AddressFormIds.h"
+#include "app/MorvikView1.h"
+#include "dialogs/DlgFutoSizeFree.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/TimerSet.h"
+#include "platform/ui/UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+namespace ids = AddressFormIds;
+
+struct FakePreview : AddressFormPreview {
+    int* draws;
+    explicit FakePreview(int* d) : draws(d) {}
+    void setShiftFlag(bool) override {}
+    void setDateText(const QString&) override {}
+    void draw() override { ++*draws; }
+};
+
+struct Harness {
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    int draws = 0;
+    int previewsMade = 0;
+    int senderReads = 0;
+    QStringList questions;
+    bool answerYes = false;
+
+    AddressFormServices services()
+    {
+        AddressFormServices s;
+        s.documentsFolder = [] { return QStringLiteral("/tmp/morvik-modes-test-documents"); };
+        s.programFolder = [] { return QStringLiteral("/opt/morvik/"); };
+        s.today = [] { return QDate(2026, 3, 15); };
+        s.openHelp = [](const QString&) { return QString(); };
+        s.readAddressFile = [](CMorvikView1&) {};
+        s.readSenderFile = [this](CMorvikView1&) { ++senderReads; };
+        s.createPreview = [this](CMorvikView1&) {
+            ++previewsMade;
+            return std::make_unique<FakePreview>(&draws);
+        };
+        return s;
+    }
+
+    std::unique_ptr<CMorvikView1> shownForm()
+    {
+        auto form = std::make_unique<CMorvikView1>(store, services());
+        form->UnsavedEditAsker = [this](const QString& q) {
+            questions << q;
+            return UnsavedEditGuard::Reply{answerYes, false};
+        };
+        form->onInitialUpdate();
+        form->timers().killAll();
+        return form;
+    }
+};
+
+void typeInto(QWidget* edit, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+// A form on an addressee file of `count` records named "R1", "R2", …, with
+// the page up and a preview.
+void loadRecords(CMorvikView1& form, int count, const QString& path = QStringLiteral("/data/a.csv"))
+{
+    form.FormFields.FilePathText = path;
+    form.AddressPath = path;
+    form.Tables.allocate();
+    form.FormControls.Torokumei->clear();
+    for (int i = 0; i < count; ++i) {
+        auto& row = form.Tables.AddressTable[static_cast<std::size_t>(i)];
+        row[0] = QStringLiteral("R%1").arg(i + 1);
+        row[2] = QStringLiteral("住所%1").arg(i + 1);
+        row[7] = QStringLiteral("名前%1").arg(i + 1);
+        form.FormControls.Torokumei->addItem(row[0]);
+    }
+    form.Pages.RecordCount = count;
+    form.Pages.AddressPage = 1;
+    form.FormControls.PageSpin->setRange(1, std::max(1, count));
+    form.placePreviewWindow();
+    if (count > 0)
+        form.loadPage(1);
+}
+
+// ---- navigation -------------------------------------------------------------------
+
+TEST(MorvikView1Navigation, ButtonsPageFieldAndListReachTheirRecords)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 3);
+    const AddressFormControls& c = form->FormControls;
+
+    c.PageNext->setEnabled(true);
+    c.PageNext->click();
+    EXPECT_EQ(form->Pages.AddressPage, 3);
+    EXPECT_EQ(form->FormFields.Jusho1, "住所3");
+    EXPECT_EQ(c.Page->text(), "3");
+
+    c.PagePrevious->setEnabled(true);
+    c.PagePrevious->click();
+    EXPECT_EQ(form->Pages.AddressPage, 1);
+    EXPECT_EQ(c.Namae->text(), "名前1");
+
+    struct Case {
+        const char* typed;
+        int page;
+    };
+    for (const Case k : {Case{"2", 2}, Case{"0", 1}, Case{"9", 3}}) {
+        c.Page->setText(QString::fromLatin1(k.typed));
+        EXPECT_EQ(form->Pages.AddressPage, k.page) << k.typed;
+        EXPECT_EQ(form->FormFields.Jusho1, QStringLiteral("住所%1").arg(k.page)) << k.typed;
+    }
+    EXPECT_EQ(c.Page->text(), "3") << "a page past the end shows the last page";
+
+    c.Torokumei->setCurrentIndex(1);
+    form->onRegisteredNameSelect();
+    EXPECT_EQ(form->Pages.AddressPage, 2);
+    EXPECT_EQ(form->FormFields.Namae, "名前2");
+}
+
+TEST(MorvikView1Navigation, NothingToMoveToDoesNothing)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 0);
+    form->FormFields.Jusho1 = QStringLiteral("typed");
+    form->onLastPage();
+    form->onFirstPage();
+    form->FormControls.Page->setText(QStringLiteral("0"));
+    EXPECT_EQ(form->FormFields.Jusho1, "typed");
+    EXPECT_EQ(form->Pages.AddressPage, 1);
+
+    loadRecords(*form, 2);
+    form->FormControls.Torokumei->setCurrentIndex(-1);
+    form->onRegisteredNameSelect();
+    EXPECT_EQ(form->Pages.AddressPage, 1);
+}
+
+TEST(MorvikView1Navigation, NoKeepsTheTypingAndTheNextMoveDoesNotAsk)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 3);
+    const AddressFormControls& c = form->FormControls;
+
+    c.Jusho1->clear();
+    typeInto(c.Jusho1, QStringLiteral("新住所"));
+    EXPECT_EQ(form->FormState.FormDirty, 1);
+    EXPECT_EQ(form->FormFields.Jusho1, "新住所");
+
+    h.answerYes = false;
+    c.Page->setText(QStringLiteral("3"));
+    ASSERT_EQ(h.questions.size(), 1);
+    EXPECT_TRUE(h.questions.first().startsWith("このままページを切り替えますか？"));
+    EXPECT_EQ(form->Pages.AddressPage, 1);
+    EXPECT_EQ(c.Page->text(), "1") << "the old page number is shown again";
+    EXPECT_EQ(c.Jusho1->text(), "新住所");
+    EXPECT_EQ(form->FormState.FormDirty, 0);
+
+    c.Page->setText(QStringLiteral("3"));
+    EXPECT_EQ(h.questions.size(), 1) << "the next change goes through without asking";
+    EXPECT_EQ(form->Pages.AddressPage, 3);
+}
+
+TEST(MorvikView1Navigation, NewEntryEmptiesFieldsAndChoosesSama)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 3);
+    form->FormControls.NewEntry->click();
+    EXPECT_EQ(form->FormFields.NewEntry, 1);
+    EXPECT_TRUE(form->FormFields.Jusho1.isEmpty());
+    for (QComboBox* b : {form->FormControls.Keisho, form->FormControls.Keisho1, form->FormControls.Keisho2,
+                         form->FormControls.Keisho3})
+        EXPECT_EQ(b->currentText(), "様");
+    EXPECT_EQ(h.store.readInt("FileAtesaki", "Page", 0), 1);
+
+    form->FormControls.NewEntry->click();  // off again: back to the page
+    EXPECT_EQ(form->FormFields.NewEntry, 0);
+    EXPECT_EQ(form->FormFields.Jusho1, "住所1");
+}
+
+TEST(MorvikView1Navigation, WithoutAFileNewEntryAsksToClearAndStaysOn)
+{
+    Harness h;
+    auto form = h.shownForm();
+    form->FormControls.NewEntry->click();
+    ASSERT_EQ(form->FormFields.NewEntry, 1);
+    typeInto(form->FormControls.Namae, QStringLiteral("山田"));
+    h.answerYes = true;
+    form->FormControls.NewEntry->click();
+    ASSERT_EQ(h.questions.size(), 1);
+    EXPECT_EQ(h.questions.first(), "各欄のデータを消去していいですか？");
+    EXPECT_TRUE(form->FormFields.Namae.isEmpty());
+    EXPECT_EQ(form->FormFields.NewEntry, 1);
+    EXPECT_TRUE(form->FormControls.NewEntry->isChecked());
+}
+
+// ---- fields -----------------------------------------------------------------------
+
+TEST(MorvikView1Fields, RegisteredNameFollowsItsCopyTarget)
+{
+    Harness h;
+    h.store.writeInt("Common", "A TorokumeiTensha", 1);
+    auto form = h.shownForm();
+    typeInto(form->FormControls.Namae, QStringLiteral("山田"));
+    EXPECT_TRUE(form->FormControls.Torokumei->currentText().isEmpty());
+    typeInto(form->FormControls.Jusho1, QStringLiteral("札幌"));
+    EXPECT_EQ(form->FormControls.Torokumei->currentText(), "札幌");
+    EXPECT_EQ(form->FormFields.Torokumei, "札幌");
+}
+
+TEST(MorvikView1Fields, ZeroPostcodeHintShownOnceEver)
+{
+    Harness h;
+    {
+        auto form = h.shownForm();
+        typeInto(form->FormControls.Yubin, QStringLiteral("064-0941"));
+        EXPECT_EQ(h.boxes.count(), 0);
+        form->FormControls.Yubin->clear();
+        typeInto(form->FormControls.Yubin, QStringLiteral("0640941"));
+        ASSERT_EQ(h.boxes.count(), 1);
+        EXPECT_EQ(h.boxes.boxes().front().caption, "ゼロで始まる郵便番号");
+        EXPECT_EQ(h.boxes.boxes().front().icon, platform::MbIcon::Information);
+        typeInto(form->FormControls.Yubin, QStringLiteral("1"));
+        EXPECT_EQ(h.boxes.count(), 1);
+        EXPECT_EQ(h.store.readInt("Common", "ZeroZipMessage", 0), 1);
+    }
+    auto again = h.shownForm();
+    typeInto(again->FormControls.Yubin, QStringLiteral("0640941"));
+    EXPECT_EQ(h.boxes.count(), 1) << "not again after a restart";
+}
+
+TEST(MorvikView1Fields, SmallHonorificBoxAndNonEdits)
+{
+    Harness h;
+    auto form = h.shownForm();
+    const AddressFormControls& c = form->FormControls;
+    form->show();
+    EXPECT_FALSE(c.KeishoIkiSmall->isVisible());
+    c.Keisho2->setCurrentIndex(c.Keisho2->findText("行"));
+    form->onHonorificChosen(ids::Keisho2);
+    EXPECT_TRUE(c.KeishoIkiSmall->isVisible());
+    form->FormSettings.Kokusai = 1;
+    form->onHonorificChosen(ids::Keisho2);
+    EXPECT_FALSE(c.KeishoIkiSmall->isVisible());
+
+    form->FormState.FormDirty = 0;
+    c.MibunRight->click();
+    c.KeishoIkiSmall->click();
+    EXPECT_EQ(form->FormFields.MibunPosition, 1);
+    EXPECT_EQ(form->FormState.FormDirty, 0) << "the title position and the small box are not edits";
+
+    const int draws = h.draws;
+    typeInto(c.Bikou1, QStringLiteral("メモ"));
+    EXPECT_EQ(form->FormState.FormDirty, 1);
+    EXPECT_EQ(h.draws, draws) << "remarks do not print";
+
+    typeInto(c.Keisho->lineEdit(), QString(25, u'x'));
+    EXPECT_EQ(form->FormFields.Keisho.size(), 20);
+    form->hide();
+}
+
+// ---- sides ------------------------------------------------------------------------
+
+TEST(MorvikView1Modes, SwitchingSidesWithoutFilesKeepsWhatEachSideShowed)
+{
+    Harness h;
+    auto form = h.shownForm();
+    const AddressFormControls& c = form->FormControls;
+    typeInto(c.Namae, QStringLiteral("宛先太郎"));
+    c.SwitchSender->click();
+    EXPECT_TRUE(h.questions.isEmpty()) << "no data file: never asks";
+    EXPECT_EQ(form->FormFields.SwitchNumber, 1);
+    EXPECT_EQ(h.store.readInt("Common", "SwitchNumber", -1), 1);
+    EXPECT_TRUE(c.Namae->text().isEmpty());
+    EXPECT_FALSE(c.BothSides->isEnabled());
+    EXPECT_EQ(h.store.readInt("Common", "File Sakusei Keiken", 0), 0) << "written when the form closes";
+    EXPECT_EQ(form->FormState.FileSakuseiKeiken, 1);
+
+    typeInto(c.Namae, QStringLiteral("差出花子"));
+    c.SwitchAddressee->click();
+    EXPECT_EQ(form->FormFields.SwitchNumber, 0);
+    EXPECT_EQ(c.Namae->text(), "宛先太郎");
+    c.SwitchSender->click();
+    EXPECT_EQ(c.Namae->text(), "差出花子");
+
+    const int previews = h.previewsMade;
+    c.SwitchSender->click();
+    EXPECT_EQ(h.previewsMade, previews) << "the side already shown: nothing happens";
+}
+
+TEST(MorvikView1Modes, SwitchWithAFileAsksAndNoKeepsTheSide)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 3);
+    form->onLastPage();
+    typeInto(form->FormControls.Namae, QStringLiteral("x"));
+    h.answerYes = false;
+    form->FormControls.SwitchSender->click();
+    ASSERT_EQ(h.questions.size(), 1);
+    EXPECT_TRUE(h.questions.first().startsWith("このまま差出人に切り替えますか？"));
+    EXPECT_EQ(form->FormFields.SwitchNumber, 0);
+    EXPECT_TRUE(form->FormControls.SwitchAddressee->isChecked());
+
+    form->Tables.PageToRowMap[2] = 7;  // the list reordered the pages
+    form->FormControls.SwitchSender->click();
+    EXPECT_EQ(h.questions.size(), 1) << "after いいえ the next switch does not ask";
+    EXPECT_EQ(form->FormFields.SwitchNumber, 1);
+    EXPECT_EQ(h.store.readInt("FileAtesaki", "Page", 0), 7) << "the file row of the page shown";
+    EXPECT_EQ(h.store.readString("FileAtesaki", "Path"), "/data/a.csv");
+}
+
+TEST(MorvikView1Modes, LandscapeWithPostcodeLeftHandsOverToTheSender)
+{
+    Harness h;
+    h.store.writeInt("SizeCho3", "A FutoMuki", 2);
+    h.store.writeInt("SizeCho3", "S FutoMuki", 1);
+    h.store.writeInt("SizeCho3", "S Kokusai", 1);
+    auto form = h.shownForm();
+    form->onSwitchToSender();
+    EXPECT_EQ(h.store.readInt("SizeCho3", "S FutoMuki", 0), 2);
+    EXPECT_EQ(h.store.readInt("SizeCho3", "S MojiMuki", 0), 1);
+    EXPECT_EQ(h.store.readInt("SizeCho3", "S Kokusai", 1), 0);
+}
+
+TEST(MorvikView1Modes, BothSidesWithHorizontalAddresseeAndLegacySenderList)
+{
+    Harness h;
+    h.store.writeInt("SizeCho3", "A MojiMuki", 1);
+    h.store.writeInt("SizeCho3", "S YubinIchi", 2);
+    h.store.writeString("FileSashidas", "Path", "/data/s.csv");
+    h.store.writeString("FileSashidas", "00", "/old/first.csv");
+    h.store.writeString("FileSashidas", "01", "/old/second.csv");
+    h.store.writeInt("FileSashidas", "Number", 5);  // no such entry
+    auto form = h.shownForm();
+    form->Pages.RecordCount = 4;
+    form->FormControls.BothSides->click();
+    EXPECT_EQ(form->FormFields.ASDojiPrint, 1);
+    EXPECT_EQ(form->FormSettings.SMojiMuki, 1);
+    EXPECT_EQ(h.store.readInt("SizeCho3", "S YubinIchi", 0), 1);
+    EXPECT_EQ(form->SenderPath, "/data/s.csv") << "an invalid Number keeps the sender file";
+    EXPECT_EQ(form->Pages.RecordCount, 4);
+
+    form->FormControls.BothSides->click();
+    h.store.writeInt("FileSashidas", "Number", 1);
+    form->FormControls.BothSides->click();
+    EXPECT_EQ(form->SenderPath, "/old/second.csv") << "Number 1 is the last entry";
+    EXPECT_EQ(form->Pages.RecordCount, 4);
+}
+
+// ---- sizes ------------------------------------------------------------------------
+
+TEST(MorvikView1Size, ChangingTheSizeStoresTheOldAndLoadsTheNew)
+{
+    Harness h;
+    h.store.writeInt("SizeKaku2", "Futa", 30);
+    auto form = h.shownForm();
+    const AddressFormControls& c = form->FormControls;
+    c.UpSideDown->click();
+    c.SizeList->setCurrentIndex(12);
+    form->onEnvelopeSizeChange();
+    EXPECT_EQ(h.store.readInt("Common", "FutoSize", -1), 12);
+    EXPECT_EQ(h.store.readInt("SizeCho3", "A UpSideDown", 0), 1);
+    EXPECT_EQ(h.store.readInt("SizeCho3", "FutoHaba", 0), 120);
+    EXPECT_EQ(form->LayoutSectionName, "SizeKaku2");
+    EXPECT_EQ(c.Width->text(), "240");
+    EXPECT_EQ(c.Flap->text(), "30");
+    EXPECT_TRUE(c.Width->isReadOnly());
+    EXPECT_TRUE(form->PreviewWindow != nullptr);
+}
+
+TEST(MorvikView1Size, RegistrationThatChoosesNothingFallsBackToCho3)
+{
+    Harness h;
+    h.store.writeInt("Common", "FutoSize", 12);
+    auto form = h.shownForm();
+    int runs = 0;
+    form->RunFreeSizeDialog = [&](DlgFutoSizeFree&) {
+        ++runs;
+        return 0;
+    };
+    form->FormControls.SizeList->setCurrentIndex(19);  // "自由サイズ登録"
+    form->onEnvelopeSizeChange();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(h.store.readInt("Common", "FutoSize", -1), 0);
+    EXPECT_EQ(form->LayoutSectionName, "SizeCho3");
+    EXPECT_EQ(form->FormControls.SizeList->count(), 20);
+}
+
+TEST(MorvikView1Size, FreeWidthOutOfRangeRemovesThePreviewUntilValid)
+{
+    Harness h;
+    h.store.writeInt("Common", "FutoSize", 19);
+    h.store.writeString("Common", "FreeSizeOrder", "!5");
+    auto form = h.shownForm();
+    const AddressFormControls& c = form->FormControls;
+    ASSERT_EQ(form->LayoutSectionName, "SizeFree5");
+    EXPECT_EQ(c.Width->text(), "90");
+    EXPECT_EQ(c.Length->text(), "140");
+    EXPECT_FALSE(c.Width->isReadOnly());
+    c.Width->setText("89");
+    EXPECT_EQ(form->PreviewWindow, nullptr);
+    c.Width->setText("90");
+    EXPECT_NE(form->PreviewWindow, nullptr);
+    EXPECT_EQ(form->FormFields.FutoHaba, 90);
+}
+
+TEST(MorvikView1Size, FlapIsClampedOnlyWhileAPreviewExists)
+{
+    Harness h;
+    auto form = h.shownForm();
+    const AddressFormControls& c = form->FormControls;
+    ASSERT_NE(form->PreviewWindow, nullptr);
+    c.Flap->setText("301");
+    EXPECT_EQ(form->FormFields.Futa, 300);
+    EXPECT_EQ(c.Flap->text(), "300");
+    form->destroyPreviewWindow();
+    c.Flap->setText("500");
+    EXPECT_EQ(form->FormFields.Futa, 300);
+}
+
+TEST(MorvikView1Size, UpsideDownTogglesWithoutWriting)
+{
+    Harness h;
+    auto form = h.shownForm();
+    const int draws = h.draws;
+    form->FormControls.UpSideDown->click();
+    EXPECT_EQ(form->FormFields.UpSideDown, 1);
+    EXPECT_GT(h.draws, draws);
+    EXPECT_FALSE(h.store.hasValue("SizeCho3", "A UpSideDown"));
+}
+
+// ---- loader and print target ----------------------------------------------------
+
+TEST(MorvikView1Layout, AddresseeFileGoesToTheRecentListOnceAndWaitsForTheTimer)
+{
+    Harness h;
+    h.store.writeString("FileAtesaki", "Path", "/data/a.csv");
+    h.store.writeString("Common\\RecentAte", "FilePath0", "/data/b.csv");
+    h.store.writeString("Common\\RecentAte", "FilePath1", "/data/a.csv");
+    auto form = std::make_unique<CMorvikView1>(h.store, h.services());
+    form->onInitialUpdate();
+    EXPECT_EQ(form->PreviewWindow, nullptr);
+    EXPECT_TRUE(form->timers().isActive(ids::RefreshTimer));
+    EXPECT_EQ(h.store.readString("Common\\RecentAte", "FilePath0"), "/data/a.csv");
+    EXPECT_EQ(h.store.readString("Common\\RecentAte", "FilePath1"), "/data/b.csv");
+    EXPECT_FALSE(h.store.hasValue("Common\\RecentAte", "FilePath2"));
+    form->timers().killAll();
+}
+
+TEST(MorvikView1Layout, PrintTargetCommandsFollowLabelMode)
+{
+    Harness h;
+    auto form = h.shownForm();
+    EXPECT_FALSE(form->printAddressAvailable());
+    EXPECT_TRUE(form->printLabelAvailable());
+    platform::CommandUi ui(3225);
+    ASSERT_TRUE(form->commandMap().update(ui));
+    EXPECT_FALSE(ui.isEnabled());
+    EXPECT_FALSE(form->commandMap().hasHandler(3226)) << "label sheets are not printed yet";
+
+    form->Labels.LabelMode = 1;
+    form->LayoutSectionName = "Label\\Settei00";
+    form->onPrintAddress();
+    EXPECT_EQ(form->Labels.LabelMode, 0);
+    EXPECT_EQ(h.store.readInt("Common", "Label", -1), 0);
+    EXPECT_TRUE(h.store.hasValue("Label\\Settei00", "Window Left"));
+    EXPECT_EQ(form->LayoutSectionName, "SizeCho3");
+    EXPECT_EQ(form->FormControls.PageCaption->text(), "ページ番号(&P)");
+}
+
+} // namespace
+} // namespace morvik
