@@ -308,8 +308,10 @@ void CMorvikView1::onUnicodeFile()
     FormState.UnicodeFiles = FormState.UnicodeFiles != 0 ? 0 : 1;
     store().writeInt(Common, QStringLiteral("Unicode"), FormState.UnicodeFiles);
     if (FormControls.Unicode) {
-        if (FormState.UnicodeFiles != 0)
+        if (FormState.UnicodeFiles != 0) {
             paintUnicodeLabel();
+            FormControls.Unicode->show();
+        }
         else
             FormControls.Unicode->hide();
     }

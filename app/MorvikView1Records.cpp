@@ -179,14 +179,16 @@ void CMorvikView1::showRecordInForm(int page)
         const AddressRow empty{};
         const bool has = Tables.allocated() && page >= 1 && page <= AddressFormTables::MaxRecords;
         const AddressRow& row = has ? Tables.AddressTable[static_cast<size_t>(page - 1)] : empty;
+        // A file may hold longer fields than the form takes; the form shows
+        // them cut to its limit (the read has told the user so).
         for (size_t i = 0; i < std::size(AddressFieldsOfForm); ++i)
-            f.*AddressFieldsOfForm[i] = row[i];
+            f.*AddressFieldsOfForm[i] = row[i].left(AddressRecord::inputLimit(static_cast<int>(i)));
     } else {
         const SenderRow empty{};
         const bool has = Tables.allocated() && page >= 1 && page <= AddressFormTables::MaxRecords;
         const SenderRow& row = has ? Tables.SenderTable[static_cast<size_t>(page - 1)] : empty;
         for (size_t i = 0; i < std::size(SenderFieldsOfForm); ++i)
-            f.*SenderFieldsOfForm[i] = row[i];
+            f.*SenderFieldsOfForm[i] = row[i].left(SenderRecord::inputLimit(static_cast<int>(i)));
     }
     updateData(false);
     if (FormControls.Torokumei) {
