@@ -266,7 +266,6 @@ private:
     void updateSmallHonorificBox();
     void setPageControls(int page);
     void enableNavigation(bool enabled);
-    bool pageFieldIgnoreOnce_ = false;
     int registeredNameSelection_ = 0;
 };
 

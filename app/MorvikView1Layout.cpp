@@ -138,7 +138,7 @@ void CMorvikView1::loadLabelSettings()
 {
     platform::Registry& s = *store_;
     const int preset = s.readInt(QStringLiteral("Label"), QStringLiteral("SetteiIndex"), 0);
-    FreeSizeOrder = s.readString(Common, QStringLiteral("FreeSizeOrder"), QStringLiteral("!"));
+    FreeSizeOrder = EnvelopeLayoutLoader::readFreeSizeOrder(s);
     LayoutSectionName = LayoutSection::name(FormFields.FutoSize, FreeSizeOrder, true, preset);
     FormFields.MibunPosition = s.readInt(LayoutSectionName, QStringLiteral("A Mibun"), 0);
     updateData(false);

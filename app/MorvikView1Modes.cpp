@@ -49,13 +49,19 @@ void CMorvikView1::registerModeCommands()
     connect(c.SwitchSender, &QRadioButton::clicked, this, [this] { onSwitchToSender(); });
     connect(c.BothSides, &QCheckBox::clicked, this, [this] { onToggleSimultaneousPrint(); });
     connect(c.SizeList, &QComboBox::activated, this, [this] { onEnvelopeSizeChange(); });
-    connect(c.Width, &QLineEdit::textChanged, this, [this] { onFreeWidthChange(); });
-    connect(c.Length, &QLineEdit::textChanged, this, [this] { onFreeLengthChange(); });
+    // A number field changes by typing or by its arrows; what the form puts
+    // into the field itself is not a change of the user's and runs nothing.
+    auto onNumber = [this](QLineEdit* field, platform::UpDown* spin, void (CMorvikView1::*handler)()) {
+        connect(field, &QLineEdit::textEdited, this, [this, handler] { (this->*handler)(); });
+        connect(spin, &platform::UpDown::stepped, this, [this, handler] { (this->*handler)(); });
+    };
+    onNumber(c.Width, c.WidthSpin, &CMorvikView1::onFreeWidthChange);
+    onNumber(c.Length, c.LengthSpin, &CMorvikView1::onFreeLengthChange);
+    onNumber(c.Flap, c.FlapSpin, &CMorvikView1::onFlapMarginChange);
+    onNumber(c.LabelCount, c.LabelCountSpin, &CMorvikView1::onLabelCountChange);
+    onNumber(c.LabelStart, c.LabelStartSpin, &CMorvikView1::onLabelStartChange);
+    onNumber(c.Page, c.PageSpin, &CMorvikView1::onPageFieldChange);
     connect(c.UpSideDown, &QCheckBox::clicked, this, [this] { onToggleUpsideDown(); });
-    connect(c.Flap, &QLineEdit::textChanged, this, [this] { onFlapMarginChange(); });
-    connect(c.LabelCount, &QLineEdit::textChanged, this, [this] { onLabelCountChange(); });
-    connect(c.LabelStart, &QLineEdit::textChanged, this, [this] { onLabelStartChange(); });
-    connect(c.Page, &QLineEdit::textChanged, this, [this] { onPageFieldChange(); });
     connect(c.PagePrevious, &QPushButton::clicked, this, [this] { onFirstPage(); });
     connect(c.PageNext, &QPushButton::clicked, this, [this] { onLastPage(); });
     connect(c.Torokumei, &QComboBox::activated, this, [this] { onRegisteredNameSelect(); });

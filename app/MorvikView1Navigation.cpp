@@ -55,14 +55,12 @@ bool CMorvikView1::askBeforeLeaving(const QString& question, UnsavedEditGuard::F
 void CMorvikView1::setPageControls(int page)
 {
     FormFields.PageNumber = page;
-    // Setting the field from here fires its change handler once; that change
-    // is not the user's and is skipped.
-    if (FormControls.Page->text() != QString::number(page)) {
-        pageFieldIgnoreOnce_ = true;
-        FormControls.PageSpin->setPos(page);
-        if (FormControls.Page->text() != QString::number(page))
-            FormControls.Page->setText(QString::number(page));
-    }
+    // Only typing and the arrows run the page handler, so the form can show
+    // a page number without the handler seeing it as a change.
+    const QSignalBlocker block(FormControls.Page);
+    FormControls.PageSpin->setPos(page);
+    if (FormControls.Page->text() != QString::number(page))
+        FormControls.Page->setText(QString::number(page));
 }
 
 void CMorvikView1::enableNavigation(bool enabled)
@@ -119,17 +117,12 @@ void CMorvikView1::loadPage(int page)
 
 void CMorvikView1::onPageFieldChange()
 {
-    if (pageFieldIgnoreOnce_) {
-        pageFieldIgnoreOnce_ = false;
-        return;
-    }
     int& current = FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage;
     if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always)) {
         setPageControls(current);
         return;
     }
     FormState.FormDirty = 0;
-    pageFieldIgnoreOnce_ = false;
     if (!PreviewWindow)
         return;
     const std::optional<int> page = PageNavigation::fromPageField(FormControls.Page->text().trimmed().toInt(),

@@ -71,6 +71,16 @@ struct Harness {
     }
 };
 
+// Replaces a field's text as the user does: select everything, then type.
+void retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
 void typeInto(QWidget* edit, const QString& text)
 {
     for (const QChar ch : text) {
@@ -97,6 +107,10 @@ void loadRecords(CMorvikView1& form, int count, const QString& path = QStringLit
     form.Pages.RecordCount = count;
     form.Pages.AddressPage = 1;
     form.FormControls.PageSpin->setRange(1, std::max(1, count));
+    // What reading the file does: the record navigation works.
+    for (QWidget* w : std::initializer_list<QWidget*>{form.FormControls.Page, form.FormControls.PageSpin,
+                                                      form.FormControls.PagePrevious, form.FormControls.PageNext})
+        w->setEnabled(true);
     form.placePreviewWindow();
     if (count > 0)
         form.loadPage(1);
@@ -111,13 +125,11 @@ TEST(MorvikView1Navigation, ButtonsPageFieldAndListReachTheirRecords)
     loadRecords(*form, 3);
     const AddressFormControls& c = form->FormControls;
 
-    c.PageNext->setEnabled(true);
     c.PageNext->click();
     EXPECT_EQ(form->Pages.AddressPage, 3);
     EXPECT_EQ(form->FormFields.Jusho1, "住所3");
     EXPECT_EQ(c.Page->text(), "3");
 
-    c.PagePrevious->setEnabled(true);
     c.PagePrevious->click();
     EXPECT_EQ(form->Pages.AddressPage, 1);
     EXPECT_EQ(c.Namae->text(), "名前1");
@@ -127,7 +139,7 @@ TEST(MorvikView1Navigation, ButtonsPageFieldAndListReachTheirRecords)
         int page;
     };
     for (const Case k : {Case{"2", 2}, Case{"0", 1}, Case{"9", 3}}) {
-        c.Page->setText(QString::fromLatin1(k.typed));
+        retype(c.Page, QString::fromLatin1(k.typed));
         EXPECT_EQ(form->Pages.AddressPage, k.page) << k.typed;
         EXPECT_EQ(form->FormFields.Jusho1, QStringLiteral("住所%1").arg(k.page)) << k.typed;
     }
@@ -147,7 +159,7 @@ TEST(MorvikView1Navigation, NothingToMoveToDoesNothing)
     form->FormFields.Jusho1 = QStringLiteral("typed");
     form->onLastPage();
     form->onFirstPage();
-    form->FormControls.Page->setText(QStringLiteral("0"));
+    retype(form->FormControls.Page, QStringLiteral("0"));
     EXPECT_EQ(form->FormFields.Jusho1, "typed");
     EXPECT_EQ(form->Pages.AddressPage, 1);
 
@@ -170,7 +182,7 @@ TEST(MorvikView1Navigation, NoKeepsTheTypingAndTheNextMoveDoesNotAsk)
     EXPECT_EQ(form->FormFields.Jusho1, "新住所");
 
     h.answerYes = false;
-    c.Page->setText(QStringLiteral("3"));
+    retype(c.Page, QStringLiteral("3"));
     ASSERT_EQ(h.questions.size(), 1);
     EXPECT_TRUE(h.questions.first().startsWith("このままページを切り替えますか？"));
     EXPECT_EQ(form->Pages.AddressPage, 1);
@@ -178,7 +190,7 @@ TEST(MorvikView1Navigation, NoKeepsTheTypingAndTheNextMoveDoesNotAsk)
     EXPECT_EQ(c.Jusho1->text(), "新住所");
     EXPECT_EQ(form->FormState.FormDirty, 0);
 
-    c.Page->setText(QStringLiteral("3"));
+    retype(c.Page, QStringLiteral("3"));
     EXPECT_EQ(h.questions.size(), 1) << "the next change goes through without asking";
     EXPECT_EQ(form->Pages.AddressPage, 3);
 }
@@ -421,9 +433,9 @@ TEST(MorvikView1Size, FreeWidthOutOfRangeRemovesThePreviewUntilValid)
     EXPECT_EQ(c.Width->text(), "90");
     EXPECT_EQ(c.Length->text(), "140");
     EXPECT_FALSE(c.Width->isReadOnly());
-    c.Width->setText("89");
+    retype(c.Width, "89");
     EXPECT_EQ(form->PreviewWindow, nullptr);
-    c.Width->setText("90");
+    retype(c.Width, "90");
     EXPECT_NE(form->PreviewWindow, nullptr);
     EXPECT_EQ(form->FormFields.FutoHaba, 90);
 }
@@ -434,11 +446,11 @@ TEST(MorvikView1Size, FlapIsClampedOnlyWhileAPreviewExists)
     auto form = h.shownForm();
     const AddressFormControls& c = form->FormControls;
     ASSERT_NE(form->PreviewWindow, nullptr);
-    c.Flap->setText("301");
+    retype(c.Flap, "301");
     EXPECT_EQ(form->FormFields.Futa, 300);
     EXPECT_EQ(c.Flap->text(), "300");
     form->destroyPreviewWindow();
-    c.Flap->setText("500");
+    retype(c.Flap, "500");
     EXPECT_EQ(form->FormFields.Futa, 300);
 }
 
