@@ -114,15 +114,20 @@ bool CMorvikView1::addressReadPending() const
 
 bool CMorvikView1::askUnsavedEdit(const QString& question)
 {
-    if (!fileInUse(FormFields.FilePathText) || FormState.FormDirty != 1 || OperationOptions.DirtyWarning != 1)
-        return true;
-    platform::beep(platform::BeepSound::Question);
-    DlgSosaOptionDirty dialog(this);
-    dialog.setRegistry(&store());
-    dialog.m_strQuestion = question;
-    const int answer = runModal(dialog);
-    OperationOptions.DirtyWarning = dialog.m_nNoShow != 0 ? 0 : 1;
-    return answer == QDialog::Accepted;
+    UnsavedEditGuard::Asker ask = UnsavedEditAsker;
+    if (!ask) {
+        ask = [this](const QString& message) {
+            DlgSosaOptionDirty dialog(this);
+            dialog.setRegistry(&store());
+            dialog.m_strQuestion = message;
+            const bool yes = runModal(dialog) == QDialog::Accepted;
+            return UnsavedEditGuard::Reply{yes, dialog.m_nNoShow != 0};
+        };
+    }
+    return UnsavedEditGuard::run(FormState.FormDirty, OperationOptions.DirtyWarning,
+                                 fileInUse(FormFields.FilePathText), UnsavedEditGuard::FileRule::NeedsFile, question,
+                                 ask, [] { platform::beep(platform::BeepSound::Question); })
+        == UnsavedEditGuard::Outcome::Proceed;
 }
 
 void CMorvikView1::emptyRecordForm()

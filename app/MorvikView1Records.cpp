@@ -408,9 +408,14 @@ void CMorvikView1::showAddNotices()
         const QSignalBlocker block(FormControls.NewEntry);
         FormControls.NewEntry->setChecked(false);
     }
-    // New-entry mode is entered the way the user enters it: the box's click.
-    if (OperationOptions.TsuikaGoShinki == 1 && FormControls.NewEntry && FormControls.NewEntry->isEnabled())
-        FormControls.NewEntry->click();
+    if (OperationOptions.TsuikaGoShinki == 1) {
+        // New-entry mode as the box's click enters it: box ticked first.
+        if (FormControls.NewEntry) {
+            const QSignalBlocker block(FormControls.NewEntry);
+            FormControls.NewEntry->setChecked(true);
+        }
+        onNewEntry();
+    }
 }
 
 void CMorvikView1::showDeleteNotice()
