@@ -461,5 +461,33 @@ TEST(RecordCommandsForm, NoticesCanBeSwitchedOffAndTheNewEntryHintShowsOnce)
     EXPECT_EQ(b.newEntryHints, 1);
 }
 
+TEST(RecordCommandsForm, AddFromTheCopyBuffer)
+{
+    struct Case {
+        const char* name;
+        QString registered;
+        QString address;
+        QStringList expected;
+    } cases[] = {
+        {"blank name", QString(), u"大阪市"_s, {u"赤井"_s, u"***"_s}},
+        {"refused by the Shift_JIS check", u"伊藤"_s, u"\U00020BB7"_s, {u"赤井"_s}},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        b.store.writeInt(u"Common"_s, u"SosaOptionShinki"_s, 1);
+        const QString path = b.file("book.csv", {person(u"赤井"_s)}, DataEncoding::ShiftJis);
+        auto f = b.form(0, path, DataEncoding::ShiftJis);
+        f->Tables.CopyBuffer = {};
+        f->Tables.CopyBuffer[AddressRecord::Torokumei] = c.registered;
+        f->Tables.CopyBuffer[AddressRecord::Jusho1] = c.address;
+        f->FormState.CopyMode = 1;
+        EXPECT_FALSE(f->dataOverwriteAvailable()) << c.name;
+        type(*f, u"画面の記録"_s);
+        f->onDataAdd();
+        EXPECT_EQ(f->FormState.CopyMode, 0) << c.name;
+        EXPECT_EQ(namesIn(path, DataEncoding::ShiftJis), c.expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace morvik
