@@ -6,6 +6,7 @@
 #include "settings/FileSettings.h"
 #include "settings/LayoutSection.h"
 #include "settings/LineAttributeFamily.h"
+#include "settings/StampSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,50 @@ EnvelopeLayout EnvelopeLayoutLoader::load(const platform::Registry& store, const
             }
             out.international = v.aKokusai;
         }
+    }
+
+    // Side note and stamp marks, which print with the addressee.
+    if (in.mode == 0 || both) {
+        const QString preset = waki::presetSection(v.aWakiIndex);
+        SideNotePreset& n = out.sideNote;
+        n.text = waki::WakiMoji.readIn(preset, store);
+        n.frame = waki::WakiWaku.readIn(preset, store);
+        n.size = waki::WakiSize.readIn(preset, store);
+        n.charSet = waki::WakiCharSet.readIn(preset, store);
+        n.face = waki::WakiFont.readIn(preset, store);
+        n.colour = waki::WakiColor.readIn(preset, store);
+        n.direction = waki::WakiMuki.readIn(preset, store);
+        out.sideNotePrints = v.aWaki != 0 && !n.text.isEmpty();
+
+        // In sender mode the slots hold the addressee's values here.
+        const bool international = (in.mode == 0 ? v.aKokusai : out.international) != 0;
+        const bool senderBoth = in.mode == 1;
+        StampMarks& m = out.stamps;
+        m.print = stamp::StampPrint.read(store);
+        m.feeKind = stamp::RyokinShurui.read(store);
+        m.reference = stamp::Seiribango.read(store);
+        m.feeNote = stamp::RyokinKono.read(store);
+        m.office = stamp::Yubinkyoku.read(store);
+        if (international)
+            m.officeRomaji = stamp::YubinkyokuRomaji.read(store);
+        m.approvalNumber = stamp::ShoninBango.read(store);
+        m.yearType = stamp::readYearType(store);
+        if (m.yearType == 0)
+            m.year = stamp::YukokigenSeireki.readOr(stamp::defaultWesternYear(senderBoth, in.today), store);
+        else if (m.yearType == 1)
+            m.year = stamp::YukokigenReiwa.readOr(stamp::defaultReiwaYear(in.today), store);
+        m.month = stamp::YukokigenMonth.read(store);
+        m.day = stamp::YukokigenDay.read(store);
+        m.validity = stamp::Yukokigen.read(store);
+        m.addedWords = stamp::TsuikiKotoba.read(store);
+        m.postingOffice = stamp::Sashidashikyoku.read(store);
+        m.mark = stamp::Hyokimoji.read(store);
+        m.markOutside = stamp::HyokimojiWakugai.read(store);
+        m.deliveryMargin = stamp::Sotatsuyoyu.read(store);
+        m.shape = stamp::StampKatachi.read(store);
+        m.size = stamp::StampSize.read(store);
+        m.charSet = stamp::CharSetStamp.read(store);
+        m.face = international && in.mode == 0 ? stamp::FontStampKokusai.read(store) : stamp::FontStamp.read(store);
     }
 
     // Line attributes of the styles in force.

@@ -14,6 +14,7 @@
 #include "settings/LayoutValues.h"
 #include "settings/LineAttributes.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,42 @@ class Registry;
 }
 
 namespace morvik {
+
+// The side note preset named by "A WakiIndex" ("Common\Waki" + two digits).
+struct SideNotePreset {
+    QString text;             // "WakiMoji"
+    int frame = 0;
+    int size = 32;
+    int charSet = 128;
+    QString face = QStringLiteral("ＭＳ ゴシック");
+    int colour = 0;
+    int direction = 0;
+};
+
+// The stamp marks of "Ukebarai" as the addressee side prints them.
+struct StampMarks {
+    int print = 0;
+    int feeKind = 0;          // "RyokinShurui"
+    int reference = 0;        // "Seiribango"
+    int feeNote = 0;          // "RyokinKono"
+    QString office;           // "Yubinkyoku"
+    QString officeRomaji;     // international form only
+    QString approvalNumber;   // "ShoninBango"
+    int yearType = 1;         // 0 western, 1 Reiwa; negative: no year
+    QString year;             // "YukokigenSeireki" or "YukokigenReiwa" by the year type
+    QString month;
+    QString day;
+    int validity = 0;         // "Yukokigen"
+    QString addedWords;       // "TsuikiKotoba"
+    QString postingOffice;    // "Sashidashikyoku"
+    QString mark;             // "Hyokimoji"
+    QString markOutside;      // "HyokimojiWakugai"
+    int deliveryMargin = 0;   // "Sotatsuyoyu"
+    int shape = 0;
+    int size = 25;
+    int charSet = 128;
+    QString face;             // "FontStamp", or "FontStamp Kokusai" on the international form
+};
 
 struct EnvelopeLayout {
     // size
@@ -39,6 +76,10 @@ struct EnvelopeLayout {
     int previewTurned = 0;        // Common "PreviewYoko"
 
     LayoutValues values;          // every value of the section as stored
+    // Read when the addressee side prints (addressee mode, or both sides).
+    bool sideNotePrints = false;  // "A Waki" on and the preset has a text
+    SideNotePreset sideNote;
+    StampMarks stamps;
 
     // The form's slots, filled for the side being edited.
     int futa = 0;                 // 0 for the postcards
@@ -75,6 +116,7 @@ public:
         int fullScreenWidth = 1024;  // pixels
         double baseScale = 1.0;
         int workAreaTop = 0;
+        QDate today = QDate::currentDate();
     };
 
     static EnvelopeLayout load(const platform::Registry& store, const Input& in);

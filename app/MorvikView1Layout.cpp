@@ -39,6 +39,8 @@ void CMorvikView1::loadEnvelopeSettings()
     EnvelopeLayoutLoader::Input in;
     in.mode = f.SwitchNumber;
     in.baseScale = FormState.BaseScale;
+    if (FormState.Today.Month != 0)
+        in.today = QDate(FormState.Today.Year1900 + 1900, FormState.Today.Month, FormState.Today.Day);
     if (const QScreen* screen = window()->screen()) {
         in.fullScreenWidth = screen->availableGeometry().width();
         in.workAreaTop = screen->availableGeometry().top();

@@ -173,6 +173,55 @@ TEST(EnvelopeLayoutLoader, SharedSlotsWhenBothSidesPrint)
     EXPECT_FALSE(alone.addresseeAttributesLoaded);
 }
 
+TEST(EnvelopeLayoutLoader, StampMarksAndSideNote)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int both;
+        int yearType;
+        int international;
+        const char* year;
+        const char* face;
+        const char* romaji;
+    };
+    const Case cases[] = {
+        {"year type 5 reads as Reiwa", 0, 0, 5, 0, "8", "ＭＳ 明朝", ""},
+        {"western year defaults to this year", 0, 0, 0, 0, "2026", "ＭＳ 明朝", ""},
+        {"international face and romaji", 0, 0, 1, 1, "8", "Intl", "TOKYO"},
+        {"sender with both sides: western 2019, plain face", 1, 1, 0, 1, "2019", "ＭＳ 明朝", "TOKYO"},
+        {"negative year type reads no year", 0, 0, -1, 0, "", "ＭＳ 明朝", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Registry store;
+        store.writeInt("Ukebarai", "YukokigenYearType", c.yearType);
+        store.writeString("Ukebarai", "FontStamp Kokusai", "Intl");
+        store.writeString("Ukebarai", "Yubinkyoku Romaji", "TOKYO");
+        store.writeInt("SizeCho3", "ASDojiPrint", c.both);
+        store.writeInt("SizeCho3", "A Kokusai", c.international);
+        EnvelopeLayoutLoader::Input in = input(c.mode);
+        in.today = QDate(2026, 3, 15);
+        const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, in);
+        EXPECT_EQ(l.stamps.year, QString::fromUtf8(c.year));
+        EXPECT_EQ(l.stamps.face, QString::fromUtf8(c.face));
+        EXPECT_EQ(l.stamps.officeRomaji, QString::fromUtf8(c.romaji));
+        EXPECT_EQ(l.stamps.month, "12");
+    }
+
+    platform::Registry store;
+    store.writeInt("SizeCho3", "A Waki", 1);
+    store.writeInt("SizeCho3", "A WakiIndex", 7);
+    store.writeString("Common\\Waki07", "WakiMoji", "親展");
+    EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_TRUE(l.sideNotePrints);
+    EXPECT_EQ(l.sideNote.text, "親展");
+    EXPECT_EQ(l.sideNote.size, 32);
+    store.writeString("Common\\Waki07", "WakiMoji", "");
+    l = EnvelopeLayoutLoader::load(store, input(0));
+    EXPECT_FALSE(l.sideNotePrints) << "an empty side note does not print";
+}
+
 TEST(EnvelopeLayoutLoader, PagesBelowOneReadAsOne)
 {
     platform::Registry store;
