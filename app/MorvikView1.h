@@ -252,6 +252,10 @@ private:
     // may write them to the file until it has run.
     bool addressReadPending() const;
     QString fieldsCutToldFor_[2];  // per side: the file whose over-long fields were reported
+    // Per side (0 addressee, 1 sender): the tables hold what the side's file
+    // holds (read, or written by this form). Until then a rewrite from the
+    // tables would replace records that were never loaded.
+    bool tablesHoldFile_[2] = {false, false};
 
     // ---- modes, sizes, navigation and field editing: helpers
     void registerModeCommands();

@@ -199,6 +199,7 @@ void CMorvikView1::readAddressFile()
     std::copy_n(Tables.PageToRowMap.begin(), map.size(), map.begin());
     const ReadResult result = DataFileReader::readAddressFile(
         AddressPath, static_cast<DataEncoding>(FormState.UnicodeFiles != 0), pageTable, fileTable, map);
+    tablesHoldFile_[0] = result.ok() || result.status == ReadStatus::Empty;
     if (result.status == ReadStatus::Empty) {
         FormState.AddressFileEmpty = 1;
         return;
@@ -266,6 +267,7 @@ void CMorvikView1::readSenderFile()
     SenderRecordTable fileTable;
     const ReadResult result = DataFileReader::readSenderFile(
         SenderPath, static_cast<DataEncoding>(FormState.UnicodeFiles != 0), pageTable, fileTable);
+    tablesHoldFile_[1] = result.ok() || result.status == ReadStatus::Empty;
     if (result.status == ReadStatus::Empty) {
         FormState.SenderFileEmpty = 1;
         return;
@@ -340,8 +342,6 @@ void CMorvikView1::onUnicodeFile()
         emptyTable(Tables.SenderFileTable);
     }
     Pages.RecordCount = 0;
-    // A read of the old file still pending would take the new encoding to it.
-    timers().kill(ids::RefreshTimer);
     rebuildTextsAndPreview();
     FormFields.FilePathText = noFileText();
     if (FormControls.FilePath)
@@ -416,10 +416,8 @@ void CMorvikView1::onFileNewData()
         FormState.SenderFileEmpty = 0;
         Pages.SenderPage = 1;
     }
-    // A read of the previous file still pending must not replace the new one.
-    if (addressee)
-        timers().kill(ids::RefreshTimer);
     noteDataFilePath(path);
+    tablesHoldFile_[addressee ? 0 : 1] = true;
     FormState.FileSakuseiKeiken = 1;
     store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
 
@@ -449,6 +447,7 @@ void CMorvikView1::onFileOpenData()
     if (path.isEmpty())
         return;
     noteDataFilePath(path);
+    tablesHoldFile_[addressee ? 0 : 1] = false;
     FormState.FormDirty = 0;
     emptyRecordForm();
     enablePageNavigation(true);
@@ -513,6 +512,7 @@ void CMorvikView1::switchDataFile(const QString& path)
         emptyTable(Tables.SenderFileTable);
     }
     noteDataFilePath(path);
+    tablesHoldFile_[addressee ? 0 : 1] = false;
     if (addressee) {
         Pages.AddressPage = 1;
         FormState.AddedFlag = 0;
@@ -550,7 +550,6 @@ void CMorvikView1::onFileCloseData()
             FormControls.KeishoIkiSmall->hide();
         emptyTable(Tables.AddressTable);
         emptyTable(Tables.AddressFileTable);
-        timers().kill(ids::RefreshTimer);
     } else {
         emptyTable(Tables.SenderTable);
         emptyTable(Tables.SenderFileTable);
@@ -634,6 +633,7 @@ void CMorvikView1::onFileSaveAsData()
         }
     }
     noteDataFilePath(path);
+    tablesHoldFile_[addressee ? 0 : 1] = true;
     const int page = addressee ? Pages.AddressPage : Pages.SenderPage;
     fillRegisteredNames();
     showRecordInForm(page);

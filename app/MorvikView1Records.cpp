@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 
 namespace morvik {
 
@@ -104,6 +105,18 @@ void showDataMessage(QWidget* parent, const DataMessage& m)
 {
     platform::messageBox(parent, m.text, platform::MbButtons::Ok, iconOf(m.icon), m.caption);
 }
+
+namespace {
+// The file has content the form never loaded (its read failed): the same
+// refusal as for a file whose content cannot be read now.
+void refuseUnloadedRewrite(QWidget* parent, DataSide side)
+{
+    WriteResult refused;
+    refused.status = WriteStatus::ExistingFileUnreadable;
+    if (const auto m = DataFileMessages::forWrite(side, DataFileMessages::WriteCommand::Rewrite, refused))
+        showDataMessage(parent, *m);
+}
+} // namespace
 
 void CMorvikView1::registerRecordCommands()
 {
@@ -245,6 +258,10 @@ void CMorvikView1::rebuildTextsAndPreview()
 bool CMorvikView1::writeAddressFile(const std::vector<AddressRow>& rows, const QString& path, bool replace,
                                     bool backup, int command)
 {
+    if (!replace && !tablesHoldFile_[0] && QFileInfo(path).size() > 0) {
+        refuseUnloadedRewrite(this, DataSide::Address);
+        return false;
+    }
     std::vector<AddressRecord> records;
     const int n = RecordCommands::count(std::span<const AddressRow>(rows));
     records.reserve(static_cast<size_t>(n));
@@ -262,6 +279,10 @@ bool CMorvikView1::writeAddressFile(const std::vector<AddressRow>& rows, const Q
 bool CMorvikView1::writeSenderFile(const std::vector<SenderRow>& rows, const QString& path, bool replace, bool backup,
                                    int command)
 {
+    if (!replace && !tablesHoldFile_[1] && QFileInfo(path).size() > 0) {
+        refuseUnloadedRewrite(this, DataSide::Sender);
+        return false;
+    }
     std::vector<SenderRecord> records;
     const int n = RecordCommands::count(std::span<const SenderRow>(rows));
     records.reserve(static_cast<size_t>(n));

@@ -489,5 +489,30 @@ TEST(RecordCommandsForm, AddFromTheCopyBuffer)
     }
 }
 
+TEST(RecordCommandsForm, AFileThatAppearedAfterAFailedReadIsNotOverwritten)
+{
+    Bench b;
+    b.store.writeInt(u"Common"_s, u"SosaOptionShinki"_s, 1);
+    const QString path = b.dir + "/later.csv";
+    auto f = b.form(0, path, DataEncoding::ShiftJis);  // not there: the read says so
+    ASSERT_EQ(b.boxes.count(), 1);
+    b.file("later.csv", {person(u"赤井"_s), person(u"伊藤"_s)}, DataEncoding::ShiftJis);
+    b.boxes.clear();
+    type(*f, u"上田"_s);
+    f->onDataAdd();
+    EXPECT_EQ(namesIn(path, DataEncoding::ShiftJis), (QStringList{u"赤井"_s, u"伊藤"_s}));
+    EXPECT_EQ(b.boxes.count(), 1);
+    EXPECT_FALSE(f->timers().isActive(ids::RefreshTimer));
+
+    // A file still missing is simply created by the add.
+    Bench c;
+    c.store.writeInt(u"Common"_s, u"SosaOptionShinki"_s, 1);
+    const QString fresh = c.dir + "/fresh.csv";
+    auto g = c.form(0, fresh, DataEncoding::ShiftJis);
+    type(*g, u"上田"_s);
+    g->onDataAdd();
+    EXPECT_EQ(namesIn(fresh, DataEncoding::ShiftJis), QStringList{u"上田"_s});
+}
+
 } // namespace
 } // namespace morvik
