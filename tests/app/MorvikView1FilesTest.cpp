@@ -339,5 +339,34 @@ TEST(DataFileCommands, OverlongFieldsAreToldOnceAndShownCut)
     EXPECT_EQ(b.boxes.count(), 1);
 }
 
+TEST(DataFileCommands, SenderFileCommandsLeaveTheAddresseeSideAlone)
+{
+    Bench b;
+    const QString address = b.path("a.csv");
+    ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s)}, address, DataEncoding::ShiftJis,
+                                      DataFileWriter::Mode::Replace, false)
+                    .ok());
+    b.store.writeString(u"FileAtesaki"_s, u"Path"_s, address);
+    auto f = b.form(1, QString(), DataEncoding::ShiftJis);
+    f->Tables.allocate();
+    f->Tables.AddressTable[0][0] = u"赤井"_s;
+
+    type(*f, u"本社"_s);
+    b.chosen = b.path("s.csv");
+    f->onFileNewData();
+    EXPECT_EQ(b.dialogTitles.last(), u"差出人ファイルを作成する"_s);
+    EXPECT_EQ(b.boxes.boxes().back().caption, u"差出人ファイル作成"_s);
+    EXPECT_EQ(b.store.readString(u"FileSashidas"_s, u"Path"_s), b.chosen);
+    EXPECT_EQ(b.store.readString(u"Common\\RecentSashi"_s, u"FilePath0"_s), b.chosen);
+    EXPECT_NE(b.store.readString(RecentAte, u"FilePath0"_s), b.chosen);
+    EXPECT_EQ(f->Tables.SenderTable[0][0], u"本社"_s);
+
+    f->onFileCloseData();
+    EXPECT_EQ(b.store.readString(u"FileSashidas"_s, u"Path"_s), CMorvikView1::noFileText());
+    EXPECT_EQ(b.store.readString(u"FileAtesaki"_s, u"Path"_s), address);
+    EXPECT_TRUE(f->Tables.SenderTable[0][0].isEmpty());
+    EXPECT_EQ(f->Tables.AddressTable[0][0], u"赤井"_s);
+}
+
 } // namespace
 } // namespace morvik
