@@ -166,14 +166,20 @@ void CMorvikView1::setEnabledIds(std::initializer_list<int> controlIds, bool ena
 
 void CMorvikView1::paintUnicodeLabel()
 {
-    // Red text on a red ground: the label reads as a red marker beside the
-    // file path while UTF-16 data files are in use.
+    // The label's ground is red and its text red, drawn on text cells of the
+    // form's own face colour (as a static control that is given a red brush
+    // and a red text colour draws): a red marker that still reads "UNICODE"
+    // beside the file path while UTF-16 data files are in use.
     QLabel* l = FormControls.Unicode;
     l->setAutoFillBackground(true);
+    const QColor face = palette().color(QPalette::Window);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, FormState.HighlightColour);
     p.setColor(QPalette::WindowText, FormState.HighlightColour);
     l->setPalette(p);
+    l->setTextFormat(Qt::RichText);
+    l->setText(QStringLiteral("<span style=\"color:%1; background-color:%2\">UNICODE&nbsp;</span>")
+                   .arg(FormState.HighlightColour.name(), face.name()));
 }
 
 // ---- closing ------------------------------------------------------------------

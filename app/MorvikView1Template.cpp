@@ -33,6 +33,7 @@ constexpr int FieldW = 173;
 constexpr int RowH = 12;     // edit height
 constexpr int TextH = 8;     // one line of static text
 constexpr int TextDy = 2;    // static text beside an edit sits this much lower
+constexpr int RowPitch = 13; // from one record row to the next
 
 const QStringList honorificsMain = {
     QString(), "様", "殿", "御中", "行", "宛", "先生", "先生御侍史", "先生 御侍史", "先生御机下", "先生 御机下",
@@ -105,50 +106,51 @@ void CMorvikView1::buildTemplate()
     modeGroup->addButton(c.SwitchAddressee, 0);
     modeGroup->addButton(c.SwitchSender, 1);
     c.BothSides = check(ids::BothSides, "宛先と差出人同時印刷(&C)", 117, 5, 123);
-    rule(18);
+    rule(17);
 
     // ---- envelope size (envelope mode) -----------------------------------------
-    label(ids::LabelSizeGroup, "封筒サイズ", 7, 24 + TextDy, 40);
-    c.SizeList = combo(ids::SizeList, false, 49, 24, 76);
-    c.UpSideDown = check(ids::UpSideDown, "180度回転印刷(&O)", 140, 25, 100);
-    label(ids::LabelWidth, "幅", 7, 39 + TextDy, 12);
-    c.Width = numberEdit(ids::Width, ids::WidthSpin, 21, 39, 26, &c.WidthSpin);
-    label(ids::LabelWidthUnit, "mm", 58, 39 + TextDy, 12);
-    label(ids::LabelLength, "長さ", 76, 39 + TextDy, 18);
-    c.Length = numberEdit(ids::Length, ids::LengthSpin, 95, 39, 26, &c.LengthSpin);
-    label(ids::LabelLengthUnit, "mm", 132, 39 + TextDy, 12);
-    label(ids::LabelFlap, "蓋のりしろ寸法(&G)", 7, 54 + TextDy, 72);
-    c.Flap = numberEdit(ids::Flap, ids::FlapSpin, 80, 54, 26, &c.FlapSpin);
-    label(ids::LabelFlapUnit, "mm", 117, 54 + TextDy, 12);
+    label(ids::LabelSizeGroup, "封筒サイズ", 7, 22 + TextDy, 40);
+    c.SizeList = combo(ids::SizeList, false, 49, 22, 76);
+    c.UpSideDown = check(ids::UpSideDown, "180度回転印刷(&O)", 140, 23, 100);
+    label(ids::LabelWidth, "幅", 7, 36 + TextDy, 12);
+    c.Width = numberEdit(ids::Width, ids::WidthSpin, 21, 36, 26, &c.WidthSpin);
+    label(ids::LabelWidthUnit, "mm", 58, 36 + TextDy, 12);
+    label(ids::LabelLength, "長さ", 76, 36 + TextDy, 18);
+    c.Length = numberEdit(ids::Length, ids::LengthSpin, 95, 36, 26, &c.LengthSpin);
+    label(ids::LabelLengthUnit, "mm", 132, 36 + TextDy, 12);
+    QLabel* flapCaption = label(ids::LabelFlap, "蓋のりしろ寸法(&G)", 7, 50 + TextDy, 72);
+    c.Flap = numberEdit(ids::Flap, ids::FlapSpin, 80, 50, 26, &c.FlapSpin);
+    flapCaption->setBuddy(c.Flap);
+    label(ids::LabelFlapUnit, "mm", 117, 50 + TextDy, 12);
 
     // ---- label sheets (label mode), on the same rows ---------------------------
-    label(ids::LabelSheetFirst, "印刷するラベルの枚数", 7, 24 + TextDy, 92);
-    c.LabelCount = numberEdit(ids::LabelCount, ids::LabelCountSpin, 150, 24, 30, &c.LabelCountSpin);
-    label(ids::LabelSheetFirst + 1, "枚", 191, 24 + TextDy, 14);
-    label(ids::LabelSheetFirst + 2, "１枚目のシートの印刷を開始するラベルの位置\n（横を先に数えます）", 7, 38, 140, 2 * TextH);
-    c.LabelStart = numberEdit(ids::LabelStart, ids::LabelStartSpin, 150, 40, 30, &c.LabelStartSpin);
-    label(ids::LabelSheetFirst + 3, "番目", 191, 40 + TextDy, 20);
-    label(ids::LabelSheetFirst + 4, "ラベルシート印刷", 7, 56, 80);
-    label(ids::LabelSheetLast, QString(), 90, 56, 150);
-    rule(69);
+    label(ids::LabelSheetFirst, "印刷するラベルの枚数", 7, 22 + TextDy, 92);
+    c.LabelCount = numberEdit(ids::LabelCount, ids::LabelCountSpin, 150, 22, 30, &c.LabelCountSpin);
+    label(ids::LabelSheetFirst + 1, "枚", 191, 22 + TextDy, 14);
+    label(ids::LabelSheetFirst + 2, "１枚目のシートの印刷を開始するラベルの位置\n（横を先に数えます）", 7, 35, 140, 2 * TextH);
+    c.LabelStart = numberEdit(ids::LabelStart, ids::LabelStartSpin, 150, 37, 30, &c.LabelStartSpin);
+    label(ids::LabelSheetFirst + 3, "番目", 191, 37 + TextDy, 20);
+    label(ids::LabelSheetFirst + 4, "ラベルシート印刷", 7, 52, 80);
+    label(ids::LabelSheetLast, QString(), 90, 52, 150);
+    rule(64);
 
     // ---- data file and page ------------------------------------------------------
-    label(ids::LabelFilePath, "ファイルパス", 7, 75 + TextDy, 44);
-    c.Unicode = label(ids::LabelUnicode, "UNICODE ", 7, 85 + TextDy, 40);
-    c.FilePath = edit(ids::FilePath, 53, 75, 187);
+    label(ids::LabelFilePath, "ファイルパス", 7, 69 + TextDy, 44);
+    c.Unicode = label(ids::LabelUnicode, "UNICODE ", 7, 81 + TextDy, 40);
+    c.FilePath = edit(ids::FilePath, 53, 69, 187);
     c.FilePath->setReadOnly(true);
-    c.PageCaption = label(ids::LabelPage, "ページ番号(&P)", 53, 90 + TextDy, 52);
-    c.PagePrevious = place(new QPushButton("<<", this), 106, 90, 18, RowH);
+    c.PageCaption = label(ids::LabelPage, "ページ番号(&P)", 53, 83 + TextDy, 52);
+    c.PagePrevious = place(new QPushButton("<<", this), 106, 83, 18, RowH);
     setControlId(c.PagePrevious, ids::PagePrevious);
-    c.Page = numberEdit(ids::Page, ids::PageSpin, 126, 90, 30, &c.PageSpin);
-    c.PageNext = place(new QPushButton(">>", this), 167, 90, 18, RowH);
+    c.Page = numberEdit(ids::Page, ids::PageSpin, 126, 83, 30, &c.PageSpin);
+    c.PageNext = place(new QPushButton(">>", this), 167, 83, 18, RowH);
     setControlId(c.PageNext, ids::PageNext);
     c.PageCaption->setBuddy(c.Page);
-    c.NewEntry = check(ids::NewEntry, "新規入力(&N)", 192, 91, 48);
-    rule(106);
+    c.NewEntry = check(ids::NewEntry, "新規入力(&N)", 192, 84, 48);
+    rule(98);
 
     // ---- record fields -----------------------------------------------------------
-    int y = 111;
+    int y = 102;
     auto row = [&](int captionId, const QString& caption) {
         QLabel* l = label(captionId, caption, CaptionX, y + TextDy, CaptionW);
         return l;
@@ -156,22 +158,22 @@ void CMorvikView1::buildTemplate()
     QLabel* caption = row(ids::LabelRecordFirst, "登録名");
     c.Torokumei = combo(ids::Torokumei, true, FieldX, y, FieldW);
     caption->setBuddy(c.Torokumei);
-    y += 14;
+    y += RowPitch;
     row(ids::LabelRecordFirst + 1, "郵便番号");
     c.Yubin = edit(ids::Yubin, FieldX, y, 60);
-    y += 14;
+    y += RowPitch;
     row(0, "住所");
     c.Jusho1 = edit(ids::Jusho1, FieldX, y, FieldW);
-    y += 14;
+    y += RowPitch;
     row(0, "同 ２行目");
     c.Jusho2 = edit(ids::Jusho2, FieldX, y, FieldW);
-    y += 14;
+    y += RowPitch;
     row(0, "会社・機関等");
     c.Kaisha1 = edit(ids::Kaisha1, FieldX, y, FieldW);
-    y += 14;
+    y += RowPitch;
     row(0, "同 ２行目");
     c.Kaisha2 = edit(ids::Kaisha2, FieldX, y, FieldW);
-    y += 14;
+    y += RowPitch;
     row(0, "身分・役職等");
     c.Mibun = edit(ids::Mibun, FieldX, y, FieldW);
     y += 13;
@@ -194,7 +196,7 @@ void CMorvikView1::buildTemplate()
     label(ids::LabelRecordFirst + 3, "敬称", HonorificCaptionX, y + TextDy, 24);
     c.Keisho = combo(ids::Keisho, true, HonorificX, y, HonorificW);
     c.Keisho->addItems(honorificsMain);
-    y += 14;
+    y += RowPitch;
     const int jointY = y;
     const int jointCaptions[] = {ids::LabelRenmei1, ids::LabelRenmei2, ids::LabelRenmei3};
     const int jointEdits[] = {ids::Renmei1, ids::Renmei2, ids::Renmei3};
@@ -208,21 +210,21 @@ void CMorvikView1::buildTemplate()
         label(0, "敬称 " + n, HonorificCaptionX, y + TextDy, 24);
         *jointComboPtrs[i] = combo(jointCombos[i], true, HonorificX, y, HonorificW);
         (*jointComboPtrs[i])->addItems(i == 0 ? honorificsJoint1 : withoutReifujin(honorificsJoint1));
-        y += 14;
+        y += RowPitch;
     }
     // The sender's rows over the joint-name rows.
     label(ids::LabelSonota1, "その他 １", CaptionX, jointY + TextDy, CaptionW);
     c.Sonota1 = edit(ids::Sonota1, FieldX, jointY, FieldW);
-    label(ids::LabelSonota2, "その他 ２", CaptionX, jointY + 14 + TextDy, CaptionW);
-    c.Sonota2 = edit(ids::Sonota2, FieldX, jointY + 14, FieldW);
-    label(ids::LabelSashidashibi, "差出日", CaptionX, jointY + 28 + TextDy, CaptionW);
-    c.Sashidashibi = edit(ids::Sashidashibi, FieldX, jointY + 28, FieldW);
+    label(ids::LabelSonota2, "その他 ２", CaptionX, jointY + RowPitch + TextDy, CaptionW);
+    c.Sonota2 = edit(ids::Sonota2, FieldX, jointY + RowPitch, FieldW);
+    label(ids::LabelSashidashibi, "差出日", CaptionX, jointY + 2 * RowPitch + TextDy, CaptionW);
+    c.Sashidashibi = edit(ids::Sashidashibi, FieldX, jointY + 2 * RowPitch, FieldW);
 
     c.KeishoIkiSmall = check(ids::KeishoIkiSmall, "「行」「宛」を小さく記す(&S)", FieldX, y, 150);
     y += 12;
     label(ids::LabelBikou1, "｛備考１｝", CaptionX, y + TextDy, CaptionW);
     c.Bikou1 = edit(ids::Bikou1, FieldX, y, FieldW);
-    y += 14;
+    y += RowPitch;
     label(ids::LabelBikou2, "｛備考２｝", CaptionX, y + TextDy, CaptionW);
     c.Bikou2 = edit(ids::Bikou2, FieldX, y, FieldW);
 

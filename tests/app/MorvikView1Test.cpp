@@ -321,6 +321,23 @@ TEST(MorvikView1Startup, BaseScaleIsNeverZero)
     EXPECT_GT(form->FormState.BaseScale, 0.0);
 }
 
+TEST(MorvikView1Template, EveryControlLiesInsideTheTemplate)
+{
+    // The main window is exactly the template's size, so a control placed
+    // past its edge can never be reached.
+    Harness h;
+    auto form = h.makeForm();
+    const QRect templateRect(QPoint(0, 0), form->templateSizePixels());
+    for (QWidget* w : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        EXPECT_TRUE(templateRect.contains(w->geometry()))
+            << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
+            << w->geometry().x() << "," << w->geometry().y() << " " << w->geometry().width() << "x"
+            << w->geometry().height();
+    }
+}
+
 TEST(MorvikView1Startup, UnicodeLabelShowsRedWhileUtf16FilesAreInUse)
 {
     Harness h;
