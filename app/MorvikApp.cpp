@@ -14,6 +14,9 @@
 #include "settings/SettingsVersion.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace morvik {
 
@@ -38,6 +41,14 @@ CMorvikApp::~CMorvikApp()
 void CMorvikApp::installFonts()
 {
     platform::installFaceSubstitutes();
+}
+
+void CMorvikApp::installStandardDialogTexts()
+{
+    static QTranslator qtbase;
+    if (qtbase.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtbase);
 }
 
 void CMorvikApp::reportStoreLoad(const platform::Registry& store)
@@ -94,6 +105,7 @@ bool CMorvikApp::initInstance(const QStringList& arguments)
         return false;
 
     installFonts();
+    installStandardDialogTexts();
     platform::Registry& store = platform::Registry::app();
     reportStoreLoad(store);
 

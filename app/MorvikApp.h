@@ -42,6 +42,9 @@ public:
 
     // ---- steps of the start-up, usable on their own ----------------------------
     static void installFonts();
+    // Qt's own dialogs (file chooser, colour chooser, print dialog) speak
+    // Japanese like the rest of the program, whatever the user's locale.
+    static void installStandardDialogTexts();
     // Tells the user when the store was unreadable and set aside.
     static void reportStoreLoad(const platform::Registry& store);
     // Erases the settings of a version from 1 to 1499 after telling the user.
