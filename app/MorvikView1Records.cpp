@@ -11,6 +11,7 @@
 // not saved.
 
 #include "app/AddressFormIds.h"
+#include "app/FormFieldOrder.h"
 #include "app/MorvikView1.h"
 #include "data/DataFileMessages.h"
 #include "data/DataFileWriter.h"
@@ -41,22 +42,6 @@ using AddressRow = AddressFormTables::AddressRow;
 using SenderRow = AddressFormTables::SenderRow;
 
 const QString Common = QStringLiteral("Common");
-
-// The form's fields in record order.
-constexpr QString AddressFormFields::* AddressFieldsOfForm[] = {
-    &AddressFormFields::Torokumei, &AddressFormFields::Yubin,   &AddressFormFields::Jusho1,
-    &AddressFormFields::Jusho2,    &AddressFormFields::Kaisha1, &AddressFormFields::Kaisha2,
-    &AddressFormFields::Mibun,     &AddressFormFields::Namae,   &AddressFormFields::Keisho,
-    &AddressFormFields::Renmei1,   &AddressFormFields::Keisho1, &AddressFormFields::Renmei2,
-    &AddressFormFields::Keisho2,   &AddressFormFields::Renmei3, &AddressFormFields::Keisho3,
-    &AddressFormFields::Bikou1,    &AddressFormFields::Bikou2,
-};
-constexpr QString AddressFormFields::* SenderFieldsOfForm[] = {
-    &AddressFormFields::Torokumei, &AddressFormFields::Yubin,   &AddressFormFields::Jusho1,
-    &AddressFormFields::Jusho2,    &AddressFormFields::Kaisha1, &AddressFormFields::Kaisha2,
-    &AddressFormFields::Mibun,     &AddressFormFields::Namae,   &AddressFormFields::Sonota1,
-    &AddressFormFields::Sonota2,
-};
 
 platform::MbIcon iconOf(DataMessage::Icon icon)
 {
@@ -157,8 +142,8 @@ void CMorvikView1::takeFormRecord(AddressRow& row)
         if (FormControls.Torokumei)
             FormControls.Torokumei->setEditText(FormFields.Torokumei);
     }
-    for (size_t i = 0; i < std::size(AddressFieldsOfForm); ++i)
-        row[i] = FormFields.*AddressFieldsOfForm[i];
+    for (size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
+        row[i] = FormFields.*FormFieldOrder::Addressee[i];
 }
 
 void CMorvikView1::takeFormRecord(SenderRow& row)
@@ -169,8 +154,8 @@ void CMorvikView1::takeFormRecord(SenderRow& row)
         if (FormControls.Torokumei)
             FormControls.Torokumei->setEditText(FormFields.Torokumei);
     }
-    for (size_t i = 0; i < std::size(SenderFieldsOfForm); ++i)
-        row[i] = FormFields.*SenderFieldsOfForm[i];
+    for (size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
+        row[i] = FormFields.*FormFieldOrder::Sender[i];
 }
 
 bool CMorvikView1::checkShiftJisFields()
@@ -185,34 +170,6 @@ bool CMorvikView1::checkShiftJisFields()
     return !shiftJisRefused<SenderRecord>(this, row);
 }
 
-void CMorvikView1::showRecordInForm(int page)
-{
-    AddressFormFields& f = FormFields;
-    if (f.SwitchNumber == 0) {
-        const AddressRow empty{};
-        const bool has = Tables.allocated() && page >= 1 && page <= AddressFormTables::MaxRecords;
-        const AddressRow& row = has ? Tables.AddressTable[static_cast<size_t>(page - 1)] : empty;
-        // A file may hold longer fields than the form takes; the form shows
-        // them cut to its limit (the read has told the user so).
-        for (size_t i = 0; i < std::size(AddressFieldsOfForm); ++i)
-            f.*AddressFieldsOfForm[i] = row[i].left(AddressRecord::inputLimit(static_cast<int>(i)));
-    } else {
-        const SenderRow empty{};
-        const bool has = Tables.allocated() && page >= 1 && page <= AddressFormTables::MaxRecords;
-        const SenderRow& row = has ? Tables.SenderTable[static_cast<size_t>(page - 1)] : empty;
-        for (size_t i = 0; i < std::size(SenderFieldsOfForm); ++i)
-            f.*SenderFieldsOfForm[i] = row[i].left(SenderRecord::inputLimit(static_cast<int>(i)));
-    }
-    updateData(false);
-    if (FormControls.Torokumei) {
-        const QSignalBlocker block(FormControls.Torokumei);
-        if (page >= 1 && page <= FormControls.Torokumei->count())
-            FormControls.Torokumei->setCurrentIndex(page - 1);
-        FormControls.Torokumei->setEditText(f.Torokumei);
-    }
-    Pages.RegisteredNameIndex = std::max(page - 1, 0);
-}
-
 void CMorvikView1::fillRegisteredNames()
 {
     if (!FormControls.Torokumei)
@@ -223,10 +180,14 @@ void CMorvikView1::fillRegisteredNames()
     QStringList names;
     if (Tables.allocated()) {
         if (FormFields.SwitchNumber == 0) {
-            for (int i = 0; i < RecordCommands::count(std::span<const AddressRow>(Tables.AddressTable)); ++i)
+            const int n = RecordCommands::count(std::span<const AddressRow>(Tables.AddressTable));
+            names.reserve(n);
+            for (int i = 0; i < n; ++i)
                 names << Tables.AddressTable[static_cast<size_t>(i)][0];
         } else {
-            for (int i = 0; i < RecordCommands::count(std::span<const SenderRow>(Tables.SenderTable)); ++i)
+            const int n = RecordCommands::count(std::span<const SenderRow>(Tables.SenderTable));
+            names.reserve(n);
+            for (int i = 0; i < n; ++i)
                 names << Tables.SenderTable[static_cast<size_t>(i)][0];
         }
     }
@@ -236,16 +197,9 @@ void CMorvikView1::fillRegisteredNames()
 
 void CMorvikView1::setPageRange(int count, int position)
 {
-    FormFields.PageNumber = position;
-    if (FormControls.PageSpin) {
+    if (FormControls.PageSpin)
         FormControls.PageSpin->setRange(1, std::max(count, 1));
-        FormControls.PageSpin->setPos(position);
-    }
-}
-
-void CMorvikView1::enablePageNavigation(bool enabled)
-{
-    setEnabledIds({ids::LabelPage, ids::Page, ids::PageSpin, ids::PagePrevious, ids::PageNext}, enabled);
+    setPageControls(position);
 }
 
 void CMorvikView1::rebuildTextsAndPreview()
@@ -383,7 +337,7 @@ void CMorvikView1::onDataAdd()
     }
 
     FormState.FormDirty = 0;
-    enablePageNavigation(true);
+    enableNavigation(true);
     Pages.RecordCount = count;
     setPageRange(count, newPage);
     if (count >= AddressFormTables::MaxRecords)
@@ -392,7 +346,7 @@ void CMorvikView1::onDataAdd()
 
     if (addressee) {
         fillRegisteredNames();
-        showRecordInForm(newPage);
+        loadPage(newPage);
         FormState.AddedFlag = 1;
         timers().set(ids::RefreshTimer, ids::RefreshDelayMs);
     } else {
@@ -491,7 +445,7 @@ void CMorvikView1::onDataOverwrite()
             return;
         }
         fillRegisteredNames();
-        showRecordInForm(p);
+        loadPage(p);
     } else {
         SenderRow record{};
         takeFormRecord(record);
@@ -510,7 +464,7 @@ void CMorvikView1::onDataOverwrite()
             return;
         }
         fillRegisteredNames();
-        showRecordInForm(p);
+        loadPage(p);
     }
 
     if (OperationOptions.UwagakiMessage == 1) {
@@ -582,7 +536,7 @@ void CMorvikView1::onDataDelete()
     setPageRange(count, std::max(page, 1));
     FormFields.NewEntry = 0;
     fillRegisteredNames();
-    showRecordInForm(page);
+    loadPage(page);
 
     if (addressee) {
         FormState.DeletedFlag = 1;
