@@ -53,8 +53,6 @@ class TimerSet;
 
 namespace morvik {
 
-class DlgFutoSizeFree;
-
 class CMorvikView1 : public platform::FormView {
     Q_OBJECT
 public:
@@ -102,6 +100,7 @@ public:
     void onHelp();
     void toggleCopyMode();
     void toggleZipFile();
+    void onOperationOptions();  // 3543 "操作オプション"
 
     // ---- layout loading and the preview --------------------------------------
     void loadEnvelopeSettings();
@@ -143,7 +142,9 @@ public:
         QString proposedName;
     };
     // Replaceable for headless runs: the file dialog, and the run of a modal
-    // dialog (returns its result code). Empty: the real dialogs.
+    // dialog (returns its result code) — the unsaved-edit question, the
+    // notices, the option, history and free-size dialogs. Empty: the real
+    // dialogs.
     std::function<QString(const DataFileChoice&)> ChooseDataFile;
     std::function<int(QDialog&)> RunModalDialog;
 
@@ -169,7 +170,9 @@ public:
     void onRegisteredNameSelect();
     void onRegisteredNameEdit();
     void onNewEntry();
-    // Page `page` (1-based) of the current side's table into the form.
+    // Page `page` (1-based) of the current side's table into the form, each
+    // field cut to what the form takes; page 0 empties the record fields,
+    // a page beyond the tables changes nothing.
     void loadPage(int page);
     void onFieldEdited(int controlId);     // a record field's text was typed
     void onHonorificChosen(int controlId); // an honorific combo's entry was chosen
@@ -177,11 +180,6 @@ public:
     void onToggleSmallHonorific();
     void onDateFieldChange();
 
-    // Replaceable for headless runs: the unsaved-edit question and the run of
-    // the free-size registration (returns its result code). Empty: the real
-    // dialogs.
-    UnsavedEditGuard::Asker UnsavedEditAsker;
-    std::function<int(DlgFutoSizeFree&)> RunFreeSizeDialog;
 
     // The layout as the envelope loader read it.
     EnvelopeLayout Envelope;
@@ -233,14 +231,12 @@ private:
     void registerRecordCommands();
     void registerFileCommands();
     int runModal(QDialog& dialog);
-    bool askUnsavedEdit(const QString& question);
     void takeFormRecord(AddressFormTables::AddressRow& row);
     void takeFormRecord(AddressFormTables::SenderRow& row);
-    void showRecordInForm(int page);
+    // The side's record list and page range reset, the record fields emptied.
     void emptyRecordForm();
     void fillRegisteredNames();
     void setPageRange(int count, int position);
-    void enablePageNavigation(bool enabled);
     void rebuildTextsAndPreview();
     bool writeAddressFile(const std::vector<AddressFormTables::AddressRow>& rows, const QString& path, bool replace,
                           bool backup, int command);
@@ -270,7 +266,6 @@ private:
     void updateSmallHonorificBox();
     void setPageControls(int page);
     void enableNavigation(bool enabled);
-    int registeredNameSelection_ = 0;
 };
 
 } // namespace morvik

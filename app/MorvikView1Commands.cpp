@@ -4,6 +4,7 @@
 
 #include "app/AddressFormTransferHost.h"
 #include "app/MorvikView1.h"
+#include "dialogs/DlgSosaOption.h"
 #include "settings/SettingsTransfer.h"
 
 namespace morvik {
@@ -12,6 +13,7 @@ namespace {
 constexpr int HelpCommand = 3111;  // ribbon help, Ctrl+I
 constexpr int ExportSettingsCommand = 3511;
 constexpr int ImportSettingsCommand = 3512;
+constexpr int OperationOptionsCommand = 3543;
 }
 
 void CMorvikView1::registerCommands()
@@ -20,6 +22,7 @@ void CMorvikView1::registerCommands()
     registerFileCommands();
     registerModeCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
+    commandMap().on(OperationOptionsCommand, [this] { onOperationOptions(); });
     commandMap().on(ExportSettingsCommand, [this] {
         AddressFormTransferHost host(*this);
         SettingsTransfer::exportSettings(host, store());
@@ -28,6 +31,27 @@ void CMorvikView1::registerCommands()
         AddressFormTransferHost host(*this);
         SettingsTransfer::importSettings(host, store());
     });
+}
+
+void CMorvikView1::onOperationOptions()
+{
+    // The dialog reads its values from the store at every opening and writes
+    // all of them on OK; the form's copies follow only an OK.
+    DlgSosaOption dialog(this);
+    dialog.setRegistry(store_);
+    dialog.m_strProgramFolder = FormState.ProgramFolder;
+    if (runModal(dialog) != QDialog::Accepted)
+        return;
+    AddressFormOptions& o = OperationOptions;
+    o.TsuikaGoShinki = dialog.m_nTsuikaGoShinki;
+    o.DirtyWarning = dialog.m_nDirtyWarning;
+    o.TsuikaMessage = dialog.m_nTsuikaMessage;
+    o.UwagakiMessage = dialog.m_nUwagakiMessage;
+    o.SakujoMessage = dialog.m_nSakujoMessage;
+    o.TorokumeiTensha = dialog.m_nTorokumeiTensha;
+    o.FileBackup = dialog.m_nFileBackup;
+    o.SideTorokumeiTensha
+        = FormFields.SwitchNumber == 0 ? dialog.m_nATorokumeiTensha : dialog.m_nSTorokumeiTensha;
 }
 
 } // namespace morvik

@@ -112,46 +112,14 @@ bool CMorvikView1::addressReadPending() const
     return timers().isActive(ids::RefreshTimer) && FormState.AddedFlag == 0 && FormState.DeletedFlag == 0;
 }
 
-bool CMorvikView1::askUnsavedEdit(const QString& question)
-{
-    UnsavedEditGuard::Asker ask = UnsavedEditAsker;
-    if (!ask) {
-        ask = [this](const QString& message) {
-            DlgSosaOptionDirty dialog(this);
-            dialog.setRegistry(&store());
-            dialog.m_strQuestion = message;
-            const bool yes = runModal(dialog) == QDialog::Accepted;
-            return UnsavedEditGuard::Reply{yes, dialog.m_nNoShow != 0};
-        };
-    }
-    return UnsavedEditGuard::run(FormState.FormDirty, OperationOptions.DirtyWarning,
-                                 fileInUse(FormFields.FilePathText), UnsavedEditGuard::FileRule::NeedsFile, question,
-                                 ask, [] { platform::beep(platform::BeepSound::Question); })
-        == UnsavedEditGuard::Outcome::Proceed;
-}
-
 void CMorvikView1::emptyRecordForm()
 {
-    AddressFormFields& f = FormFields;
     if (FormControls.Torokumei) {
         const QSignalBlocker block(FormControls.Torokumei);
         FormControls.Torokumei->clear();
     }
     setPageRange(1, 1);
-    for (QString* s : {&f.Torokumei, &f.Yubin, &f.Jusho1, &f.Jusho2, &f.Kaisha1, &f.Kaisha2, &f.Mibun, &f.Namae})
-        s->clear();
-    if (f.SwitchNumber == 0) {
-        for (QString* s : {&f.Renmei1, &f.Renmei2, &f.Renmei3, &f.Bikou1, &f.Bikou2})
-            s->clear();
-        setComboText(FormControls.Keisho, f.Keisho, 1);
-        setComboText(FormControls.Keisho1, f.Keisho1, 1);
-        setComboText(FormControls.Keisho2, f.Keisho2, 1);
-        setComboText(FormControls.Keisho3, f.Keisho3, 1);
-    } else {
-        f.Sonota1.clear();
-        f.Sonota2.clear();
-    }
-    updateData(false);
+    emptyFieldsForNewEntry();
 }
 
 void CMorvikView1::noteDataFilePath(const QString& path)
@@ -228,12 +196,7 @@ void CMorvikView1::readAddressFile()
         // the last record.
         Pages.AddressPage = std::clamp(Pages.AddressPage, 1, result.recordCount);
         fillRegisteredNames();
-        showRecordInForm(Pages.AddressPage);
-        bool small = false;
-        for (const QString* h : {&f.Keisho, &f.Keisho1, &f.Keisho2, &f.Keisho3})
-            small = small || *h == QStringLiteral("行") || *h == QStringLiteral("宛");
-        if (FormControls.KeishoIkiSmall)
-            FormControls.KeishoIkiSmall->setVisible(small && FormSettings.Kokusai == 0);
+        loadPage(Pages.AddressPage);
         setPageRange(result.recordCount, Pages.AddressPage);
     }
     if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
@@ -293,7 +256,7 @@ void CMorvikView1::readSenderFile()
     if (edited) {
         Pages.SenderPage = std::clamp(Pages.SenderPage, 1, result.recordCount);
         fillRegisteredNames();
-        showRecordInForm(Pages.SenderPage);
+        loadPage(Pages.SenderPage);
         setPageRange(result.recordCount, Pages.SenderPage);
     }
     if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
@@ -309,7 +272,7 @@ void CMorvikView1::readSenderFile()
 
 void CMorvikView1::onUnicodeFile()
 {
-    if (!askUnsavedEdit(QStringLiteral("このまま現在のファイルを閉じていいですか？")))
+    if (!askBeforeLeaving(QStringLiteral("このまま現在のファイルを閉じていいですか？"), UnsavedEditGuard::FileRule::NeedsFile))
         return;
     FormState.FormDirty = 0;
     FormState.UnicodeFiles = FormState.UnicodeFiles != 0 ? 0 : 1;
@@ -328,7 +291,7 @@ void CMorvikView1::onUnicodeFile()
     if (current) {
         emptyRecordForm();
         FormState.OneRecordPrintAvailable = 0;
-        enablePageNavigation(false);
+        enableNavigation(false);
     }
     const bool addressee = FormFields.SwitchNumber == 0;
     const bool both = FormFields.ASDojiPrint != 0;
@@ -423,9 +386,9 @@ void CMorvikView1::onFileNewData()
 
     Pages.RecordCount = 1;
     fillRegisteredNames();
-    showRecordInForm(1);
+    loadPage(1);
     setPageRange(1, 1);
-    enablePageNavigation(true);
+    enableNavigation(true);
     platform::messageBox(this, QStringLiteral("新しいファイルを作成し、現在のデータを保存しました。"),
                          platform::MbButtons::Ok, platform::MbIcon::Information,
                          addressee ? QStringLiteral("宛先ファイル作成") : QStringLiteral("差出人ファイル作成"));
@@ -439,7 +402,7 @@ void CMorvikView1::onFileNewData()
 
 void CMorvikView1::onFileOpenData()
 {
-    if (!askUnsavedEdit(QStringLiteral("このままファイルを切り替えてもいいですか？")))
+    if (!askBeforeLeaving(QStringLiteral("このままファイルを切り替えてもいいですか？"), UnsavedEditGuard::FileRule::NeedsFile))
         return;
     const bool addressee = FormFields.SwitchNumber == 0;
     const QString path = chooseDataFile(false, addressee ? QStringLiteral("宛先ファイルを開く")
@@ -450,7 +413,7 @@ void CMorvikView1::onFileOpenData()
     tablesHoldFile_[addressee ? 0 : 1] = false;
     FormState.FormDirty = 0;
     emptyRecordForm();
-    enablePageNavigation(true);
+    enableNavigation(true);
     Pages.RecordCount = 0;
     Tables.allocate();
     if (addressee) {
@@ -497,12 +460,12 @@ void CMorvikView1::onRecentFile(int id)
 
 void CMorvikView1::switchDataFile(const QString& path)
 {
-    if (!askUnsavedEdit(QStringLiteral("このままファイルを切り替えてもいいですか？")))
+    if (!askBeforeLeaving(QStringLiteral("このままファイルを切り替えてもいいですか？"), UnsavedEditGuard::FileRule::NeedsFile))
         return;
     FormState.FormDirty = 0;
     const bool addressee = FormFields.SwitchNumber == 0;
     emptyRecordForm();
-    enablePageNavigation(true);
+    enableNavigation(true);
     Tables.allocate();
     if (addressee) {
         emptyTable(Tables.AddressTable);
@@ -529,7 +492,7 @@ void CMorvikView1::switchDataFile(const QString& path)
 
 void CMorvikView1::onFileCloseData()
 {
-    if (!askUnsavedEdit(QStringLiteral("このままファイルを閉じていいですか？")))
+    if (!askBeforeLeaving(QStringLiteral("このままファイルを閉じていいですか？"), UnsavedEditGuard::FileRule::NeedsFile))
         return;
     FormState.FormDirty = 0;
     const bool addressee = FormFields.SwitchNumber == 0;
@@ -542,7 +505,7 @@ void CMorvikView1::onFileCloseData()
     if (Labels.LabelMode == 0)
         FormState.OneRecordPrint = 1;
     FormState.OneRecordPrintAvailable = 0;
-    enablePageNavigation(false);
+    enableNavigation(false);
     Pages.RecordCount = 0;
     Tables.allocate();
     if (addressee) {
@@ -636,9 +599,9 @@ void CMorvikView1::onFileSaveAsData()
     tablesHoldFile_[addressee ? 0 : 1] = true;
     const int page = addressee ? Pages.AddressPage : Pages.SenderPage;
     fillRegisteredNames();
-    showRecordInForm(page);
+    loadPage(page);
     setPageRange(Pages.RecordCount, page);
-    enablePageNavigation(true);
+    enableNavigation(true);
     FormState.FormDirty = 0;
 }
 

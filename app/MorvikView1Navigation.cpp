@@ -7,6 +7,8 @@
 #include "app/HonorificLists.h"
 #include "app/MorvikView1.h"
 #include "app/PageNavigation.h"
+#include "data/AddressRecord.h"
+#include "data/SenderRecord.h"
 #include "dialogs/DlgSosaOptionDirty.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -36,16 +38,13 @@ const QString ClearFieldsQuestion = QStringLiteral("各欄のデータを消去�
 
 bool CMorvikView1::askBeforeLeaving(const QString& question, UnsavedEditGuard::FileRule rule)
 {
-    UnsavedEditGuard::Asker ask = UnsavedEditAsker;
-    if (!ask) {
-        ask = [this](const QString& message) {
-            DlgSosaOptionDirty dialog(this);
-            dialog.setRegistry(store_);
-            dialog.m_strQuestion = message;
-            const bool yes = dialog.exec() == QDialog::Accepted;
-            return UnsavedEditGuard::Reply{yes, dialog.m_nNoShow != 0};
-        };
-    }
+    const UnsavedEditGuard::Asker ask = [this](const QString& message) {
+        DlgSosaOptionDirty dialog(this);
+        dialog.setRegistry(store_);
+        dialog.m_strQuestion = message;
+        const bool yes = runModal(dialog) == QDialog::Accepted;
+        return UnsavedEditGuard::Reply{yes, dialog.m_nNoShow != 0};
+    };
     return UnsavedEditGuard::run(FormState.FormDirty, OperationOptions.DirtyWarning,
                                  fileInUse(FormFields.FilePathText), rule, question, ask,
                                  [] { platform::beep(platform::BeepSound::Question); })
@@ -82,23 +81,25 @@ void CMorvikView1::updateSmallHonorificBox()
 void CMorvikView1::loadPage(int page)
 {
     AddressFormFields& f = FormFields;
-    const auto row = static_cast<std::size_t>(page - 1);
-    if (page < 1)
+    const bool addressee = f.SwitchNumber == 0;
+    const std::size_t rows = addressee ? Tables.AddressTable.size() : Tables.SenderTable.size();
+    // A page the tables do not reach changes nothing; page 0 (the side's
+    // last record was just deleted) shows an empty record.
+    if (page >= 1 && static_cast<std::size_t>(page) > rows)
         return;
-    if (f.SwitchNumber == 0) {
-        if (row >= Tables.AddressTable.size())
-            return;
-        const AddressFormTables::AddressRow& r = Tables.AddressTable[row];
-        for (std::size_t i = 1; i < FormFieldOrder::Addressee.size(); ++i)
-            f.*FormFieldOrder::Addressee[i] = r[i];
-        f.Torokumei = r[0];
+    const auto row = static_cast<std::size_t>(std::max(page - 1, 0));
+    // A file may hold longer fields than the form takes; the form shows them
+    // cut to its limit (the read has told the user so).
+    if (addressee) {
+        const AddressFormTables::AddressRow empty{};
+        const AddressFormTables::AddressRow& r = page >= 1 ? Tables.AddressTable[row] : empty;
+        for (std::size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
+            f.*FormFieldOrder::Addressee[i] = r[i].left(AddressRecord::inputLimit(static_cast<int>(i)));
     } else {
-        if (row >= Tables.SenderTable.size())
-            return;
-        const AddressFormTables::SenderRow& r = Tables.SenderTable[row];
-        for (std::size_t i = 1; i < FormFieldOrder::Sender.size(); ++i)
-            f.*FormFieldOrder::Sender[i] = r[i];
-        f.Torokumei = r[0];
+        const AddressFormTables::SenderRow empty{};
+        const AddressFormTables::SenderRow& r = page >= 1 ? Tables.SenderTable[row] : empty;
+        for (std::size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
+            f.*FormFieldOrder::Sender[i] = r[i].left(SenderRecord::inputLimit(static_cast<int>(i)));
     }
     {
         const QSignalBlocker block(FormControls.Page);
@@ -106,11 +107,12 @@ void CMorvikView1::loadPage(int page)
     }
     {
         const QSignalBlocker block(FormControls.Torokumei);
-        if (page - 1 < FormControls.Torokumei->count())
+        if (page >= 1 && page <= FormControls.Torokumei->count())
             FormControls.Torokumei->setCurrentIndex(page - 1);
-        registeredNameSelection_ = page - 1;
+        FormControls.Torokumei->setEditText(f.Torokumei);
     }
-    if (f.SwitchNumber == 0)
+    Pages.RegisteredNameIndex = static_cast<int>(row);
+    if (addressee)
         updateSmallHonorificBox();
     drawPreview();
 }
@@ -179,14 +181,14 @@ void CMorvikView1::onRegisteredNameSelect()
     QComboBox* list = FormControls.Torokumei;
     if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always)) {
         const QSignalBlocker block(list);
-        list->setCurrentIndex(registeredNameSelection_);
+        list->setCurrentIndex(Pages.RegisteredNameIndex);
         return;
     }
     FormState.FormDirty = 0;
     const std::optional<int> page = PageNavigation::fromListIndex(list->currentIndex(), Pages.RecordCount);
     if (!page)
         return;
-    registeredNameSelection_ = *page - 1;
+    Pages.RegisteredNameIndex = *page - 1;
     (FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage) = *page;
     setPageControls(*page);
     loadPage(*page);

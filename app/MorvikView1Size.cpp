@@ -70,10 +70,7 @@ void CMorvikView1::onEnvelopeSizeChange()
         dialog.setRegistry(store_);
         dialog.m_nSizeKind = 0;
         dialog.m_strProgramFolder = FormState.ProgramFolder;
-        if (RunFreeSizeDialog)
-            RunFreeSizeDialog(dialog);
-        else
-            dialog.exec();
+        runModal(dialog);
         FreeSizeOrder = EnvelopeLayoutLoader::readFreeSizeOrder(s);
         const int count = LayoutSection::freeSizeCount(FreeSizeOrder);
         index = dialog.m_nSelected >= 0 && dialog.m_nSelected < count ? LayoutSection::kFirstFreeSize + dialog.m_nSelected

@@ -4,6 +4,9 @@
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
 #include "dialogs/DlgFutoSizeFree.h"
+#include "dialogs/DlgSosaOption.h"
+#include "dialogs/DlgSosaOptionDirty.h"
+#include "dialogs/DlgSosaOptionKakunin.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
@@ -61,9 +64,12 @@ struct Harness {
     std::unique_ptr<CMorvikView1> shownForm()
     {
         auto form = std::make_unique<CMorvikView1>(store, services());
-        form->UnsavedEditAsker = [this](const QString& q) {
-            questions << q;
-            return UnsavedEditGuard::Reply{answerYes, false};
+        form->RunModalDialog = [this](QDialog& d) {
+            auto* dirty = qobject_cast<DlgSosaOptionDirty*>(&d);
+            if (!dirty)
+                return static_cast<int>(QDialog::Accepted);
+            questions << dirty->m_strQuestion;
+            return static_cast<int>(answerYes ? QDialog::Accepted : QDialog::Rejected);
         };
         form->onInitialUpdate();
         form->timers().killAll();
@@ -410,8 +416,9 @@ TEST(MorvikView1Size, RegistrationThatChoosesNothingFallsBackToCho3)
     h.store.writeInt("Common", "FutoSize", 12);
     auto form = h.shownForm();
     int runs = 0;
-    form->RunFreeSizeDialog = [&](DlgFutoSizeFree&) {
-        ++runs;
+    form->RunModalDialog = [&](QDialog& d) {
+        if (qobject_cast<DlgFutoSizeFree*>(&d))
+            ++runs;
         return 0;
     };
     form->FormControls.SizeList->setCurrentIndex(19);  // "自由サイズ登録"
@@ -502,6 +509,134 @@ TEST(MorvikView1Layout, PrintTargetCommandsFollowLabelMode)
     EXPECT_TRUE(h.store.hasValue("Label\\Settei00", "Window Left"));
     EXPECT_EQ(form->LayoutSectionName, "SizeCho3");
     EXPECT_EQ(form->FormControls.PageCaption->text(), "ページ番号(&P)");
+}
+
+
+// ---- operation options --------------------------------------------------------------
+
+// Runs the options dialog as the user would: opened (it reads the store),
+// changed by `change`, then OK or Cancel.
+void answerOptions(CMorvikView1& form, std::function<void(DlgSosaOption&)> change, bool ok, int* runs = nullptr)
+{
+    form.RunModalDialog = [change, ok, runs](QDialog& d) {
+        auto* options = qobject_cast<DlgSosaOption*>(&d);
+        if (!options)
+            return static_cast<int>(QDialog::Accepted);
+        if (runs)
+            ++*runs;
+        options->show();
+        change(*options);
+        if (ok)
+            options->okButton()->click();
+        else
+            options->cancelButton()->click();
+        return options->result();
+    };
+}
+
+TEST(MorvikView1Options, CommandOpensTheDialogAndOkReachesTheFormAtOnce)
+{
+    Harness h;
+    h.store.writeInt("Common", "SwitchNumber", 1);
+    auto form = h.shownForm();
+    ASSERT_EQ(form->FormFields.SwitchNumber, 1);
+    ASSERT_TRUE(form->commandMap().hasHandler(3543)) << "a command without a handler shows disabled";
+
+    int runs = 0;
+    bool firstStartShown = false;
+    answerOptions(
+        *form,
+        [&](DlgSosaOption& d) {
+            firstStartShown = !d.checkBox(DlgSosaOption::IdTsuikaGoShinki)->isChecked()
+                              && d.checkBox(DlgSosaOption::IdTsuikaMessage)->isChecked()
+                              && d.checkBox(DlgSosaOption::IdFileBackup)->isChecked()
+                              && d.radio(true, 6)->isChecked() && d.radio(false, 6)->isChecked();
+            EXPECT_EQ(d.m_strProgramFolder, "/opt/morvik/");
+            d.checkBox(DlgSosaOption::IdTsuikaGoShinki)->click();
+            d.checkBox(DlgSosaOption::IdDirtyWarning)->click();
+            d.checkBox(DlgSosaOption::IdSakujoMessage)->click();
+            d.checkBox(DlgSosaOption::IdFileBackup)->click();
+            d.radio(true, 3)->click();   // addressee: company line 1
+            d.radio(false, 1)->click();  // sender: address line 1
+        },
+        true, &runs);
+    ASSERT_TRUE(form->commandMap().dispatch(3543));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(firstStartShown);
+
+    const AddressFormOptions& o = form->OperationOptions;
+    EXPECT_EQ(o.TsuikaGoShinki, 1);
+    EXPECT_EQ(o.DirtyWarning, 0);
+    EXPECT_EQ(o.TsuikaMessage, 1);
+    EXPECT_EQ(o.UwagakiMessage, 1);
+    EXPECT_EQ(o.SakujoMessage, 0);
+    EXPECT_EQ(o.TorokumeiTensha, 1);
+    EXPECT_EQ(o.FileBackup, 0);
+    EXPECT_EQ(o.SideTorokumeiTensha, 1) << "the sender's choice while senders are edited";
+    EXPECT_EQ(h.store.readInt("Common", "A TorokumeiTensha", -1), 3);
+    EXPECT_EQ(h.store.readInt("Common", "S TorokumeiTensha", -1), 1);
+
+    // The new copy target works in the form straight away...
+    typeInto(form->FormControls.Jusho1, QStringLiteral("札幌"));
+    EXPECT_EQ(form->FormFields.Torokumei, "札幌");
+    // ...and the addressee side brings its own choice.
+    form->FormControls.SwitchAddressee->click();
+    ASSERT_EQ(form->FormFields.SwitchNumber, 0);
+    EXPECT_EQ(form->OperationOptions.SideTorokumeiTensha, 3);
+}
+
+TEST(MorvikView1Options, CancelLeavesFormAndStoreAsTheyWere)
+{
+    Harness h;
+    h.store.writeInt("Common", "SakujoMessage", 0);
+    auto form = h.shownForm();
+    const AddressFormOptions before = form->OperationOptions;
+    ASSERT_EQ(before.SakujoMessage, 0);
+    answerOptions(
+        *form,
+        [](DlgSosaOption& d) {
+            d.checkBox(DlgSosaOption::IdSakujoMessage)->click();
+            d.checkBox(DlgSosaOption::IdTorokumeiTensha)->click();
+            d.radio(true, 0)->click();
+        },
+        false);
+    form->onOperationOptions();
+    EXPECT_EQ(form->OperationOptions.SakujoMessage, 0);
+    EXPECT_EQ(form->OperationOptions.TorokumeiTensha, before.TorokumeiTensha);
+    EXPECT_EQ(form->OperationOptions.SideTorokumeiTensha, before.SideTorokumeiTensha);
+    EXPECT_EQ(h.store.readInt("Common", "SakujoMessage", -1), 0);
+    EXPECT_FALSE(h.store.hasValue("Common", "TorokumeiTensha"));
+    EXPECT_FALSE(h.store.hasValue("Common", "A TorokumeiTensha"));
+}
+
+TEST(MorvikView1Options, OptionsDialogTurnsATickedOffNoticeBackOn)
+{
+    // The delete notice was switched off from inside the notice; the options
+    // dialog shows it off and, once ticked again, the form shows it again.
+    Harness h;
+    h.store.writeInt("Common", "SakujoMessage", 0);
+    auto form = h.shownForm();
+    bool shownOff = false;
+    answerOptions(
+        *form,
+        [&](DlgSosaOption& d) {
+            shownOff = !d.checkBox(DlgSosaOption::IdSakujoMessage)->isChecked();
+            d.checkBox(DlgSosaOption::IdSakujoMessage)->click();
+        },
+        true);
+    form->onOperationOptions();
+    EXPECT_TRUE(shownOff);
+    EXPECT_EQ(form->OperationOptions.SakujoMessage, 1);
+
+    QStringList notices;
+    form->RunModalDialog = [&](QDialog& d) {
+        if (auto* k = qobject_cast<DlgSosaOptionKakunin*>(&d))
+            notices << k->m_strMessage;
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form->FormState.DeletedFlag = 1;
+    form->showDeleteNotice();
+    EXPECT_EQ(notices, QStringList{QStringLiteral("削除しました。")});
 }
 
 } // namespace
