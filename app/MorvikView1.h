@@ -43,6 +43,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 
@@ -231,6 +232,9 @@ private:
     void registerRecordCommands();
     void registerFileCommands();
     int runModal(QDialog& dialog);
+    // The notice "追加しました。" and its kin while `shown` is 1; the box
+    // "今後このメッセージを表示しない" sets `shown` to 0. True when shown.
+    bool showSavedNotice(int& shown, const QString& text);
     void takeFormRecord(AddressFormTables::AddressRow& row);
     void takeFormRecord(AddressFormTables::SenderRow& row);
     // The side's record list and page range reset, the record fields emptied.
@@ -265,6 +269,8 @@ private:
     void refreshPreviewAfterLayoutChange();
     void updateSmallHonorificBox();
     void setPageControls(int page);
+    // "<<" and ">>": the page `target` picks from the record count.
+    void goToEndPage(std::optional<int> (*target)(int recordCount));
     void enableNavigation(bool enabled);
 };
 

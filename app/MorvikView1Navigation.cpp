@@ -144,22 +144,15 @@ void CMorvikView1::onPageFieldChange()
 
 void CMorvikView1::onFirstPage()
 {
-    if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always))
-        return;
-    FormState.FormDirty = 0;
-    if (FormFields.NewEntry != 0) {
-        FormFields.NewEntry = 0;
-        FormControls.NewEntry->setChecked(false);
-    }
-    const std::optional<int> page = PageNavigation::first(Pages.RecordCount);
-    if (!page)
-        return;
-    (FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage) = *page;
-    setPageControls(*page);
-    loadPage(*page);
+    goToEndPage(&PageNavigation::first);
 }
 
 void CMorvikView1::onLastPage()
+{
+    goToEndPage(&PageNavigation::last);
+}
+
+void CMorvikView1::goToEndPage(std::optional<int> (*target)(int recordCount))
 {
     if (!askBeforeLeaving(PageQuestion, UnsavedEditGuard::FileRule::Always))
         return;
@@ -168,9 +161,9 @@ void CMorvikView1::onLastPage()
         FormFields.NewEntry = 0;
         FormControls.NewEntry->setChecked(false);
     }
-    const std::optional<int> page = PageNavigation::last(Pages.RecordCount);
+    const std::optional<int> page = target(Pages.RecordCount);
     if (!page)
-        return;  // no records: there is no last page, and no row −1 to read
+        return;  // no records: there is no end page, and no row −1 to read
     (FormFields.SwitchNumber == 0 ? Pages.AddressPage : Pages.SenderPage) = *page;
     setPageControls(*page);
     loadPage(*page);

@@ -356,18 +356,25 @@ void CMorvikView1::onDataAdd()
     }
 }
 
+bool CMorvikView1::showSavedNotice(int& shown, const QString& text)
+{
+    if (shown != 1)
+        return false;
+    platform::beep(platform::BeepSound::Information);
+    DlgSosaOptionKakunin dialog(this);
+    dialog.setRegistry(&store());
+    dialog.m_strMessage = text;
+    runModal(dialog);
+    // The dialog has already written the value when its box was ticked.
+    if (dialog.m_nNoShow != 0)
+        shown = 0;
+    return true;
+}
+
 void CMorvikView1::showAddNotices()
 {
-    if (OperationOptions.TsuikaMessage == 1) {
-        platform::beep(platform::BeepSound::Information);
-        DlgSosaOptionKakunin dialog(this);
-        dialog.setRegistry(&store());
-        dialog.m_strMessage = QStringLiteral("追加しました。");
-        runModal(dialog);
-        if (dialog.m_nNoShow != 0)
-            OperationOptions.TsuikaMessage = 0;
+    if (showSavedNotice(OperationOptions.TsuikaMessage, QStringLiteral("追加しました。")))
         FormState.ShiftDown = 0;
-    }
     FormState.AddedFlag = 0;
     FormState.FormDirty = 0;
     if (store().readInt(Common, QStringLiteral("SosaOptionShinki"), 0) == 0) {
@@ -395,15 +402,7 @@ void CMorvikView1::showAddNotices()
 
 void CMorvikView1::showDeleteNotice()
 {
-    if (OperationOptions.SakujoMessage == 1) {
-        platform::beep(platform::BeepSound::Information);
-        DlgSosaOptionKakunin dialog(this);
-        dialog.setRegistry(&store());
-        dialog.m_strMessage = QStringLiteral("削除しました。");
-        runModal(dialog);
-        if (dialog.m_nNoShow != 0)
-            OperationOptions.SakujoMessage = 0;
-    }
+    showSavedNotice(OperationOptions.SakujoMessage, QStringLiteral("削除しました。"));
     FormState.DeletedFlag = 0;
     FormState.FormDirty = 0;
 }
@@ -467,15 +466,7 @@ void CMorvikView1::onDataOverwrite()
         loadPage(p);
     }
 
-    if (OperationOptions.UwagakiMessage == 1) {
-        platform::beep(platform::BeepSound::Information);
-        DlgSosaOptionKakunin dialog(this);
-        dialog.setRegistry(&store());
-        dialog.m_strMessage = QStringLiteral("上書きしました。");
-        runModal(dialog);
-        if (dialog.m_nNoShow != 0)
-            OperationOptions.UwagakiMessage = 0;
-    }
+    showSavedNotice(OperationOptions.UwagakiMessage, QStringLiteral("上書きしました。"));
     FormState.FormDirty = 0;
 }
 
