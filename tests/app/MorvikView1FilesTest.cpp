@@ -1,5 +1,6 @@
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
+#include "tests/app/AddressFormFileBench.h"
 #include "app/RecentFileList.h"
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
@@ -70,12 +71,7 @@ struct Bench {
         store.writeInt(u"Common"_s, u"SwitchNumber"_s, mode);
         store.writeInt(u"Common"_s, u"SosaOptionShinki"_s, 1);
         store.writeString(mode == 0 ? u"FileAtesaki"_s : u"FileSashidas"_s, u"Path"_s, path);
-        AddressFormServices s;
-        s.documentsFolder = [this] { return dir; };
-        s.programFolder = [] { return u"/opt/morvik/"_s; };
-        s.today = [] { return QDate(2026, 3, 15); };
-        s.readAddressFile = [](CMorvikView1& f) { f.readAddressFile(); };
-        s.readSenderFile = [](CMorvikView1& f) { f.readSenderFile(); };
+        AddressFormServices s = test::fileServices(dir);
         s.rebuildRecentFileMenu = [this] { ++menuRebuilds; };
         auto f = std::make_unique<CMorvikView1>(store, s);
         f->ChooseDataFile = [this](const CMorvikView1::DataFileChoice& c) {
@@ -93,11 +89,7 @@ struct Bench {
         return f;
     }
 
-    static void settle(CMorvikView1& f)
-    {
-        if (f.timers().isActive(ids::RefreshTimer))
-            f.onRefreshTimer();
-    }
+    static void settle(CMorvikView1& f) { test::settle(f); }
 
     QString path(const QString& name) const { return dir + "/" + name; }
 };

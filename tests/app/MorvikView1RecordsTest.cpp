@@ -1,5 +1,6 @@
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
+#include "tests/app/AddressFormFileBench.h"
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
 #include "dialogs/DlgSosaOptionKakunin.h"
@@ -83,12 +84,7 @@ struct Bench {
         store.writeInt(u"Common"_s, u"Unicode"_s, static_cast<int>(encoding));
         store.writeInt(u"Common"_s, u"SwitchNumber"_s, mode);
         store.writeString(mode == 0 ? u"FileAtesaki"_s : u"FileSashidas"_s, u"Path"_s, path);
-        AddressFormServices s;
-        s.documentsFolder = [this] { return dir; };
-        s.programFolder = [] { return u"/opt/morvik/"_s; };
-        s.today = [] { return QDate(2026, 3, 15); };
-        s.readAddressFile = [](CMorvikView1& f) { f.readAddressFile(); };
-        s.readSenderFile = [](CMorvikView1& f) { f.readSenderFile(); };
+        AddressFormServices s = test::fileServices(dir);
         auto f = std::make_unique<CMorvikView1>(store, s);
         f->RunModalDialog = [this](QDialog& d) {
             if (auto* k = qobject_cast<DlgSosaOptionKakunin*>(&d)) {
@@ -104,12 +100,7 @@ struct Bench {
         return f;
     }
 
-    // Runs the refresh timer now when it is armed.
-    static void settle(CMorvikView1& f)
-    {
-        if (f.timers().isActive(ids::RefreshTimer))
-            f.onRefreshTimer();
-    }
+    static void settle(CMorvikView1& f) { test::settle(f); }
 
     QString file(const QString& name, const std::vector<AddressRecord>& records, DataEncoding encoding)
     {

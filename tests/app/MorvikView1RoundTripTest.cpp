@@ -6,6 +6,7 @@
 
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
+#include "tests/app/AddressFormFileBench.h"
 #include "data/DataFileFormat.h"
 #include "dialogs/DlgSosaOptionDirty.h"
 #include "dialogs/DlgSosaOptionKakunin.h"
@@ -81,12 +82,7 @@ struct Desk {
     {
         store.writeInt(u"Common"_s, u"Unicode"_s, static_cast<int>(enc));
         store.writeInt(u"Common"_s, u"SosaOptionShinki"_s, 1);
-        AddressFormServices s;
-        s.documentsFolder = [this] { return dir; };
-        s.programFolder = [] { return u"/opt/morvik/"_s; };
-        s.today = [] { return QDate(2026, 3, 15); };
-        s.readAddressFile = [](CMorvikView1& f) { f.readAddressFile(); };
-        s.readSenderFile = [](CMorvikView1& f) { f.readSenderFile(); };
+        AddressFormServices s = test::fileServices(dir);
         // The page field moves only while a preview is up.
         s.createPreview = [](CMorvikView1&) { return std::make_unique<QuietPreview>(); };
         auto f = std::make_unique<CMorvikView1>(store, s);
@@ -105,11 +101,7 @@ struct Desk {
         return f;
     }
 
-    static void settle(CMorvikView1& f)
-    {
-        if (f.timers().isActive(ids::RefreshTimer))
-            f.onRefreshTimer();
-    }
+    static void settle(CMorvikView1& f) { test::settle(f); }
 };
 
 class RoundTrip : public ::testing::TestWithParam<DataEncoding> {};
