@@ -53,9 +53,10 @@ std::vector<KeyTipNavigator::Tip> KeyTipNavigator::tipsOf(const RibbonElement* c
         return out;
     for (const auto& child : container->subItems()) {
         if (child->kind() == Kind::Panel) {
+            RibbonElement* panel = isCollapsed(child.get()) ? child.get() : nullptr;
             for (const auto& inner : child->subItems())
                 if (!inner->keyTip().isEmpty() && inner->kind() != Kind::Separator)
-                    out.push_back({inner.get(), inner->keyTip(), -1});
+                    out.push_back({inner.get(), inner->keyTip(), -1, panel});
             continue;
         }
         if (!child->keyTip().isEmpty() && child->kind() != Kind::Separator)
@@ -125,6 +126,7 @@ KeyTipNavigator::Result KeyTipNavigator::press(QChar ch)
     prefix_.clear();
     RibbonElement* e = exact->element;
     result.element = e;
+    result.panel = exact->panel;
     switch (e->kind()) {
     case Kind::ApplicationButton:
         level_ = Level::ApplicationMenu;

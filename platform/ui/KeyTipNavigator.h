@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +25,9 @@ public:
         RibbonElement* element = nullptr;
         QString text;             // upper case
         int quickAccessIndex = -1;  // >= 0 for a quick access toolbar button
+        // The collapsed panel the element sits in (its tip is drawn on the
+        // panel's button), null when the element shows itself.
+        RibbonElement* panel = nullptr;
     };
 
     struct Result {
@@ -38,6 +43,9 @@ public:
         Action action = Action::None;
         RibbonElement* element = nullptr;
         int categoryIndex = -1;
+        // Set when `element` is inside a collapsed panel: the panel must be
+        // opened to show the element (its menu) before acting on it.
+        RibbonElement* panel = nullptr;
     };
 
     explicit KeyTipNavigator(const RibbonModel& model);
@@ -60,6 +68,12 @@ public:
     // The tips shown at the current level (disabled elements included).
     std::vector<Tip> visibleTips() const;
 
+    // Panels the widget drew collapsed for lack of room. Their elements keep
+    // their own tips (typing one acts on the element as if the panel were
+    // open); the tips are drawn on the panel's button.
+    void setCollapsedPanels(std::set<const RibbonElement*> panels) { collapsed_ = std::move(panels); }
+    bool isCollapsed(const RibbonElement* panel) const { return collapsed_.count(panel) > 0; }
+
 private:
     std::vector<Tip> tipsOf(const RibbonElement* container) const;
 
@@ -69,6 +83,7 @@ private:
     RibbonElement* menu_ = nullptr;
     Level menuReturn_ = Level::Top;
     QString prefix_;
+    std::set<const RibbonElement*> collapsed_;
 };
 
 } // namespace platform

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -114,6 +116,8 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), keyTips_(model_)
 
 Ribbon::~Ribbon()
 {
+    if (watching_)
+        qApp->removeEventFilter(this);
     // The popups are child widgets too; delete them while the maps live.
     closePanelPopup();
     appMenu_.reset();
@@ -126,7 +130,12 @@ void Ribbon::setCommandRouter(CommandRouter* router)
     router_ = router;
     if (router_) {
         connect(router_, &CommandRouter::updateRequested, this, &Ribbon::refreshCommandStates);
-        connect(router_, &CommandRouter::commandExecuted, this, [this] { refreshCommandStates(); });
+        connect(router_, &CommandRouter::commandExecuted, this, [this] {
+            // A command run by any path (a click, an accelerator) ends the
+            // keyboard navigation of the ribbon.
+            hideKeyTips();
+            refreshCommandStates();
+        });
     }
     refreshCommandStates();
 }
@@ -197,8 +206,11 @@ void Ribbon::rebuild()
 {
     rebuildPending_ = false;
     clearKeyTipBadges();
+    // A panel popup shows controls of the layout that goes away.
+    closePanelPopup();
     widgets_.clear();
     elementWidgets_.clear();
+    collapsedButtons_.clear();
     quickAccessWidgets_.clear();
     clearContainer(tabRow_);
     clearContainer(panelArea_);
@@ -313,9 +325,14 @@ void Ribbon::buildCategory(int index)
         if (p->kind() == Kind::Panel)
             panels.push_back(p.get());
     const std::vector<int> levels = panelLevels(panels, width() - 6);
-    for (size_t i = 0; i < panels.size(); ++i)
+    std::set<const RibbonElement*> collapsed;
+    for (size_t i = 0; i < panels.size(); ++i) {
         row->addWidget(buildPanel(panels[i], levels[i], panelArea_, true));
+        if (levels[i] >= 2)
+            collapsed.insert(panels[i]);
+    }
     row->addStretch();
+    keyTips_.setCollapsedPanels(std::move(collapsed));
 }
 
 // How far each panel is reduced to fit `available` pixels: 0 as built,
@@ -387,8 +404,10 @@ QWidget* Ribbon::buildPanel(RibbonElement* p, int level, QWidget* parent, bool l
         b->setToolTip(p->displayText());
         connect(b, &QToolButton::clicked, this, [this, p, b] { openPanelPopup(p, b); });
         v->addWidget(b);
-        if (live)
+        if (live) {
             elementWidgets_[p] = panel;
+            collapsedButtons_[p] = b;
+        }
         registering_ = registering;
         return panel;
     }
@@ -587,6 +606,8 @@ void Ribbon::applyStates()
         if (RibbonElement* e = model_.findById(id); e && quickAccessWidgets_[i])
             quickAccessWidgets_[i]->setEnabled(e->isEnabled());
     }
+    if (appMenu_ && appMenu_->isVisible())
+        appMenu_->applyStates();
 }
 
 void Ribbon::run(RibbonElement* element)
@@ -599,6 +620,7 @@ void Ribbon::run(RibbonElement* element)
 
 bool Ribbon::activate(int id)
 {
+    hideKeyTips();
     if (!router_)
         return false;
     const bool ran = router_->execute(id);
@@ -622,10 +644,13 @@ bool Ribbon::isApplicationMenuOpen() const { return appMenu_->isVisible(); }
 QWidget* Ribbon::widgetFor(int id) const
 {
     ensureBuilt();
-    const auto it = widgets_.find(id);
-    if (it != widgets_.end() && it->second)
-        return it->second;
-    return appMenu_->widgetFor(id);
+    // The newest live control: an open panel popup registers its own.
+    QWidget* found = nullptr;
+    const auto [first, last] = widgets_.equal_range(id);
+    for (auto it = first; it != last; ++it)
+        if (it->second)
+            found = it->second;
+    return found ? found : appMenu_->widgetFor(id);
 }
 
 QSize Ribbon::sizeHint() const
@@ -644,6 +669,10 @@ void Ribbon::paintEvent(QPaintEvent*)
 void Ribbon::showKeyTips()
 {
     keyTips_.show();
+    if (!watching_) {
+        qApp->installEventFilter(this);
+        watching_ = true;
+    }
     placeKeyTipBadges();
 }
 
@@ -651,9 +680,42 @@ void Ribbon::hideKeyTips()
 {
     keyTips_.hide();
     clearKeyTipBadges();
+    if (watching_) {
+        qApp->removeEventFilter(this);
+        watching_ = false;
+    }
 }
 
-void Ribbon::openElementMenu(RibbonElement* element)
+bool Ribbon::ownsActivePopup() const
+{
+    for (QObject* o = QApplication::activePopupWidget(); o; o = o->parent())
+        if (o == this)
+            return true;
+    return false;
+}
+
+bool Ribbon::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only installed while the tips show. Any click ends keyboard
+    // navigation (the click itself goes on), and so does the window losing
+    // the keyboard to another window; our own popups opened by a tip keep it.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        hideKeyTips();
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == window() && !ownsActivePopup())
+            hideKeyTips();
+        break;
+    case QEvent::ApplicationDeactivate: hideKeyTips(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Ribbon::openElementMenu(RibbonElement* element)
 {
     closeOpenMenu();
     QWidget* w = nullptr;
@@ -665,9 +727,10 @@ void Ribbon::openElementMenu(RibbonElement* element)
     if (!menu && appMenu_->isVisible())
         menu = appMenu_->subMenuFor(element->id());
     if (!menu || !w)
-        return;
+        return false;
     openMenu_ = menu;
     menu->popup(w->mapToGlobal(QPoint(0, w->height())));
+    return true;
 }
 
 void Ribbon::closeOpenMenu()
@@ -689,9 +752,21 @@ bool Ribbon::keyTipPress(QChar ch)
             setActiveCategory(r.categoryIndex);
         break;
     case A::OpenApplicationMenu: openApplicationMenu(); break;
-    case A::OpenMenu: openElementMenu(r.element); break;
+    case A::OpenMenu:
+        // An element of a collapsed panel: open the panel as a click on it
+        // would, then its menu from the popup.
+        if (r.panel) {
+            if (const auto it = collapsedButtons_.find(r.panel);
+                it != collapsedButtons_.end() && it->second)
+                openPanelPopup(r.panel, it->second);
+        }
+        if (!openElementMenu(r.element)) {
+            closePanelPopup();
+            keyTips_.back();
+        }
+        break;
     case A::Activate:
-        clearKeyTipBadges();
+        hideKeyTips();
         closeOpenMenu();
         closeApplicationMenu();
         run(r.element);
@@ -708,8 +783,10 @@ void Ribbon::keyTipBack()
 {
     const KeyTipNavigator::Level before = keyTips_.level();
     keyTips_.back();
-    if (before == KeyTipNavigator::Level::Menu)
+    if (before == KeyTipNavigator::Level::Menu) {
         closeOpenMenu();
+        closePanelPopup();  // the menu of a collapsed panel's element
+    }
     if (before == KeyTipNavigator::Level::ApplicationMenu)
         closeApplicationMenu();
     placeKeyTipBadges();
@@ -747,10 +824,34 @@ void Ribbon::placeKeyTipBadges()
     if (!keyTips_.isShown())
         return;
     settleLayout();
-    for (const KeyTipNavigator::Tip& tip : keyTips_.visibleTips()) {
+    std::vector<KeyTipNavigator::Tip> tips = keyTips_.visibleTips();
+    // The elements of a collapsed panel are not drawn: their tips go on the
+    // panel's button, together ("C T"), in the panel's order.
+    std::vector<std::pair<RibbonElement*, QString>> panelTips;
+    for (const KeyTipNavigator::Tip& tip : tips) {
+        if (!tip.panel)
+            continue;
+        auto it = std::find_if(panelTips.begin(), panelTips.end(),
+                               [&](const auto& p) { return p.first == tip.panel; });
+        if (it == panelTips.end())
+            panelTips.emplace_back(tip.panel, tip.text);
+        else
+            it->second += QLatin1Char(' ') + tip.text;
+    }
+    std::erase_if(tips, [](const KeyTipNavigator::Tip& t) { return t.panel != nullptr; });
+    for (const auto& [panel, text] : panelTips) {
+        KeyTipNavigator::Tip t;
+        t.element = panel;
+        t.text = text;
+        tips.push_back(t);
+    }
+    for (const KeyTipNavigator::Tip& tip : tips) {
         QWidget* target = nullptr;
         QRect area;
-        if (tip.quickAccessIndex >= 0
+        if (tip.element && tip.element->kind() == Kind::Panel) {
+            if (const auto it = collapsedButtons_.find(tip.element); it != collapsedButtons_.end())
+                target = it->second;
+        } else if (tip.quickAccessIndex >= 0
             && tip.quickAccessIndex < static_cast<int>(quickAccessWidgets_.size()))
             target = quickAccessWidgets_[static_cast<size_t>(tip.quickAccessIndex)];
         else if (keyTips_.level() == KeyTipNavigator::Level::Menu && openMenu_) {

@@ -82,6 +82,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTabRow();
@@ -101,7 +102,8 @@ private:
     void applyStyleSheet();
     void deferredRebuild();
     void ensureBuilt() const;
-    void openElementMenu(RibbonElement* element);
+    bool openElementMenu(RibbonElement* element);
+    bool ownsActivePopup() const;
     void closeOpenMenu();
     void setTip(QWidget* widget, const RibbonElement& element) const;
 
@@ -116,12 +118,15 @@ private:
     std::unique_ptr<RibbonApplicationMenu> appMenu_;
     std::multimap<int, QPointer<QWidget>> widgets_;  // element id -> control
     std::map<const RibbonElement*, QPointer<QWidget>> elementWidgets_;
+    // The buttons of panels drawn collapsed, by panel.
+    std::map<const RibbonElement*, QPointer<QWidget>> collapsedButtons_;
     std::vector<QPointer<QWidget>> quickAccessWidgets_;
     std::vector<QPointer<QLabel>> badges_;
     QPointer<QMenu> openMenu_;
     QPointer<QWidget> panelPopup_;
     bool registering_ = true;  // off while panels are built only to be measured
     bool rebuildPending_ = false;
+    bool watching_ = false;  // the application event filter is installed
 };
 
 } // namespace platform

@@ -88,6 +88,8 @@ void RibbonApplicationMenu::rebuild()
                     }
                     QAction* a = menu->addAction(QIcon(model_.smallPixmap(*item)), item->caption());
                     a->setEnabled(item->isEnabled());
+                    a->setCheckable(item->isChecked() || item->isRadio());
+                    a->setChecked(item->isChecked());
                     RibbonElement* target = item.get();
                     connect(a, &QAction::triggered, this, [this, target] {
                         hide();
@@ -147,6 +149,22 @@ void RibbonApplicationMenu::keyPressEvent(QKeyEvent* event)
     if (keyHandler_ && keyHandler_(event))
         return;
     QFrame::keyPressEvent(event);
+}
+
+void RibbonApplicationMenu::applyStates()
+{
+    for (RibbonElement* panel : {model_.mainPanel(), model_.bottomPanel()}) {
+        for (const auto& e : panel->subItems()) {
+            QWidget* w = e->id() > 0 ? widgetFor(e->id()) : nullptr;
+            if (!w)
+                continue;
+            w->setEnabled(e->isEnabled());
+            if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                const QSignalBlocker block(box);
+                box->setChecked(e->isChecked());
+            }
+        }
+    }
 }
 
 QWidget* RibbonApplicationMenu::widgetFor(int id) const

@@ -26,6 +26,8 @@ public:
     // Builds the controls from the model; called before each showing.
     void rebuild();
     void popupBelow(QWidget* anchor);
+    // Shows the enabled and checked marks of the model on the controls.
+    void applyStates();
     QWidget* widgetFor(int id) const;
     // The sub-menu of a menu button in the main panel (built on opening).
     QMenu* subMenuFor(int id) const;

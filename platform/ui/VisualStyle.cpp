@@ -23,6 +23,10 @@ QString VisualStyle::styleSheet() const
                " border-bottom-color: %10; color: %2; }"
                "QToolButton#ribbonAppButton { background: %11; color: white; border-radius: %12px; }"
                "QCheckBox { color: %2; }"
+               // A command nobody handles must look it: the colours above
+               // would otherwise draw disabled captions like live ones.
+               "QToolButton:disabled, QCheckBox:disabled,"
+               " QWidget#ribbonTabRow QToolButton:disabled { color: #8d8d8d; }"
                "QLabel#ribbonKeyTip { background: #fffbe6; color: black; border: 1px solid #707070;"
                " padding: 0px 2px; }")
         .arg(c(window), c(text), c(tabRow), c(panelTop), c(panelBottom), c(panelBorder),

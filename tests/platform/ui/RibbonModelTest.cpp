@@ -309,3 +309,30 @@ TEST(KeyTips, MenusApplicationMenuQuickAccessAndBack)
     nav.back();
     EXPECT_FALSE(nav.isShown());
 }
+
+TEST(KeyTips, ElementsOfACollapsedPanelKeepTheirTipsAndNameThePanel)
+{
+    RibbonModel m;
+    buildSample(m);
+    RibbonElement* other = m.category(1)->subItem(0);
+    KeyTipNavigator nav(m);
+    nav.setCollapsedPanels({other});
+    nav.show();
+    nav.press(QLatin1Char('S'));
+    const auto tips = nav.visibleTips();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].panel, other) << "drawn on the panel's button";
+
+    const auto r = nav.press(QLatin1Char('T'));
+    EXPECT_EQ(r.action, Action::OpenMenu);
+    EXPECT_EQ(r.element->id(), 3542);
+    EXPECT_EQ(r.panel, other) << "the panel has to open before its menu";
+    EXPECT_EQ(tipTexts(nav), (QStringList{"O", "E", "I"}));
+    nav.back();
+    EXPECT_EQ(nav.level(), KeyTipNavigator::Level::Category);
+
+    // A panel shown open again: its elements show themselves.
+    nav.setCollapsedPanels({});
+    EXPECT_EQ(nav.visibleTips()[0].panel, nullptr);
+    EXPECT_EQ(nav.press(QLatin1Char('T')).panel, nullptr);
+}
