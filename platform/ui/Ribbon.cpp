@@ -31,10 +31,13 @@ using Kind = RibbonElement::Kind;
 
 namespace {
 
-constexpr int SmallRowHeight = 22;
+// Heights at the usual 9-point text; a larger text makes the rows taller
+// rather than cutting the captions off.
+constexpr int MinRowHeight = 22;
 constexpr int PanelRows = 3;
-constexpr int CaptionHeight = 16;
-constexpr int TabRowHeight = 48;
+constexpr int MinCaptionHeight = 16;
+constexpr int MinTabRowHeight = 48;
+constexpr int QuickAccessHeight = 22;
 
 // The old controls go later: the one being clicked may be what asked for
 // the new layout (a tab, a command that changes the ribbon).
@@ -85,11 +88,11 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent), keyTips_(model_)
     tabRow_ = new QWidget(this);
     tabRow_->setObjectName(QStringLiteral("ribbonTabRow"));
     tabRow_->setAttribute(Qt::WA_StyledBackground);
-    tabRow_->setFixedHeight(TabRowHeight);
+    tabRow_->setFixedHeight(tabRowHeight());
     panelArea_ = new QWidget(this);
     panelArea_->setObjectName(QStringLiteral("ribbonPanelArea"));
     panelArea_->setAttribute(Qt::WA_StyledBackground);
-    panelArea_->setFixedHeight(SmallRowHeight * PanelRows + CaptionHeight + 12);
+    panelArea_->setFixedHeight(rowHeight() * PanelRows + captionHeight() + 12);
     root->addWidget(tabRow_);
     root->addWidget(panelArea_);
 
@@ -214,6 +217,8 @@ void Ribbon::rebuild()
     quickAccessWidgets_.clear();
     clearContainer(tabRow_);
     clearContainer(panelArea_);
+    tabRow_->setFixedHeight(tabRowHeight());
+    panelArea_->setFixedHeight(rowHeight() * PanelRows + captionHeight() + 12);
     if (activeCategory_ >= model_.categoryCount())
         activeCategory_ = 0;
     buildTabRow();
@@ -398,7 +403,7 @@ QWidget* Ribbon::buildPanel(RibbonElement* p, int level, QWidget* parent, bool l
         const QPixmap icon = model_.smallPixmap(*p);
         b->setIcon(icon.isNull() ? QIcon() : QIcon(icon));
         b->setIconSize(QSize(16, 16));
-        b->setFixedHeight(SmallRowHeight * PanelRows + CaptionHeight - 2);
+        b->setFixedHeight(rowHeight() * PanelRows + captionHeight() - 2);
         b->setPopupMode(QToolButton::InstantPopup);
         b->setObjectName(QStringLiteral("ribbonCollapsedPanel"));
         b->setToolTip(p->displayText());
@@ -441,7 +446,7 @@ QWidget* Ribbon::buildPanel(RibbonElement* p, int level, QWidget* parent, bool l
     auto* caption = new QLabel(p->displayText(), panel);
     caption->setObjectName(QStringLiteral("ribbonPanelCaption"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFixedHeight(CaptionHeight);
+    caption->setFixedHeight(captionHeight());
     v->addWidget(caption);
     if (live)
         elementWidgets_[p] = panel;
@@ -502,7 +507,7 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
     }
     case Kind::CheckBox: {
         auto* box = new QCheckBox(e->caption(), parent);
-        box->setFixedHeight(SmallRowHeight);
+        box->setFixedHeight(rowHeight());
         connect(box, &QCheckBox::clicked, this, [this, e, box] {
             // The update handler owns the mark; put it back until it says.
             const QSignalBlocker block(box);
@@ -522,7 +527,7 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
             b->setIcon(QIcon(big));
             b->setIconSize(QSize(32, 32));
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            b->setFixedHeight(SmallRowHeight * PanelRows);
+            b->setFixedHeight(rowHeight() * PanelRows);
         } else {
             if (!small.isNull()) {
                 b->setIcon(QIcon(small));
@@ -530,13 +535,14 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
             }
             b->setToolButtonStyle(e->caption().isEmpty() ? Qt::ToolButtonIconOnly
                                                           : Qt::ToolButtonTextBesideIcon);
-            b->setFixedHeight(SmallRowHeight);
+            b->setFixedHeight(rowHeight());
         }
         // A menu button without items works as a plain button.
         if (e->kind() == Kind::MenuButton && e->subItemCount() > 0) {
             auto* menu = buildMenu(e, b);
             b->setMenu(menu);
             b->setPopupMode(QToolButton::InstantPopup);
+            b->setProperty("ribbonMenu", true);  // room for the arrow (style sheet)
         } else {
             connect(b, &QToolButton::clicked, this, [this, e] { run(e); });
         }
@@ -655,7 +661,23 @@ QWidget* Ribbon::widgetFor(int id) const
 
 QSize Ribbon::sizeHint() const
 {
-    return QSize(QWidget::sizeHint().width(), TabRowHeight + panelArea_->height());
+    return QSize(QWidget::sizeHint().width(), tabRow_->height() + panelArea_->height());
+}
+
+QSize Ribbon::minimumSizeHint() const
+{
+    // The width is the window's: panels give way to fit it, so what they
+    // would need must not widen the ribbon past the window's edge.
+    return QSize(0, sizeHint().height());
+}
+
+int Ribbon::rowHeight() const { return std::max(MinRowHeight, fontMetrics().height() + 6); }
+
+int Ribbon::captionHeight() const { return std::max(MinCaptionHeight, fontMetrics().height() + 2); }
+
+int Ribbon::tabRowHeight() const
+{
+    return std::max(MinTabRowHeight, QuickAccessHeight + fontMetrics().height() + 12);
 }
 
 void Ribbon::paintEvent(QPaintEvent*)

@@ -74,6 +74,7 @@ public:
     QWidget* widgetFor(int id) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void activeCategoryChanged(int index);
@@ -104,6 +105,9 @@ private:
     void ensureBuilt() const;
     bool openElementMenu(RibbonElement* element);
     bool ownsActivePopup() const;
+    int rowHeight() const;      // one small element
+    int captionHeight() const;  // a panel's caption strip
+    int tabRowHeight() const;   // quick access toolbar and tabs
     void closeOpenMenu();
     void setTip(QWidget* widget, const RibbonElement& element) const;
 

@@ -15,6 +15,9 @@ QString VisualStyle::styleSheet() const
                "QToolButton { color: %2; border: 1px solid transparent; border-radius: 2px;"
                " padding: 1px; background: transparent; }"
                "QToolButton:hover { background: %8; border-color: %6; }"
+               // The menu arrow gets a place of its own beside the caption
+               // instead of being drawn over its last character.
+               "QToolButton[ribbonMenu=\"true\"] { padding-right: 11px; }"
                "QToolButton:pressed, QToolButton:checked { background: %9; border-color: %6; }"
                "QWidget#ribbonTabRow QToolButton { color: %13; }"
                "QToolButton#ribbonTab { padding: 2px 10px; border: 1px solid transparent;"
