@@ -16,6 +16,12 @@ public:
     virtual void setDateText(const QString& text) = 0;
     // Recomposes and redraws the whole page.
     virtual void draw() = 0;
+    // The left edge of the preview window on the screen, in pixels; the form
+    // stores from it whether the preview stands right of the main window.
+    virtual int screenLeft() const = 0;
+    // The user has typed into the form: from now on the preview shows the
+    // page in place of the beginner's help. Stays set for the preview's life.
+    virtual void setFormEdited() = 0;
 };
 
 } // namespace morvik

@@ -100,6 +100,9 @@ void CMorvikView1::onFieldEdited(int controlId)
     }
 
     if (controlId == ids::Yubin) {
+        // A changed postcode is searched afresh; F3 no longer steps through
+        // the hits of the old one.
+        PostcodeOptions.NewSearch = 1;
         PostcodeOptions.SearchEnabled = 1;
         if (Pages.ZeroZipMessage == 0 && FormFieldRules::zeroPostcodeNeedsHint(f.Yubin)) {
             // Marked first: the hint is shown at most once, even if the box
@@ -111,8 +114,11 @@ void CMorvikView1::onFieldEdited(int controlId)
         }
     }
 
-    if (row->redraw)
+    // The remarks do not print: the page stays as it is.
+    if (row->redraw && PreviewWindow) {
+        PreviewWindow->setFormEdited();
         drawPreview();
+    }
 }
 
 void CMorvikView1::onHonorificChosen(int controlId)
@@ -126,7 +132,10 @@ void CMorvikView1::onHonorificChosen(int controlId)
         FormState.FormDirty = 1;
         FormFields.*h.field = FormFieldRules::cut(box->currentText(), FormFieldRules::HonorificMax);
         updateSmallHonorificBox();
-        drawPreview();
+        if (PreviewWindow) {
+            PreviewWindow->setFormEdited();
+            drawPreview();
+        }
         return;
     }
 }

@@ -199,6 +199,7 @@ void CMorvikView1::readAddressFile()
         loadPage(Pages.AddressPage);
         setPageRange(result.recordCount, Pages.AddressPage);
     }
+    PostcodeOptions.NewSearch = 1;
     if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
         f.NewEntry = 0;
         if (FormControls.NewEntry) {
@@ -259,6 +260,7 @@ void CMorvikView1::readSenderFile()
         loadPage(Pages.SenderPage);
         setPageRange(result.recordCount, Pages.SenderPage);
     }
+    PostcodeOptions.NewSearch = 1;
     if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
         f.NewEntry = 0;
         if (FormControls.NewEntry) {

@@ -106,6 +106,13 @@ void CMorvikView1::storeWindowPlacement(const QString& section)
         store_->writeInt(where, QStringLiteral("Window Left"), at.x());
         store_->writeInt(where, QStringLiteral("Window Top"), at.y());
     }
+    // The side the preview stands on, so that the next layout brings it up
+    // where the user left it.
+    if (PreviewWindow) {
+        const int rightSide = PreviewWindow->screenLeft() > at.x() ? 1 : 0;
+        for (const QString& where : {Common, section})
+            store_->writeInt(where, QStringLiteral("Right Side Preview"), rightSide);
+    }
 }
 
 void CMorvikView1::keepWorkingTexts(int side)

@@ -30,16 +30,22 @@ namespace ids = AddressFormIds;
 
 struct FakePreview : AddressFormPreview {
     int* draws;
-    explicit FakePreview(int* d) : draws(d) {}
+    int* editedMarks;
+    int left;
+    FakePreview(int* d, int* e, int l) : draws(d), editedMarks(e), left(l) {}
     void setShiftFlag(bool) override {}
     void setDateText(const QString&) override {}
     void draw() override { ++*draws; }
+    int screenLeft() const override { return left; }
+    void setFormEdited() override { ++*editedMarks; }
 };
 
 struct Harness {
     platform::Registry store;
     platform::MessageBoxRecorder boxes;
     int draws = 0;
+    int editedMarks = 0;   // the preview told that the form was typed into
+    int previewLeft = 0;   // screen x of every preview made
     int previewsMade = 0;
     int senderReads = 0;
     QStringList questions;
@@ -56,7 +62,7 @@ struct Harness {
         s.readSenderFile = [this](CMorvikView1&) { ++senderReads; };
         s.createPreview = [this](CMorvikView1&) {
             ++previewsMade;
-            return std::make_unique<FakePreview>(&draws);
+            return std::make_unique<FakePreview>(&draws, &editedMarks, previewLeft);
         };
         return s;
     }
@@ -300,6 +306,49 @@ TEST(MorvikView1Fields, SmallHonorificBoxAndNonEdits)
     form->hide();
 }
 
+// Typing into a printed field tells the preview that the form is no longer
+// blank and redraws it; a remark does neither; the title position, the small
+// honorific box and the date field are not edits of the record.
+TEST(MorvikView1Fields, PrintedEditsMarkThePreviewAndRemarksDoNot)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const AddressFormControls&)> act;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"postcode", [](const AddressFormControls& c) { typeInto(c.Yubin, QStringLiteral("1")); }, true},
+        {"name", [](const AddressFormControls& c) { typeInto(c.Namae, QStringLiteral("山")); }, true},
+        {"joint name", [](const AddressFormControls& c) { typeInto(c.Renmei2, QStringLiteral("花")); }, true},
+        {"honorific typed", [](const AddressFormControls& c) { typeInto(c.Keisho1->lineEdit(), QStringLiteral("様")); },
+         true},
+        {"remark", [](const AddressFormControls& c) { typeInto(c.Bikou2, QStringLiteral("メモ")); }, false},
+        {"title position", [](const AddressFormControls& c) { c.MibunRight->click(); }, false},
+        {"small honorific box", [](const AddressFormControls& c) { c.KeishoIkiSmall->click(); }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Harness h;
+        auto form = h.shownForm();
+        ASSERT_NE(form->PreviewWindow, nullptr);
+        k.act(form->FormControls);
+        EXPECT_EQ(h.editedMarks > 0, k.marks);
+    }
+}
+
+TEST(MorvikView1Fields, PostcodeEditAsksForAFreshSearch)
+{
+    Harness h;
+    auto form = h.shownForm();
+    form->PostcodeOptions.NewSearch = 0;
+    form->PostcodeOptions.SearchEnabled = 0;
+    typeInto(form->FormControls.Jusho1, QStringLiteral("札幌"));
+    EXPECT_EQ(form->PostcodeOptions.NewSearch, 0);
+    typeInto(form->FormControls.Yubin, QStringLiteral("0"));
+    EXPECT_EQ(form->PostcodeOptions.NewSearch, 1);
+    EXPECT_EQ(form->PostcodeOptions.SearchEnabled, 1);
+}
+
 // ---- sides ------------------------------------------------------------------------
 
 TEST(MorvikView1Modes, SwitchingSidesWithoutFilesKeepsWhatEachSideShowed)
@@ -408,6 +457,34 @@ TEST(MorvikView1Size, ChangingTheSizeStoresTheOldAndLoadsTheNew)
     EXPECT_EQ(c.Flap->text(), "30");
     EXPECT_TRUE(c.Width->isReadOnly());
     EXPECT_TRUE(form->PreviewWindow != nullptr);
+}
+
+// The side the preview stands on goes with the window position to Common and
+// to the section being left; without a preview it is not touched.
+TEST(MorvikView1Size, SizeChangeStoresThePreviewSide)
+{
+    struct Case {
+        int previewOffset;  // preview left minus main window left
+        bool preview;
+        int stored;         // -1: not written
+    };
+    const Case cases[] = {{+600, true, 1}, {-400, true, 0}, {0, true, 0}, {+600, false, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.previewOffset);
+        Harness h;
+        h.store.writeInt("Common", "Window Left", 100);
+        h.store.writeInt("Common", "Window Top", 50);
+        h.previewLeft = 100 + k.previewOffset;
+        auto form = h.shownForm();
+        ASSERT_EQ(form->window()->pos().x(), 100);
+        if (!k.preview)
+            form->destroyPreviewWindow();
+        form->FormControls.SizeList->setCurrentIndex(2);
+        form->onEnvelopeSizeChange();
+        EXPECT_EQ(h.store.readInt("SizeCho3", "Right Side Preview", -1), k.stored);
+        EXPECT_EQ(h.store.readInt("Common", "Right Side Preview", -1), k.stored);
+        EXPECT_EQ(h.store.readInt("SizeCho3", "Window Left", -1), 100);
+    }
 }
 
 TEST(MorvikView1Size, RegistrationThatChoosesNothingFallsBackToCho3)

@@ -69,6 +69,8 @@ struct QuietPreview : AddressFormPreview {
     void setShiftFlag(bool) override {}
     void setDateText(const QString&) override {}
     void draw() override {}
+    int screenLeft() const override { return 0; }
+    void setFormEdited() override {}
 };
 
 struct Desk {
