@@ -29,6 +29,9 @@ struct AddressFormServices {
     std::function<void(CMorvikView1&)> readSenderFile;
     // Downloads and converts the postcode tables; true when they were renewed.
     std::function<bool(CMorvikView1&)> downloadPostcodeFiles;
+    // Recounts the label sheets (and the first record of each later sheet)
+    // from the label count, the start cell and the records.
+    std::function<void(CMorvikView1&)> countLabelPages;
     // Creates the preview window of the form.
     std::function<std::unique_ptr<AddressFormPreview>(CMorvikView1&)> createPreview;
     // The frame's recent-file menu after a list changed.

@@ -207,6 +207,9 @@ void CMorvikView1::readAddressFile()
             FormControls.NewEntry->setChecked(false);
         }
     }
+    // The label sheets follow the records just read.
+    if (Labels.LabelMode != 0 && services_.countLabelPages)
+        services_.countLabelPages(*this);
 }
 
 void CMorvikView1::readSenderFile()

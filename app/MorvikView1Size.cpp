@@ -166,6 +166,8 @@ void CMorvikView1::onLabelCountChange()
     if (!PreviewWindow)
         return;
     FormFields.LabelCount = takeClamped(FormControls.LabelCount, FormControls.LabelCountSpin, 1, MaxLabelCount);
+    if (services_.countLabelPages)
+        services_.countLabelPages(*this);
 }
 
 void CMorvikView1::onLabelStartChange()
@@ -174,6 +176,8 @@ void CMorvikView1::onLabelStartChange()
         return;
     FormFields.LabelStart =
         takeClamped(FormControls.LabelStart, FormControls.LabelStartSpin, 1, std::max(1, LabelGridCells));
+    if (services_.countLabelPages)
+        services_.countLabelPages(*this);
 }
 
 } // namespace morvik

@@ -47,6 +47,7 @@ struct Harness {
     int editedMarks = 0;   // the preview told that the form was typed into
     int previewLeft = 0;   // screen x of every preview made
     int previewsMade = 0;
+    int labelRecounts = 0;
     int senderReads = 0;
     QStringList questions;
     bool answerYes = false;
@@ -60,6 +61,7 @@ struct Harness {
         s.openHelp = [](const QString&) { return QString(); };
         s.readAddressFile = [](CMorvikView1&) {};
         s.readSenderFile = [this](CMorvikView1&) { ++senderReads; };
+        s.countLabelPages = [this](CMorvikView1&) { ++labelRecounts; };
         s.createPreview = [this](CMorvikView1&) {
             ++previewsMade;
             return std::make_unique<FakePreview>(&draws, &editedMarks, previewLeft);
@@ -536,6 +538,43 @@ TEST(MorvikView1Size, FlapIsClampedOnlyWhileAPreviewExists)
     form->destroyPreviewWindow();
     retype(c.Flap, "500");
     EXPECT_EQ(form->FormFields.Futa, 300);
+}
+
+// The label count and the start cell are clamped and recount the sheets,
+// only while a preview exists.
+TEST(MorvikView1Size, LabelCountAndStartRecountTheSheets)
+{
+    struct Case {
+        const char* what;
+        QLineEdit* AddressFormControls::*field;
+        int AddressFormFields::*value;
+        const char* typed;
+        int taken;
+    };
+    const Case cases[] = {
+        {"count within range", &AddressFormControls::LabelCount, &AddressFormFields::LabelCount, "12", 12},
+        {"count above 3000", &AddressFormControls::LabelCount, &AddressFormFields::LabelCount, "3001", 3000},
+        {"count 0", &AddressFormControls::LabelCount, &AddressFormFields::LabelCount, "0", 1},
+        {"start beyond the sheet", &AddressFormControls::LabelStart, &AddressFormFields::LabelStart, "25", 24},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Harness h;
+        auto form = h.shownForm();
+        form->LabelGridCells = 24;  // 3 columns × 8 rows
+        ASSERT_NE(form->PreviewWindow, nullptr);
+        QLineEdit* field = form->FormControls.*k.field;
+        retype(field, QString::fromLatin1(k.typed));
+        EXPECT_EQ(form->FormFields.*k.value, k.taken);
+        EXPECT_EQ(field->text(), QString::number(k.taken));
+        EXPECT_GT(h.labelRecounts, 0);
+
+        form->destroyPreviewWindow();
+        const int recounts = h.labelRecounts;
+        retype(field, QStringLiteral("5"));
+        EXPECT_EQ(form->FormFields.*k.value, k.taken) << "nothing happens without a preview";
+        EXPECT_EQ(h.labelRecounts, recounts);
+    }
 }
 
 TEST(MorvikView1Size, UpsideDownTogglesWithoutWriting)
