@@ -251,7 +251,10 @@ void Ribbon::buildTabRow()
     if (style_.windows7Look) {
         app->setText(model_.applicationMenuTitle().isEmpty() ? QStringLiteral("ファイル")
                                                              : model_.applicationMenuTitle());
-        app->setFixedSize(appSize.width() + 14, 22);
+        // The "ファイル" tab is as wide as its caption needs, at least the
+        // button's own width.
+        app->setFixedSize(std::max(appSize.width() + 14, app->sizeHint().width()),
+                          std::max(22, app->sizeHint().height()));
     } else {
         app->setIcon(QIcon(model_.applicationImage()));
         app->setIconSize(appSize - QSize(8, 8));
@@ -260,6 +263,7 @@ void Ribbon::buildTabRow()
     app->setToolTip(model_.applicationButton()->tooltip());
     connect(app, &QToolButton::clicked, this, [this] { openApplicationMenu(); });
     elementWidgets_[model_.applicationButton()] = app;
+    std::vector<QWidget*> bottomLine{app};  // what shares the line of the tabs
     row->addWidget(app, 0, style_.windows7Look ? Qt::AlignBottom : Qt::AlignVCenter);
 
     auto* right = new QVBoxLayout;
@@ -304,6 +308,7 @@ void Ribbon::buildTabRow()
         connect(t, &QToolButton::clicked, this, [this, i] { setActiveCategory(i); });
         elementWidgets_[c] = t;
         tabs->addWidget(t, 0, Qt::AlignBottom);
+        bottomLine.push_back(t);
     }
     tabs->addStretch();
     for (const auto& e : model_.tabRow()->subItems()) {
@@ -311,8 +316,24 @@ void Ribbon::buildTabRow()
         if (auto* tb = qobject_cast<QToolButton*>(w))
             tb->setAutoRaise(true);
         tabs->addWidget(w, 0, Qt::AlignBottom);
+        bottomLine.push_back(w);
     }
     right->addLayout(tabs);
+
+    // Tabs that would not fit with their usual margins are drawn with
+    // narrower ones, so that no tab caption is cut off.
+    // (Measured by hand: the new controls are not shown yet, so the layout
+    // does not count them.)
+    int needed = row->contentsMargins().left() + row->contentsMargins().right();
+    for (QWidget* w : bottomLine)
+        needed += w->sizeHint().width() + row->spacing();
+    if (isVisible() && needed > width()) {
+        for (QToolButton* t : tabRow_->findChildren<QToolButton*>(QStringLiteral("ribbonTab"))) {
+            t->setProperty("ribbonTight", true);
+            t->style()->unpolish(t);
+            t->style()->polish(t);
+        }
+    }
 }
 
 void Ribbon::buildCategory(int index)

@@ -22,6 +22,7 @@ QString VisualStyle::styleSheet() const
                "QWidget#ribbonTabRow QToolButton { color: %13; }"
                "QToolButton#ribbonTab { padding: 2px 10px; border: 1px solid transparent;"
                " color: %13; }"
+               "QToolButton#ribbonTab[ribbonTight=\"true\"] { padding: 2px 3px; }"
                "QToolButton#ribbonTab:checked { background: %10; border-color: %6;"
                " border-bottom-color: %10; color: %2; }"
                "QToolButton#ribbonAppButton { background: %11; color: white; border-radius: %12px; }"
