@@ -31,6 +31,7 @@
 #include "app/AddressFormPreview.h"
 #include "app/AddressFormServices.h"
 #include "app/AddressFormSettings.h"
+#include "app/AddressFormSide.h"
 #include "app/AddressFormState.h"
 #include "app/AddressFormTables.h"
 #include "app/EnvelopeLayoutLoader.h"
@@ -235,17 +236,30 @@ private:
     // The notice "追加しました。" and its kin while `shown` is 1; the box
     // "今後このメッセージを表示しない" sets `shown` to 0. True when shown.
     bool showSavedNotice(int& shown, const QString& text);
-    void takeFormRecord(AddressFormTables::AddressRow& row);
-    void takeFormRecord(AddressFormTables::SenderRow& row);
+    // The form's record of the side `Row` belongs to; a blank registered
+    // name becomes "***" in the form too.
+    template <class Row> void takeFormRecord(Row& row);
     // The side's record list and page range reset, the record fields emptied.
     void emptyRecordForm();
     void fillRegisteredNames();
     void setPageRange(int count, int position);
     void rebuildTextsAndPreview();
-    bool writeAddressFile(const std::vector<AddressFormTables::AddressRow>& rows, const QString& path, bool replace,
-                          bool backup, int command);
-    bool writeSenderFile(const std::vector<AddressFormTables::SenderRow>& rows, const QString& path, bool replace,
-                         bool backup, int command);
+    // Writes the records of `rows` as the side's file; a rewrite (not
+    // `replace`) is refused while the side's tables never held the file.
+    template <class Row>
+    bool writeSideFile(const std::vector<Row>& rows, const QString& path, bool replace, bool backup, int command);
+    // The two sides, and a call of `f` with the side being edited.
+    AddressFormSide<AddressFormTables::AddressRow> addresseeSide();
+    AddressFormSide<AddressFormTables::SenderRow> senderSide();
+    template <class F> decltype(auto) withEditedSide(F&& f)
+    {
+        return FormFields.SwitchNumber == 0 ? f(addresseeSide()) : f(senderSide());
+    }
+    // The side's file into its tables; true when records were read.
+    template <class Row> bool readSideFile(const AddressFormSide<Row>& side);
+    // After a file of the edited side was chosen: the addressee's read waits
+    // for the refresh timer, the sender's runs now.
+    void readChosenFile(bool inUse);
     void noteDataFilePath(const QString& path);
     QString chooseDataFile(bool save, const QString& title);
     // The addressee tables wait for a read of a file just chosen: no command

@@ -44,9 +44,6 @@ constexpr int SaveAsCommand = 3264;
 constexpr int RecentFirst = 3401;
 constexpr int RecentLast = 3421;
 
-using AddressRow = AddressFormTables::AddressRow;
-using SenderRow = AddressFormTables::SenderRow;
-
 const QString Common = QStringLiteral("Common");
 
 struct WaitCursor {
@@ -55,21 +52,6 @@ struct WaitCursor {
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-QString sectionOfSide(bool addressee)
-{
-    return addressee ? QStringLiteral("FileAtesaki") : QStringLiteral("FileSashidas");
-}
-
-QString recentOfSide(bool addressee)
-{
-    return addressee ? QStringLiteral("Common\\RecentAte") : QStringLiteral("Common\\RecentSashi");
-}
-
-template <class Row> void emptyTable(std::vector<Row>& table)
-{
-    std::fill(table.begin(), table.end(), Row{});
-}
 
 void setComboText(QComboBox* box, QString& field, int entry)
 {
@@ -124,80 +106,87 @@ void CMorvikView1::emptyRecordForm()
 
 void CMorvikView1::noteDataFilePath(const QString& path)
 {
-    const bool addressee = FormFields.SwitchNumber == 0;
     FormFields.FilePathText = path;
     if (FormControls.FilePath)
         FormControls.FilePath->setText(path);
-    (addressee ? AddressPath : SenderPath) = path;
-    store().writeString(sectionOfSide(addressee), QStringLiteral("Path"), path);
-    RecentFileList::pushFront(store(), recentOfSide(addressee), path);
+    withEditedSide([&](auto side) {
+        using Traits = typename decltype(side)::Traits;
+        side.path = path;
+        store().writeString(Traits::section(), QStringLiteral("Path"), path);
+        RecentFileList::pushFront(store(), Traits::recentList(), path);
+    });
     if (services_.rebuildRecentFileMenu)
         services_.rebuildRecentFileMenu();
 }
 
 // ---- reading ---------------------------------------------------------------
 
-void CMorvikView1::readAddressFile()
+AddressFormSide<AddressFormTables::AddressRow> CMorvikView1::addresseeSide()
 {
-    const WaitCursor wait;
-    const bool edited = FormFields.SwitchNumber == 0;
+    return {Tables.AddressTable, Tables.AddressFileTable, Tables.PageToRowMap,
+            Pages.AddressPage,   FormState.AddressFileEmpty, AddressPath};
+}
+
+AddressFormSide<AddressFormTables::SenderRow> CMorvikView1::senderSide()
+{
+    return {Tables.SenderTable, Tables.SenderFileTable, Tables.PageToRowMap,
+            Pages.SenderPage,   FormState.SenderFileEmpty, SenderPath};
+}
+
+template <class Row> bool CMorvikView1::readSideFile(const AddressFormSide<Row>& side)
+{
+    using Traits = typename AddressFormSide<Row>::Traits;
+    const bool edited = FormFields.SwitchNumber == Traits::Index;
     AddressFormFields& f = FormFields;
     if (edited) {
-        for (QString* s : {&f.Yubin, &f.Jusho1, &f.Jusho2, &f.Kaisha1, &f.Kaisha2, &f.Mibun, &f.Namae, &f.Renmei1,
-                           &f.Renmei2, &f.Renmei3, &f.Bikou1, &f.Bikou2})
-            s->clear();
-        setComboText(FormControls.Keisho, f.Keisho, 0);
-        setComboText(FormControls.Keisho1, f.Keisho1, 0);
-        setComboText(FormControls.Keisho2, f.Keisho2, 0);
-        setComboText(FormControls.Keisho3, f.Keisho3, 0);
-        f.Torokumei.clear();
+        for (const FormFieldOrder::Field field : Traits::FieldOrder)
+            (f.*field).clear();
+        for (const auto& [box, field] : Traits::Honorifics)
+            setComboText(FormControls.*box, f.*field, 0);
         if (FormControls.Torokumei) {
             const QSignalBlocker block(FormControls.Torokumei);
             FormControls.Torokumei->clear();
         }
         updateData(false);
     }
-    if (!fileInUse(AddressPath))
-        return;
+    if (!fileInUse(side.path))
+        return false;
 
     Tables.allocate();
-    AddressRecordTable pageTable;
-    AddressRecordTable fileTable;
-    PageToRowMap map{};
-    std::copy_n(Tables.PageToRowMap.begin(), map.size(), map.begin());
-    const ReadResult result = DataFileReader::readAddressFile(
-        AddressPath, static_cast<DataEncoding>(FormState.UnicodeFiles != 0), pageTable, fileTable, map);
-    tablesHoldFile_[0] = result.ok() || result.status == ReadStatus::Empty;
+    typename Traits::RecordTableType pageTable;
+    typename Traits::RecordTableType fileTable;
+    const ReadResult result = Traits::read(side.path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
+                                           pageTable, fileTable, side.pageToRow);
+    tablesHoldFile_[Traits::Index] = result.ok() || result.status == ReadStatus::Empty;
     if (result.status == ReadStatus::Empty) {
-        FormState.AddressFileEmpty = 1;
-        return;
+        side.fileEmpty = 1;
+        return false;
     }
-    if (const auto m = DataFileMessages::forRead(DataSide::Address, result))
+    if (const auto m = DataFileMessages::forRead(Traits::Side, result))
         showDataMessage(this, *m);
     if (!result.ok() || result.recordCount == 0)
-        return;
-
-    for (int i = 0; i < AddressFormTables::Rows; ++i) {
-        Tables.AddressTable[static_cast<size_t>(i)] = pageTable[i].fields;
-        Tables.AddressFileTable[static_cast<size_t>(i)] = fileTable[i].fields;
-    }
-    std::copy(map.begin(), map.end(), Tables.PageToRowMap.begin());
-    Pages.RecordCount = result.recordCount;
-    FormState.AddressFileEmpty = 0;
+        return false;
 
     const std::vector<int> cut = fieldsOverLimit(pageTable, result.recordCount);
-    if (!cut.empty() && fieldsCutToldFor_[0] != AddressPath) {
-        fieldsCutToldFor_[0] = AddressPath;
-        showDataMessage(this, DataFileMessages::fieldsCut(DataSide::Address, cut));
+    for (int i = 0; i < AddressFormTables::Rows; ++i) {
+        side.pageTable[static_cast<size_t>(i)] = std::move(pageTable[i].fields);
+        side.fileTable[static_cast<size_t>(i)] = std::move(fileTable[i].fields);
+    }
+    Pages.RecordCount = result.recordCount;
+    side.fileEmpty = 0;
+
+    if (!cut.empty() && fieldsCutToldFor_[Traits::Index] != side.path) {
+        fieldsCutToldFor_[Traits::Index] = side.path;
+        showDataMessage(this, DataFileMessages::fieldsCut(Traits::Side, cut));
     }
 
     if (edited) {
         // A stored page beyond a file that has since been shortened shows
         // the last record.
-        Pages.AddressPage = std::clamp(Pages.AddressPage, 1, result.recordCount);
+        side.page = std::clamp(side.page, 1, result.recordCount);
         fillRegisteredNames();
-        loadPage(Pages.AddressPage);
-        setPageRange(result.recordCount, Pages.AddressPage);
+        loadPage(side.page);
+        setPageRange(result.recordCount, side.page);
     }
     PostcodeOptions.NewSearch = 1;
     if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
@@ -207,69 +196,33 @@ void CMorvikView1::readAddressFile()
             FormControls.NewEntry->setChecked(false);
         }
     }
+    return true;
+}
+
+void CMorvikView1::readAddressFile()
+{
+    const WaitCursor wait;
     // The label sheets follow the records just read.
-    if (Labels.LabelMode != 0 && services_.countLabelPages)
+    if (readSideFile(addresseeSide()) && Labels.LabelMode != 0 && services_.countLabelPages)
         services_.countLabelPages(*this);
 }
 
 void CMorvikView1::readSenderFile()
 {
-    const bool edited = FormFields.SwitchNumber == 1;
-    AddressFormFields& f = FormFields;
-    if (edited) {
-        for (QString* s : {&f.Torokumei, &f.Yubin, &f.Jusho1, &f.Jusho2, &f.Kaisha1, &f.Kaisha2, &f.Mibun, &f.Namae,
-                           &f.Sonota1, &f.Sonota2})
-            s->clear();
-        if (FormControls.Torokumei) {
-            const QSignalBlocker block(FormControls.Torokumei);
-            FormControls.Torokumei->clear();
-        }
-        updateData(false);
-    }
-    if (!fileInUse(SenderPath))
-        return;
+    readSideFile(senderSide());
+}
 
-    Tables.allocate();
-    SenderRecordTable pageTable;
-    SenderRecordTable fileTable;
-    const ReadResult result = DataFileReader::readSenderFile(
-        SenderPath, static_cast<DataEncoding>(FormState.UnicodeFiles != 0), pageTable, fileTable);
-    tablesHoldFile_[1] = result.ok() || result.status == ReadStatus::Empty;
-    if (result.status == ReadStatus::Empty) {
-        FormState.SenderFileEmpty = 1;
-        return;
-    }
-    if (const auto m = DataFileMessages::forRead(DataSide::Sender, result))
-        showDataMessage(this, *m);
-    if (!result.ok() || result.recordCount == 0)
-        return;
-
-    for (int i = 0; i < AddressFormTables::Rows; ++i) {
-        Tables.SenderTable[static_cast<size_t>(i)] = pageTable[i].fields;
-        Tables.SenderFileTable[static_cast<size_t>(i)] = fileTable[i].fields;
-    }
-    Pages.RecordCount = result.recordCount;
-    FormState.SenderFileEmpty = 0;
-
-    const std::vector<int> cut = fieldsOverLimit(pageTable, result.recordCount);
-    if (!cut.empty() && fieldsCutToldFor_[1] != SenderPath) {
-        fieldsCutToldFor_[1] = SenderPath;
-        showDataMessage(this, DataFileMessages::fieldsCut(DataSide::Sender, cut));
-    }
-
-    if (edited) {
-        Pages.SenderPage = std::clamp(Pages.SenderPage, 1, result.recordCount);
-        fillRegisteredNames();
-        loadPage(Pages.SenderPage);
-        setPageRange(result.recordCount, Pages.SenderPage);
-    }
-    PostcodeOptions.NewSearch = 1;
-    if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
-        f.NewEntry = 0;
-        if (FormControls.NewEntry) {
-            const QSignalBlocker block(FormControls.NewEntry);
-            FormControls.NewEntry->setChecked(false);
-        }
+void CMorvikView1::readChosenFile(bool inUse)
+{
+    if (FormFields.SwitchNumber == 0) {
+        FormState.AddedFlag = 0;
+        FormState.DeletedFlag = 0;
+        if (inUse)
+            timers().set(ids::RefreshTimer, ids::RefreshDelayMs);
+    } else {
+        if (inUse)
+            readSenderFile();
+        rebuildTextsAndPreview();
     }
 }
 
@@ -301,14 +254,14 @@ void CMorvikView1::onUnicodeFile()
     const bool addressee = FormFields.SwitchNumber == 0;
     const bool both = FormFields.ASDojiPrint != 0;
     Tables.allocate();
-    if ((addressee && current) || (!addressee && both && fileInUse(AddressPath))) {
-        emptyTable(Tables.AddressTable);
-        emptyTable(Tables.AddressFileTable);
-    }
-    if ((!addressee && current) || (addressee && both && fileInUse(SenderPath))) {
-        emptyTable(Tables.SenderTable);
-        emptyTable(Tables.SenderFileTable);
-    }
+    // The edited side's tables go with its file; the other side's too when
+    // it prints beside it.
+    auto emptySide = [&](auto side, bool editedSide) {
+        if (editedSide ? current : both && fileInUse(side.path))
+            side.emptyTables();
+    };
+    emptySide(addresseeSide(), addressee);
+    emptySide(senderSide(), !addressee);
     Pages.RecordCount = 0;
     rebuildTextsAndPreview();
     FormFields.FilePathText = noFileText();
@@ -316,8 +269,8 @@ void CMorvikView1::onUnicodeFile()
         FormControls.FilePath->setText(noFileText());
     AddressPath.clear();
     SenderPath.clear();
-    store().writeString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), noFileText());
-    store().writeString(QStringLiteral("FileSashidas"), QStringLiteral("Path"), noFileText());
+    for (const QString& section : {AddresseeTraits::section(), SenderTraits::section()})
+        store().writeString(section, QStringLiteral("Path"), noFileText());
 }
 
 QString CMorvikView1::chooseDataFile(bool save, const QString& title)
@@ -343,111 +296,81 @@ QString CMorvikView1::chooseDataFile(bool save, const QString& title)
 
 void CMorvikView1::onFileNewData()
 {
-    const bool addressee = FormFields.SwitchNumber == 0;
-    AddressRow address{};
-    SenderRow sender{};
-    if (addressee)
-        takeFormRecord(address);
-    else
-        takeFormRecord(sender);
-    if (FormState.UnicodeFiles == 0 && !checkShiftJisFields())
-        return;
-    FormState.CopyMode = 0;
-    const QString path = chooseDataFile(true, addressee ? QStringLiteral("宛先ファイルを作成する")
-                                                        : QStringLiteral("差出人ファイルを作成する"));
-    if (path.isEmpty())
-        return;
-
-    Tables.allocate();
-    if (addressee) {
-        std::vector<AddressRow> rows(AddressFormTables::Rows);
-        rows[0] = address;
-        if (!writeAddressFile(rows, path, true, false, 1))
+    withEditedSide([&](auto side) {
+        using Side = decltype(side);
+        using Traits = typename Side::Traits;
+        typename Side::RowType record{};
+        takeFormRecord(record);
+        if (FormState.UnicodeFiles == 0 && !checkShiftJisFields())
             return;
-        emptyTable(Tables.AddressTable);
-        emptyTable(Tables.AddressFileTable);
-        Tables.AddressTable[0] = address;
-        Tables.AddressFileTable[0] = address;
-        for (size_t i = 0; i < Tables.PageToRowMap.size(); ++i)
-            Tables.PageToRowMap[i] = static_cast<int>(i) + 1;
-        FormState.AddressFileEmpty = 0;
-        Pages.AddressPage = 1;
-    } else {
-        std::vector<SenderRow> rows(AddressFormTables::Rows);
-        rows[0] = sender;
-        if (!writeSenderFile(rows, path, true, false, 1))
+        FormState.CopyMode = 0;
+        const QString path = chooseDataFile(true, Traits::noun() + QStringLiteral("ファイルを作成する"));
+        if (path.isEmpty())
             return;
-        emptyTable(Tables.SenderTable);
-        emptyTable(Tables.SenderFileTable);
-        Tables.SenderTable[0] = sender;
-        Tables.SenderFileTable[0] = sender;
-        FormState.SenderFileEmpty = 0;
-        Pages.SenderPage = 1;
-    }
-    noteDataFilePath(path);
-    tablesHoldFile_[addressee ? 0 : 1] = true;
-    FormState.FileSakuseiKeiken = 1;
-    store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
 
-    Pages.RecordCount = 1;
-    fillRegisteredNames();
-    loadPage(1);
-    setPageRange(1, 1);
-    enableNavigation(true);
-    platform::messageBox(this, QStringLiteral("新しいファイルを作成し、現在のデータを保存しました。"),
-                         platform::MbButtons::Ok, platform::MbIcon::Information,
-                         addressee ? QStringLiteral("宛先ファイル作成") : QStringLiteral("差出人ファイル作成"));
-    FormState.FormDirty = 0;
-    FormFields.NewEntry = 0;
-    if (FormControls.NewEntry) {
-        const QSignalBlocker block(FormControls.NewEntry);
-        FormControls.NewEntry->setChecked(false);
-    }
+        Tables.allocate();
+        std::vector rows(AddressFormTables::Rows, decltype(record){});
+        rows[0] = record;
+        if (!writeSideFile(rows, path, true, false, 1))
+            return;
+        side.emptyTables();
+        side.pageTable[0] = record;
+        side.fileTable[0] = record;
+        side.resetPageMap();
+        side.fileEmpty = 0;
+        side.page = 1;
+        noteDataFilePath(path);
+        tablesHoldFile_[Traits::Index] = true;
+        FormState.FileSakuseiKeiken = 1;
+        store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
+
+        Pages.RecordCount = 1;
+        fillRegisteredNames();
+        loadPage(1);
+        setPageRange(1, 1);
+        enableNavigation(true);
+        platform::messageBox(this, QStringLiteral("新しいファイルを作成し、現在のデータを保存しました。"),
+                             platform::MbButtons::Ok, platform::MbIcon::Information,
+                             Traits::noun() + QStringLiteral("ファイル作成"));
+        FormState.FormDirty = 0;
+        FormFields.NewEntry = 0;
+        if (FormControls.NewEntry) {
+            const QSignalBlocker block(FormControls.NewEntry);
+            FormControls.NewEntry->setChecked(false);
+        }
+    });
 }
 
 void CMorvikView1::onFileOpenData()
 {
     if (!askBeforeLeaving(QStringLiteral("このままファイルを切り替えてもいいですか？"), UnsavedEditGuard::FileRule::NeedsFile))
         return;
-    const bool addressee = FormFields.SwitchNumber == 0;
-    const QString path = chooseDataFile(false, addressee ? QStringLiteral("宛先ファイルを開く")
-                                                         : QStringLiteral("差出人ファイルを開く"));
-    if (path.isEmpty())
-        return;
-    noteDataFilePath(path);
-    tablesHoldFile_[addressee ? 0 : 1] = false;
-    FormState.FormDirty = 0;
-    emptyRecordForm();
-    enableNavigation(true);
-    Pages.RecordCount = 0;
-    Tables.allocate();
-    if (addressee) {
-        emptyTable(Tables.AddressTable);
-        emptyTable(Tables.AddressFileTable);
-        Pages.AddressPage = 1;
-        if (Labels.LabelMode == 0)
+    withEditedSide([&](auto side) {
+        using Traits = typename decltype(side)::Traits;
+        const QString path = chooseDataFile(false, Traits::noun() + QStringLiteral("ファイルを開く"));
+        if (path.isEmpty())
+            return;
+        noteDataFilePath(path);
+        tablesHoldFile_[Traits::Index] = false;
+        FormState.FormDirty = 0;
+        emptyRecordForm();
+        enableNavigation(true);
+        Pages.RecordCount = 0;
+        Tables.allocate();
+        side.emptyTables();
+        side.page = 1;
+        if (Traits::Index == 0 && Labels.LabelMode == 0)
             FormState.OneRecordPrintAvailable = 1;
-    } else {
-        emptyTable(Tables.SenderTable);
-        emptyTable(Tables.SenderFileTable);
-        Pages.SenderPage = 1;
-    }
-    FormState.FileSakuseiKeiken = 1;
-    store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
-    if (addressee) {
-        FormState.AddedFlag = 0;
-        FormState.DeletedFlag = 0;
-        timers().set(ids::RefreshTimer, ids::RefreshDelayMs);
-    } else {
-        readSenderFile();
-        rebuildTextsAndPreview();
-    }
+        FormState.FileSakuseiKeiken = 1;
+        store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
+        readChosenFile(true);
+    });
 }
 
 void CMorvikView1::onRecentFile(int id)
 {
-    const bool addressee = FormFields.SwitchNumber == 0;
-    const QStringList paths = RibbonRecentFiles::paths(store(), recentOfSide(addressee));
+    const QStringList paths = RibbonRecentFiles::paths(
+        store(), withEditedSide([](auto side) { return decltype(side)::Traits::recentList(); }));
     const int n = static_cast<int>(paths.size());
     if (id > RecentFirst - 1 + n) {
         DlgDeleteRecent dialog(this);
@@ -468,31 +391,17 @@ void CMorvikView1::switchDataFile(const QString& path)
     if (!askBeforeLeaving(QStringLiteral("このままファイルを切り替えてもいいですか？"), UnsavedEditGuard::FileRule::NeedsFile))
         return;
     FormState.FormDirty = 0;
-    const bool addressee = FormFields.SwitchNumber == 0;
     emptyRecordForm();
     enableNavigation(true);
     Tables.allocate();
-    if (addressee) {
-        emptyTable(Tables.AddressTable);
-        emptyTable(Tables.AddressFileTable);
-    } else {
-        emptyTable(Tables.SenderTable);
-        emptyTable(Tables.SenderFileTable);
-    }
-    noteDataFilePath(path);
-    tablesHoldFile_[addressee ? 0 : 1] = false;
-    if (addressee) {
-        Pages.AddressPage = 1;
-        FormState.AddedFlag = 0;
-        FormState.DeletedFlag = 0;
-        if (fileInUse(path))
-            timers().set(ids::RefreshTimer, ids::RefreshDelayMs);
-    } else {
-        Pages.SenderPage = 1;
-        if (fileInUse(path))
-            readSenderFile();
-        rebuildTextsAndPreview();
-    }
+    withEditedSide([&](auto side) {
+        using Traits = typename decltype(side)::Traits;
+        side.emptyTables();
+        noteDataFilePath(path);
+        tablesHoldFile_[Traits::Index] = false;
+        side.page = 1;
+    });
+    readChosenFile(fileInUse(path));
 }
 
 void CMorvikView1::onFileCloseData()
@@ -504,8 +413,10 @@ void CMorvikView1::onFileCloseData()
     FormFields.FilePathText = noFileText();
     if (FormControls.FilePath)
         FormControls.FilePath->setText(noFileText());
-    (addressee ? AddressPath : SenderPath) = noFileText();
-    store().writeString(sectionOfSide(addressee), QStringLiteral("Path"), noFileText());
+    withEditedSide([&](auto side) {
+        side.path = noFileText();
+        store().writeString(decltype(side)::Traits::section(), QStringLiteral("Path"), noFileText());
+    });
     emptyRecordForm();
     if (Labels.LabelMode == 0)
         FormState.OneRecordPrint = 1;
@@ -513,15 +424,9 @@ void CMorvikView1::onFileCloseData()
     enableNavigation(false);
     Pages.RecordCount = 0;
     Tables.allocate();
-    if (addressee) {
-        if (FormControls.KeishoIkiSmall)
-            FormControls.KeishoIkiSmall->hide();
-        emptyTable(Tables.AddressTable);
-        emptyTable(Tables.AddressFileTable);
-    } else {
-        emptyTable(Tables.SenderTable);
-        emptyTable(Tables.SenderFileTable);
-    }
+    if (addressee && FormControls.KeishoIkiSmall)
+        FormControls.KeishoIkiSmall->hide();
+    withEditedSide([](auto side) { side.emptyTables(); });
     rebuildTextsAndPreview();
     if (FormFields.NewEntry != 0) {
         FormFields.NewEntry = 0;
@@ -541,67 +446,45 @@ void CMorvikView1::onFileSaveAsData()
         platform::beep();
         return;
     }
-    const QString path = chooseDataFile(true, addressee ? QStringLiteral("別名の宛先ファイルを作成する")
-                                                        : QStringLiteral("別名の差出人ファイルを作成する"));
-    if (path.isEmpty())
-        return;
-    AddressRow address{};
-    SenderRow sender{};
-    if (addressee)
-        takeFormRecord(address);
-    else
-        takeFormRecord(sender);
-    if (FormState.UnicodeFiles == 0 && !checkShiftJisFields())
-        return;
-    Tables.allocate();
+    const bool written = withEditedSide([&](auto side) {
+        using Side = decltype(side);
+        using Traits = typename Side::Traits;
+        using Row = typename Side::RowType;
+        const QString path
+            = chooseDataFile(true, QStringLiteral("別名の") + Traits::noun() + QStringLiteral("ファイルを作成する"));
+        if (path.isEmpty())
+            return false;
+        Row record{};
+        takeFormRecord(record);
+        if (FormState.UnicodeFiles == 0 && !checkShiftJisFields())
+            return false;
+        Tables.allocate();
 
-    if (addressee) {
-        const int n = RecordCommands::count(std::span<const AddressRow>(Tables.AddressFileTable));
-        const int page = Pages.AddressPage;
-        const int fileRow = n == 0 ? 0 : RecordCommands::fileRow(Tables.PageToRowMap, page, n);
-        std::vector<AddressRow> rows = Tables.AddressFileTable;
+        const int n = side.fileCount();
+        const int fileRow = n == 0 ? 0 : side.fileRowOfPage(side.page, n);
+        std::vector<Row> rows = side.fileTable;
         if (n == 0)
-            std::fill(rows.begin(), rows.end(), AddressRow{});
+            std::fill(rows.begin(), rows.end(), Row{});
         if (fileRow >= 0)
-            for (int i = 0; i < AddressRecord::CheckMark; ++i)
-                rows[static_cast<size_t>(fileRow)][static_cast<size_t>(i)] = address[static_cast<size_t>(i)];
-        if (!writeAddressFile(rows, path, true, false, 2))
-            return;
+            Side::copyFormFields(record, rows[static_cast<size_t>(fileRow)]);
+        if (!writeSideFile(rows, path, true, false, 2))
+            return false;
         if (fileRow >= 0) {
-            const int pageRow = n == 0 ? 0 : page - 1;
-            Tables.AddressFileTable[static_cast<size_t>(fileRow)] = rows[static_cast<size_t>(fileRow)];
-            AddressRow& shown = Tables.AddressTable[static_cast<size_t>(pageRow)];
-            for (int i = 0; i < AddressRecord::CheckMark; ++i)
-                shown[static_cast<size_t>(i)] = address[static_cast<size_t>(i)];
+            const int pageRow = n == 0 ? 0 : side.page - 1;
+            side.fileTable[static_cast<size_t>(fileRow)] = rows[static_cast<size_t>(fileRow)];
+            Side::copyFormFields(record, side.pageTable[static_cast<size_t>(pageRow)]);
         }
         if (n == 0) {
             Pages.RecordCount = 1;
-            Pages.AddressPage = 1;
-            FormState.AddressFileEmpty = 0;
+            side.page = 1;
+            side.fileEmpty = 0;
         }
-    } else {
-        const int n = RecordCommands::count(std::span<const SenderRow>(Tables.SenderFileTable));
-        const int page = Pages.SenderPage;
-        const int row = n == 0 ? 0 : (page >= 1 && page <= n ? page - 1 : -1);
-        std::vector<SenderRow> rows = Tables.SenderFileTable;
-        if (n == 0)
-            std::fill(rows.begin(), rows.end(), SenderRow{});
-        if (row >= 0)
-            rows[static_cast<size_t>(row)] = sender;
-        if (!writeSenderFile(rows, path, true, false, 2))
-            return;
-        if (row >= 0) {
-            Tables.SenderFileTable[static_cast<size_t>(row)] = sender;
-            Tables.SenderTable[static_cast<size_t>(row)] = sender;
-        }
-        if (n == 0) {
-            Pages.RecordCount = 1;
-            Pages.SenderPage = 1;
-            FormState.SenderFileEmpty = 0;
-        }
-    }
-    noteDataFilePath(path);
-    tablesHoldFile_[addressee ? 0 : 1] = true;
+        noteDataFilePath(path);
+        tablesHoldFile_[Traits::Index] = true;
+        return true;
+    });
+    if (!written)
+        return;
     const int page = addressee ? Pages.AddressPage : Pages.SenderPage;
     fillRegisteredNames();
     loadPage(page);

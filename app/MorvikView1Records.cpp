@@ -78,12 +78,6 @@ template <class Row> std::span<Row> rowsOf(std::vector<Row>& table)
 {
     return std::span<Row>(table);
 }
-
-void resetPageMap(std::vector<int>& map)
-{
-    for (size_t i = 0; i < map.size(); ++i)
-        map[i] = static_cast<int>(i) + 1;
-}
 } // namespace
 
 void showDataMessage(QWidget* parent, const DataMessage& m)
@@ -134,7 +128,7 @@ int CMorvikView1::runModal(QDialog& dialog)
     return RunModalDialog ? RunModalDialog(dialog) : dialog.exec();
 }
 
-void CMorvikView1::takeFormRecord(AddressRow& row)
+template <class Row> void CMorvikView1::takeFormRecord(Row& row)
 {
     updateData(true);
     if (FormFields.Torokumei.isEmpty()) {
@@ -142,32 +136,20 @@ void CMorvikView1::takeFormRecord(AddressRow& row)
         if (FormControls.Torokumei)
             FormControls.Torokumei->setEditText(FormFields.Torokumei);
     }
-    for (size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
-        row[i] = FormFields.*FormFieldOrder::Addressee[i];
+    const auto& order = AddressFormSideTraits<Row>::FieldOrder;
+    for (size_t i = 0; i < order.size(); ++i)
+        row[i] = FormFields.*order[i];
 }
-
-void CMorvikView1::takeFormRecord(SenderRow& row)
-{
-    updateData(true);
-    if (FormFields.Torokumei.isEmpty()) {
-        FormFields.Torokumei = RecordCommands::blankNameMark();
-        if (FormControls.Torokumei)
-            FormControls.Torokumei->setEditText(FormFields.Torokumei);
-    }
-    for (size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
-        row[i] = FormFields.*FormFieldOrder::Sender[i];
-}
+template void CMorvikView1::takeFormRecord(AddressRow& row);
+template void CMorvikView1::takeFormRecord(SenderRow& row);
 
 bool CMorvikView1::checkShiftJisFields()
 {
-    if (FormFields.SwitchNumber == 0) {
-        AddressRow row{};
+    return withEditedSide([this](auto side) {
+        typename decltype(side)::RowType row{};
         takeFormRecord(row);
-        return !shiftJisRefused<AddressRecord>(this, row);
-    }
-    SenderRow row{};
-    takeFormRecord(row);
-    return !shiftJisRefused<SenderRecord>(this, row);
+        return !shiftJisRefused<typename decltype(side)::Record>(this, row);
+    });
 }
 
 void CMorvikView1::fillRegisteredNames()
@@ -179,17 +161,12 @@ void CMorvikView1::fillRegisteredNames()
     FormControls.Torokumei->clear();
     QStringList names;
     if (Tables.allocated()) {
-        if (FormFields.SwitchNumber == 0) {
-            const int n = RecordCommands::count(std::span<const AddressRow>(Tables.AddressTable));
+        withEditedSide([&names](auto side) {
+            const int n = side.pageCount();
             names.reserve(n);
             for (int i = 0; i < n; ++i)
-                names << Tables.AddressTable[static_cast<size_t>(i)][0];
-        } else {
-            const int n = RecordCommands::count(std::span<const SenderRow>(Tables.SenderTable));
-            names.reserve(n);
-            for (int i = 0; i < n; ++i)
-                names << Tables.SenderTable[static_cast<size_t>(i)][0];
-        }
+                names << side.pageTable[static_cast<size_t>(i)][0];
+        });
     }
     FormControls.Torokumei->addItems(names);
     FormControls.Torokumei->setEditText(shown);
@@ -209,47 +186,30 @@ void CMorvikView1::rebuildTextsAndPreview()
     drawPreview();
 }
 
-bool CMorvikView1::writeAddressFile(const std::vector<AddressRow>& rows, const QString& path, bool replace,
-                                    bool backup, int command)
+template <class Row>
+bool CMorvikView1::writeSideFile(const std::vector<Row>& rows, const QString& path, bool replace, bool backup,
+                                 int command)
 {
-    if (!replace && !tablesHoldFile_[0] && QFileInfo(path).size() > 0) {
-        refuseUnloadedRewrite(this, DataSide::Address);
+    using Traits = AddressFormSideTraits<Row>;
+    if (!replace && !tablesHoldFile_[Traits::Index] && QFileInfo(path).size() > 0) {
+        refuseUnloadedRewrite(this, Traits::Side);
         return false;
     }
-    std::vector<AddressRecord> records;
-    const int n = RecordCommands::count(std::span<const AddressRow>(rows));
+    std::vector<typename Traits::Record> records;
+    const int n = RecordCommands::count(std::span<const Row>(rows));
     records.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        records.push_back(recordOf<AddressRecord>(rows[static_cast<size_t>(i)]));
+        records.push_back(recordOf<typename Traits::Record>(rows[static_cast<size_t>(i)]));
     const WriteResult result
         = DataFileWriter::write(records, path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
                                 replace ? DataFileWriter::Mode::Replace : DataFileWriter::Mode::Rewrite, backup);
-    if (const auto m = DataFileMessages::forWrite(DataSide::Address,
-                                                  static_cast<DataFileMessages::WriteCommand>(command), result))
+    if (const auto m = DataFileMessages::forWrite(Traits::Side, static_cast<DataFileMessages::WriteCommand>(command),
+                                                  result))
         showDataMessage(this, *m);
     return result.ok();
 }
-
-bool CMorvikView1::writeSenderFile(const std::vector<SenderRow>& rows, const QString& path, bool replace, bool backup,
-                                   int command)
-{
-    if (!replace && !tablesHoldFile_[1] && QFileInfo(path).size() > 0) {
-        refuseUnloadedRewrite(this, DataSide::Sender);
-        return false;
-    }
-    std::vector<SenderRecord> records;
-    const int n = RecordCommands::count(std::span<const SenderRow>(rows));
-    records.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        records.push_back(recordOf<SenderRecord>(rows[static_cast<size_t>(i)]));
-    const WriteResult result
-        = DataFileWriter::write(records, path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
-                                replace ? DataFileWriter::Mode::Replace : DataFileWriter::Mode::Rewrite, backup);
-    if (const auto m = DataFileMessages::forWrite(DataSide::Sender,
-                                                  static_cast<DataFileMessages::WriteCommand>(command), result))
-        showDataMessage(this, *m);
-    return result.ok();
-}
+template bool CMorvikView1::writeSideFile(const std::vector<AddressRow>&, const QString&, bool, bool, int);
+template bool CMorvikView1::writeSideFile(const std::vector<SenderRow>&, const QString&, bool, bool, int);
 
 void CMorvikView1::onDataAdd()
 {
@@ -281,60 +241,34 @@ void CMorvikView1::onDataAdd()
 
     int newPage = 0;
     int count = 0;
-    if (addressee) {
-        if (checkShiftJis && shiftJisRefused<AddressRecord>(this, taken))
-            return;
-        const auto savedPages = Tables.AddressTable;
-        const auto savedFile = Tables.AddressFileTable;
-        if (FormState.AddressFileEmpty != 0) {
-            std::fill(Tables.AddressTable.begin(), Tables.AddressTable.end(), AddressRow{});
-            std::fill(Tables.AddressFileTable.begin(), Tables.AddressFileTable.end(), AddressRow{});
-        }
-        const int n = RecordCommands::count(rowsOf(Tables.AddressTable));
-        const int at = std::clamp(shift ? Pages.AddressPage - 1 : n, 0, n);
-        if (!RecordCommands::insert(rowsOf(Tables.AddressTable), at, taken)
-            || !RecordCommands::insert(rowsOf(Tables.AddressFileTable), at, taken)) {
-            Tables.AddressTable = savedPages;
-            Tables.AddressFileTable = savedFile;
-            return;
-        }
-        if (!writeAddressFile(Tables.AddressFileTable, AddressPath, false, backup, 0)) {
-            Tables.AddressTable = savedPages;
-            Tables.AddressFileTable = savedFile;
-            return;
-        }
-        // What the read-back will give: file order, pages mapping to themselves.
-        Tables.AddressTable = Tables.AddressFileTable;
-        resetPageMap(Tables.PageToRowMap);
-        FormState.AddressFileEmpty = 0;
-        count = RecordCommands::count(rowsOf(Tables.AddressFileTable));
-        newPage = at + 1;
-        Pages.AddressPage = newPage;
-    } else {
-        SenderRow record{};
+    const bool added = withEditedSide([&](auto side) {
+        using Side = decltype(side);
+        typename Side::RowType record{};
         std::copy_n(taken.begin(), record.size(), record.begin());
-        if (checkShiftJis && shiftJisRefused<SenderRecord>(this, record))
-            return;
-        const auto savedPages = Tables.SenderTable;
-        const auto savedFile = Tables.SenderFileTable;
-        if (FormState.SenderFileEmpty != 0) {
-            std::fill(Tables.SenderTable.begin(), Tables.SenderTable.end(), SenderRow{});
-            std::fill(Tables.SenderFileTable.begin(), Tables.SenderFileTable.end(), SenderRow{});
+        if (checkShiftJis && shiftJisRefused<typename Side::Record>(this, record))
+            return false;
+        const auto savedPages = side.pageTable;
+        const auto savedFile = side.fileTable;
+        if (side.fileEmpty != 0)
+            side.emptyTables();
+        const int n = side.pageCount();
+        const int at = std::clamp(shift ? side.page - 1 : n, 0, n);
+        if (!RecordCommands::insert(rowsOf(side.pageTable), at, record)
+            || !RecordCommands::insert(rowsOf(side.fileTable), at, record)
+            || !writeSideFile(side.fileTable, side.path, false, backup, 0)) {
+            side.pageTable = savedPages;
+            side.fileTable = savedFile;
+            return false;
         }
-        const int n = RecordCommands::count(rowsOf(Tables.SenderFileTable));
-        const int at = std::clamp(shift ? Pages.SenderPage - 1 : n, 0, n);
-        if (!RecordCommands::insert(rowsOf(Tables.SenderTable), at, record)
-            || !RecordCommands::insert(rowsOf(Tables.SenderFileTable), at, record)
-            || !writeSenderFile(Tables.SenderFileTable, SenderPath, false, backup, 0)) {
-            Tables.SenderTable = savedPages;
-            Tables.SenderFileTable = savedFile;
-            return;
-        }
-        FormState.SenderFileEmpty = 0;
-        count = RecordCommands::count(rowsOf(Tables.SenderFileTable));
+        side.pagesFollowFile();
+        side.fileEmpty = 0;
+        count = side.fileCount();
         newPage = at + 1;
-        Pages.SenderPage = newPage;
-    }
+        side.page = newPage;
+        return true;
+    });
+    if (!added)
+        return;
 
     FormState.FormDirty = 0;
     enableNavigation(true);
@@ -420,51 +354,31 @@ void CMorvikView1::onDataOverwrite()
     const bool backup = OperationOptions.FileBackup == 1;
     const bool checkShiftJis = FormState.UnicodeFiles == 0;
 
-    if (addressee) {
-        AddressRow record{};
+    const bool written = withEditedSide([&](auto side) {
+        using Side = decltype(side);
+        typename Side::RowType record{};
         takeFormRecord(record);
-        if (checkShiftJis && shiftJisRefused<AddressRecord>(this, record))
-            return;
-        const int p = Pages.AddressPage;
-        const int n = RecordCommands::count(rowsOf(Tables.AddressTable));
-        const int fileRow = RecordCommands::fileRow(Tables.PageToRowMap, p, RecordCommands::count(rowsOf(Tables.AddressFileTable)));
-        if (p < 1 || p > n || fileRow < 0)
-            return;
-        const auto savedPages = Tables.AddressTable;
-        const auto savedFile = Tables.AddressFileTable;
-        AddressRow& pageRow = Tables.AddressTable[static_cast<size_t>(p - 1)];
-        AddressRow& fileRowRef = Tables.AddressFileTable[static_cast<size_t>(fileRow)];
-        for (int i = 0; i < AddressRecord::CheckMark; ++i) {
-            pageRow[static_cast<size_t>(i)] = record[static_cast<size_t>(i)];
-            fileRowRef[static_cast<size_t>(i)] = record[static_cast<size_t>(i)];
-        }
-        if (!writeAddressFile(Tables.AddressFileTable, AddressPath, false, backup, 0)) {
-            Tables.AddressTable = savedPages;
-            Tables.AddressFileTable = savedFile;
-            return;
+        if (checkShiftJis && shiftJisRefused<typename Side::Record>(this, record))
+            return false;
+        const int p = side.page;
+        const int fileRow = side.fileRowOfPage(p, side.fileCount());
+        if (p < 1 || p > side.pageCount() || fileRow < 0)
+            return false;
+        const auto savedPages = side.pageTable;
+        const auto savedFile = side.fileTable;
+        Side::copyFormFields(record, side.pageTable[static_cast<size_t>(p - 1)]);
+        Side::copyFormFields(record, side.fileTable[static_cast<size_t>(fileRow)]);
+        if (!writeSideFile(side.fileTable, side.path, false, backup, 0)) {
+            side.pageTable = savedPages;
+            side.fileTable = savedFile;
+            return false;
         }
         fillRegisteredNames();
         loadPage(p);
-    } else {
-        SenderRow record{};
-        takeFormRecord(record);
-        if (checkShiftJis && shiftJisRefused<SenderRecord>(this, record))
-            return;
-        const int p = Pages.SenderPage;
-        if (p < 1 || p > RecordCommands::count(rowsOf(Tables.SenderFileTable)))
-            return;
-        const auto savedPages = Tables.SenderTable;
-        const auto savedFile = Tables.SenderFileTable;
-        Tables.SenderTable[static_cast<size_t>(p - 1)] = record;
-        Tables.SenderFileTable[static_cast<size_t>(p - 1)] = record;
-        if (!writeSenderFile(Tables.SenderFileTable, SenderPath, false, backup, 0)) {
-            Tables.SenderTable = savedPages;
-            Tables.SenderFileTable = savedFile;
-            return;
-        }
-        fillRegisteredNames();
-        loadPage(p);
-    }
+        return true;
+    });
+    if (!written)
+        return;
 
     showSavedNotice(OperationOptions.UwagakiMessage, QStringLiteral("上書きしました。"));
     FormState.FormDirty = 0;
@@ -485,42 +399,28 @@ void CMorvikView1::onDataDelete()
     const bool backup = OperationOptions.FileBackup == 1;
 
     int count = 0;
-    if (addressee) {
-        const int p = Pages.AddressPage;
-        const int fileRow = RecordCommands::fileRow(Tables.PageToRowMap, p, RecordCommands::count(rowsOf(Tables.AddressFileTable)));
-        if (fileRow < 0 || p > RecordCommands::count(rowsOf(Tables.AddressTable)))
-            return;
-        const auto savedPages = Tables.AddressTable;
-        const auto savedFile = Tables.AddressFileTable;
-        RecordCommands::remove(rowsOf(Tables.AddressTable), p - 1);
-        RecordCommands::remove(rowsOf(Tables.AddressFileTable), fileRow);
-        if (!writeAddressFile(Tables.AddressFileTable, AddressPath, false, backup, 0)) {
-            Tables.AddressTable = savedPages;
-            Tables.AddressFileTable = savedFile;
-            return;
+    const bool deleted = withEditedSide([&](auto side) {
+        const int p = side.page;
+        const int fileRow = side.fileRowOfPage(p, side.fileCount());
+        if (fileRow < 0 || p > side.pageCount())
+            return false;
+        const auto savedPages = side.pageTable;
+        const auto savedFile = side.fileTable;
+        RecordCommands::remove(rowsOf(side.pageTable), p - 1);
+        RecordCommands::remove(rowsOf(side.fileTable), fileRow);
+        if (!writeSideFile(side.fileTable, side.path, false, backup, 0)) {
+            side.pageTable = savedPages;
+            side.fileTable = savedFile;
+            return false;
         }
-        Tables.AddressTable = Tables.AddressFileTable;
-        resetPageMap(Tables.PageToRowMap);
-        count = RecordCommands::count(rowsOf(Tables.AddressFileTable));
-        if (count < Pages.AddressPage)
-            Pages.AddressPage = count;
-    } else {
-        const int p = Pages.SenderPage;
-        if (p < 1 || p > RecordCommands::count(rowsOf(Tables.SenderFileTable)))
-            return;
-        const auto savedPages = Tables.SenderTable;
-        const auto savedFile = Tables.SenderFileTable;
-        RecordCommands::remove(rowsOf(Tables.SenderTable), p - 1);
-        RecordCommands::remove(rowsOf(Tables.SenderFileTable), p - 1);
-        if (!writeSenderFile(Tables.SenderFileTable, SenderPath, false, backup, 0)) {
-            Tables.SenderTable = savedPages;
-            Tables.SenderFileTable = savedFile;
-            return;
-        }
-        count = RecordCommands::count(rowsOf(Tables.SenderFileTable));
-        if (count < Pages.SenderPage)
-            Pages.SenderPage = count;
-    }
+        side.pagesFollowFile();
+        count = side.fileCount();
+        if (count < side.page)
+            side.page = count;
+        return true;
+    });
+    if (!deleted)
+        return;
 
     Pages.RecordCount = count;
     const int page = addressee ? Pages.AddressPage : Pages.SenderPage;
