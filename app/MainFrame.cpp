@@ -240,12 +240,20 @@ void CMainFrame::placeFromSettings()
     const QPoint fallback = defaultPosition(screen, work);
     const QPoint stored(common::WindowLeft.readOr(fallback.x(), *store_),
                         common::WindowTop.readOr(fallback.y(), *store_));
+    moveOnScreen(*this, stored);
+}
+
+void CMainFrame::moveOnScreen(QWidget& window, QPoint stored)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
+    const QRect work = primary ? primary->availableGeometry() : screen;
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens())
         screens << s->geometry();
     if (screens.isEmpty())
         screens << screen;
-    move(onScreenPosition(QRect(stored, frameGeometry().size()), screens, work));
+    window.move(onScreenPosition(QRect(stored, window.frameGeometry().size()), screens, work));
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -96,6 +96,10 @@ public:
     static QPoint onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea);
     // Reads the stored position (with the defaults) and moves the frame there.
     void placeFromSettings();
+    // Moves `window` to a stored place, brought onto the present screens
+    // when the place lies wholly off every one of them. The layout loaders
+    // place the main window through this too.
+    static void moveOnScreen(QWidget& window, QPoint stored);
 
     // ---- closing ----------------------------------------------------------------
     // The section of the layout in use: the label preset's in label mode, the

@@ -6,6 +6,7 @@
 // printing and the preview use join as those parts are written.
 
 #include "app/AddressFormIds.h"
+#include "app/MainFrame.h"
 #include "app/MorvikView1.h"
 #include "app/RecentFileList.h"
 #include "platform/registry/Registry.h"
@@ -57,7 +58,7 @@ void CMorvikView1::loadEnvelopeSettings()
     f.FutoNagasa = l.lengthMm;
 
     // Window: this layout's own place, same size, on top.
-    window()->move(l.windowLeft, l.windowTop);
+    CMainFrame::moveOnScreen(*window(), QPoint(l.windowLeft, l.windowTop));
     window()->raise();
     FormState.PreviewTurned = l.previewTurned;
 
