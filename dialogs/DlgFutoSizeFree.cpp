@@ -1,14 +1,12 @@
 #include "dialogs/DlgFutoSizeFree.h"
 
 #include "platform/registry/Registry.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UpDown.h"
 #include "settings/CommonSettings.h"
 #include "settings/LayoutSection.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -416,13 +414,7 @@ bool DlgFutoSizeFree::eventFilter(QObject* watched, QEvent* event)
 
 void DlgFutoSizeFree::onHelpButton()
 {
-    QStringList folders;
-    if (!m_strProgramFolder.isEmpty())
-        folders.append(QDir(m_strProgramFolder).filePath(QStringLiteral("help")));
-    folders += platform::shell::helpFolders();
-    const platform::shell::ShellResult result = platform::shell::openHelpTopic(kHelpTopic, folders);
-    if (!result.ok)
-        platform::messageBox(this, result.message);
+    openHelp(kHelpTopic, m_strProgramFolder);
 }
 
 void DlgFutoSizeFree::accept()

@@ -1,14 +1,11 @@
 #include "dialogs/DlgSosaOption.h"
 
 #include "platform/registry/Registry.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/MessageBox.h"
 #include "settings/CommonSettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -203,13 +200,7 @@ void DlgSosaOption::accept()
 
 void DlgSosaOption::onHelp()
 {
-    QStringList folders;
-    if (!m_strProgramFolder.isEmpty())
-        folders.append(QDir(m_strProgramFolder).filePath(QStringLiteral("help")));
-    folders += platform::shell::helpFolders();
-    const platform::shell::ShellResult result = platform::shell::openHelpTopic(kHelpTopic, folders);
-    if (!result.ok)
-        platform::messageBox(this, result.message);
+    openHelp(kHelpTopic, m_strProgramFolder);
 }
 
 void DlgSosaOption::keyPressEvent(QKeyEvent* event)

@@ -1,7 +1,11 @@
 #include "dialogs/TemplateDialog.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QDir>
 
 namespace morvik
 {
@@ -44,6 +48,17 @@ void TemplateDialog::setVisible(bool visible)
     if (visible && !isVisible())
         onInitDialog();
     QDialog::setVisible(visible);
+}
+
+void TemplateDialog::openHelp(const QString& topic, const QString& programFolder)
+{
+    QStringList folders;
+    if (!programFolder.isEmpty())
+        folders.append(QDir(programFolder).filePath(QStringLiteral("help")));
+    folders += platform::shell::helpFolders();
+    const platform::shell::ShellResult result = platform::shell::openHelpTopic(topic, folders);
+    if (!result.ok)
+        platform::messageBox(this, result.message);
 }
 
 void TemplateDialog::doDataExchange(platform::DataExchange&) {}

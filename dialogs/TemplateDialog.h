@@ -54,6 +54,11 @@ class TemplateDialog : public QDialog
     }
     void placeWidget(QWidget* control, int x, int y, int cx, int cy);
 
+    // Opens help topic `topic`, looked for in <programFolder>/help (when a
+    // program folder is known) and then in the usual help folders; a topic
+    // that cannot be shown is told in a message box.
+    void openHelp(const QString& topic, const QString& programFolder);
+
     virtual void doDataExchange(platform::DataExchange& dx);
     // Runs at every opening, before the dialog is shown.
     virtual void onInitDialog();
