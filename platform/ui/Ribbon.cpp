@@ -586,20 +586,7 @@ QMenu* Ribbon::buildMenu(RibbonElement* menuButton, QWidget* parent)
     menu->installEventFilter(new MenuKeyFilter(this, menu));
     connect(menu, &QMenu::aboutToShow, this, [this, menu, menuButton] {
         refreshCommandStates();
-        menu->clear();
-        for (const auto& item : menuButton->subItems()) {
-            if (item->kind() == Kind::Separator) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* a = menu->addAction(QIcon(model_.smallPixmap(*item)), item->caption());
-            a->setEnabled(item->isEnabled());
-            a->setCheckable(item->isChecked() || item->isRadio());
-            a->setChecked(item->isChecked());
-            a->setData(item->id());
-            RibbonElement* target = item.get();
-            connect(a, &QAction::triggered, this, [this, target] { run(target); });
-        }
+        model_.fillMenu(menu, *menuButton, [this](RibbonElement* target) { run(target); });
     });
     return menu;
 }

@@ -80,22 +80,10 @@ void RibbonApplicationMenu::rebuild()
             b->setPopupMode(QToolButton::InstantPopup);
             menus_[e->id()] = menu;
             connect(menu, &QMenu::aboutToShow, this, [this, menu, e] {
-                menu->clear();
-                for (const auto& item : e->subItems()) {
-                    if (item->kind() == Kind::Separator) {
-                        menu->addSeparator();
-                        continue;
-                    }
-                    QAction* a = menu->addAction(QIcon(model_.smallPixmap(*item)), item->caption());
-                    a->setEnabled(item->isEnabled());
-                    a->setCheckable(item->isChecked() || item->isRadio());
-                    a->setChecked(item->isChecked());
-                    RibbonElement* target = item.get();
-                    connect(a, &QAction::triggered, this, [this, target] {
-                        hide();
-                        runner_(target);
-                    });
-                }
+                model_.fillMenu(menu, *e, [this](RibbonElement* target) {
+                    hide();
+                    runner_(target);
+                });
             });
         } else {
             connect(b, &QToolButton::clicked, this, [this, e] {

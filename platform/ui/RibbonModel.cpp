@@ -3,6 +3,8 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/StringTable.h"
 
+#include <QMenu>
+
 namespace platform {
 
 using Kind = RibbonElement::Kind;
@@ -206,6 +208,25 @@ void RibbonModel::endUpdate()
     if (holdCount_ > 0 && --holdCount_ == 0 && pendingChange_) {
         pendingChange_ = false;
         emit changed();
+    }
+}
+
+void RibbonModel::fillMenu(QMenu* menu, const RibbonElement& menuButton,
+                           const std::function<void(RibbonElement*)>& run) const
+{
+    menu->clear();
+    for (const auto& item : menuButton.subItems()) {
+        if (item->kind() == RibbonElement::Kind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QIcon(smallPixmap(*item)), item->caption());
+        a->setEnabled(item->isEnabled());
+        a->setCheckable(item->isChecked() || item->isRadio());
+        a->setChecked(item->isChecked());
+        a->setData(item->id());
+        RibbonElement* target = item.get();
+        QObject::connect(a, &QAction::triggered, menu, [run, target] { run(target); });
     }
 }
 

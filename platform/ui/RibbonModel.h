@@ -7,9 +7,13 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <vector>
+
+class QMenu;
 
 namespace platform {
 
@@ -61,6 +65,9 @@ public:
     // The picture of an element (small or large), null when it has none.
     QPixmap smallPixmap(const RibbonElement& element) const;
     QPixmap largePixmap(const RibbonElement& element) const;
+    // `menu` emptied and filled with the items of `menuButton` as they stand
+    // now (state, check marks, icons); choosing an item calls `run` with it.
+    void fillMenu(QMenu* menu, const RibbonElement& menuButton, const std::function<void(RibbonElement*)>& run) const;
 
     // ---- lookup ----------------------------------------------------------------
     // Everything, in drawing order: application button, main panel, bottom
