@@ -274,6 +274,13 @@ private:
     // ---- modes, sizes, navigation and field editing: helpers
     void registerModeCommands();
     bool askBeforeLeaving(const QString& question, UnsavedEditGuard::FileRule rule);
+    // The first steps of leaving side `from` (0 addressee, 1 sender): its
+    // typing kept, the user asked. False when the user stays; the form is
+    // back on `from`.
+    bool beginSideSwitch(int from, const QString& question);
+    // After a side switch: the page of the side now edited into the form,
+    // when that side has a file and the side left has none.
+    void showEditedSidePage();
     void storeWindowPlacement(const QString& section);
     void applyEnvelopeLayout(const EnvelopeLayout& layout);
     void applySideControls();

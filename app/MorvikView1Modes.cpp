@@ -195,35 +195,63 @@ void CMorvikView1::refreshPreviewAfterLayoutChange()
     drawPreview();
 }
 
+bool CMorvikView1::beginSideSwitch(int from, const QString& question)
+{
+    AddressFormFields& f = FormFields;
+    updateData(true);
+    f.SwitchNumber = from;
+
+    destroyPreviewWindow();
+    if (f.FilePathText == noFileText())
+        FormState.FileSakuseiKeiken = 1;
+    // The side's typing is kept as its working texts, so it comes back when
+    // the user returns (the addressee's prints beside the sender meanwhile).
+    keepWorkingTexts(from);
+
+    if (!askBeforeLeaving(question, UnsavedEditGuard::FileRule::NeedsFile)) {
+        f.SwitchNumber = from;
+        QRadioButton* stay = from == 0 ? FormControls.SwitchAddressee : FormControls.SwitchSender;
+        const QSignalBlocker block(stay);
+        stay->setChecked(true);
+        stay->setFocus();
+        placePreviewWindow();
+        pushSettingsToPreview();
+        drawPreview();
+        return false;
+    }
+    FormState.FormDirty = 0;
+    updateData(true);
+    f.SwitchNumber = from;
+    return true;
+}
+
+void CMorvikView1::showEditedSidePage()
+{
+    // Only while the side left has no file: its fields are not the ones shown.
+    const QString& otherPath = FormFields.SwitchNumber == 0 ? SenderPath : AddressPath;
+    withEditedSide([&](auto side) {
+        if (fileInUse(otherPath) || !fileInUse(side.path))
+            return;
+        const int page = side.page;
+        if (page < 1 || page > static_cast<int>(side.pageTable.size()))
+            return;
+        const auto& row = side.pageTable[static_cast<std::size_t>(page - 1)];
+        const auto& order = decltype(side)::Traits::FieldOrder;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            FormFields.*order[i] = row[i];
+        const QSignalBlocker block(FormControls.Page);
+        updateData(false);
+    });
+}
+
 void CMorvikView1::onSwitchToSender()
 {
     AddressFormFields& f = FormFields;
     platform::Registry& s = *store_;
     if (f.SwitchNumber == 1)
         return;
-    updateData(true);
-    f.SwitchNumber = 0;
-
-    destroyPreviewWindow();
-    if (f.FilePathText == noFileText())
-        FormState.FileSakuseiKeiken = 1;
-    // The addressee's typing is kept as its working texts, so it comes back
-    // when the user returns and prints beside the sender meanwhile.
-    keepWorkingTexts(0);
-
-    if (!askBeforeLeaving(ToSenderQuestion, UnsavedEditGuard::FileRule::NeedsFile)) {
-        f.SwitchNumber = 0;
-        const QSignalBlocker block(FormControls.SwitchAddressee);
-        FormControls.SwitchAddressee->setChecked(true);
-        FormControls.SwitchAddressee->setFocus();
-        placePreviewWindow();
-        pushSettingsToPreview();
-        drawPreview();
+    if (!beginSideSwitch(0, ToSenderQuestion))
         return;
-    }
-    FormState.FormDirty = 0;
-    updateData(true);
-    f.SwitchNumber = 0;
 
     const QString& section = LayoutSectionName;
     if (Labels.LabelMode == 0) {
@@ -294,17 +322,7 @@ void CMorvikView1::onSwitchToSender()
     }
     if (services_.rebuildRecentFileMenu)
         services_.rebuildRecentFileMenu();
-
-    if (!fileInUse(AddressPath) && fileInUse(SenderPath)) {
-        const int page = Pages.SenderPage;
-        if (page >= 1 && page <= static_cast<int>(Tables.SenderTable.size())) {
-            const AddressFormTables::SenderRow& r = Tables.SenderTable[static_cast<std::size_t>(page - 1)];
-            for (std::size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
-                f.*FormFieldOrder::Sender[i] = r[i];
-            const QSignalBlocker block(FormControls.Page);
-            updateData(false);
-        }
-    }
+    showEditedSidePage();
 }
 
 void CMorvikView1::onSwitchToAddressee()
@@ -313,27 +331,8 @@ void CMorvikView1::onSwitchToAddressee()
     platform::Registry& s = *store_;
     if (f.SwitchNumber == 0)
         return;
-    updateData(true);
-    f.SwitchNumber = 1;
-
-    destroyPreviewWindow();
-    if (f.FilePathText == noFileText())
-        FormState.FileSakuseiKeiken = 1;
-    keepWorkingTexts(1);
-
-    if (!askBeforeLeaving(ToAddresseeQuestion, UnsavedEditGuard::FileRule::NeedsFile)) {
-        f.SwitchNumber = 1;
-        const QSignalBlocker block(FormControls.SwitchSender);
-        FormControls.SwitchSender->setChecked(true);
-        FormControls.SwitchSender->setFocus();
-        placePreviewWindow();
-        pushSettingsToPreview();
-        drawPreview();
+    if (!beginSideSwitch(1, ToAddresseeQuestion))
         return;
-    }
-    FormState.FormDirty = 0;
-    updateData(true);
-    f.SwitchNumber = 1;
 
     const QString& section = LayoutSectionName;
     if (Labels.LabelMode == 0) {
@@ -394,17 +393,7 @@ void CMorvikView1::onSwitchToAddressee()
     }
     if (services_.rebuildRecentFileMenu)
         services_.rebuildRecentFileMenu();
-
-    if (!fileInUse(SenderPath) && fileInUse(AddressPath)) {
-        const int page = Pages.AddressPage;
-        if (page >= 1 && page <= static_cast<int>(Tables.AddressTable.size())) {
-            const AddressFormTables::AddressRow& r = Tables.AddressTable[static_cast<std::size_t>(page - 1)];
-            for (std::size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
-                f.*FormFieldOrder::Addressee[i] = r[i];
-            const QSignalBlocker block(FormControls.Page);
-            updateData(false);
-        }
-    }
+    showEditedSidePage();
 }
 
 void CMorvikView1::onToggleSimultaneousPrint()
