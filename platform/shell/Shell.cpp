@@ -15,10 +15,17 @@ QString documentsFolder()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (path.isEmpty())
         return {};
-    const QFileInfo info(path);
     // The home folder itself is what Qt falls back to when no Documents
     // folder is configured; files would then land loose in the home folder.
-    if (!info.isDir() || QDir(path) == QDir::home())
+    if (QDir(path) == QDir::home())
+        return {};
+    // A desktop session creates the configured Documents folder at login; a
+    // fresh account may not have it yet, so it is made here as the session
+    // would. Only when that fails is there no Documents folder.
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        return {};
+    const QFileInfo info(path);
+    if (!info.isDir())
         return {};
     return QDir::cleanPath(info.absoluteFilePath());
 }

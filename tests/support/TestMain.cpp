@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", QDir(home.path()).filePath("data").toUtf8());
     qputenv("MORVIK_TEST_HOME", home.path().toUtf8());
+    // The Documents folder of the run, inside the temporary directory too.
+    QDir().mkpath(QDir(home.path()).filePath("config"));
+    QFile dirs(QDir(home.path()).filePath("config/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + QDir(home.path()).filePath("Documents").toUtf8() + "\"\n");
+    dirs.close();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

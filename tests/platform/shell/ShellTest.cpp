@@ -47,9 +47,22 @@ TEST_F(DocumentsFolder, PresentFolderIsReturned)
     EXPECT_EQ(platform::shell::documentsFolder(), QDir::cleanPath(docs));
 }
 
-TEST_F(DocumentsFolder, MissingFolderGivesEmptyResult)
+TEST_F(DocumentsFolder, MissingFolderIsMadeAsALoginWould)
 {
-    setDocumentsEntry(QDir(morvik::test::scratchDir()).filePath(QStringLiteral("nowhere")));
+    const QString docs = QDir(morvik::test::scratchDir()).filePath(QStringLiteral("ドキュメント"));
+    setDocumentsEntry(docs);
+    EXPECT_EQ(platform::shell::documentsFolder(), QDir::cleanPath(docs));
+    EXPECT_TRUE(QFileInfo(docs).isDir());
+}
+
+TEST_F(DocumentsFolder, FolderThatCannotBeMadeGivesEmptyResult)
+{
+    // A plain file stands where the folder's parent should be.
+    const QString file = QDir(morvik::test::scratchDir()).filePath(QStringLiteral("plain-file"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    setDocumentsEntry(QDir(file).filePath(QStringLiteral("Documents")));
     EXPECT_TRUE(platform::shell::documentsFolder().isEmpty());
 }
 
