@@ -47,6 +47,12 @@ std::vector<AddressRecord> recordsIn(const QString& path, DataEncoding encoding)
     return out;
 }
 
+// A data file made anew with `records`; false when it could not be written.
+template <class Record> bool writeBook(const std::vector<Record>& records, const QString& path, DataEncoding encoding)
+{
+    return DataFileWriter::write(records, path, encoding, DataFileWriter::Mode::Replace, false).ok();
+}
+
 QStringList namesIn(const QString& path, DataEncoding encoding)
 {
     QStringList out;
@@ -163,9 +169,7 @@ TEST(DataFileCommands, SaveAsKeepsTheCheckMarkOfTheEditedRecord)
 {
     Bench b;
     const QString path = b.path("book.csv");
-    ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s, u"#C"_s), person(u"伊藤"_s)}, path,
-                                      DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
-                    .ok());
+    ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s, u"#C"_s), person(u"伊藤"_s)}, path, DataEncoding::ShiftJis));
     auto f = b.form(0, path, DataEncoding::ShiftJis);
     type(*f, u"赤井改"_s);
     b.chosen = b.path("copy.csv");
@@ -182,9 +186,7 @@ TEST(DataFileCommands, AFailedNewFileIsNotNamedAsTheFileInUse)
 {
     Bench b;
     const QString path = b.path("book.csv");
-    ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s)}, path, DataEncoding::ShiftJis,
-                                      DataFileWriter::Mode::Replace, false)
-                    .ok());
+    ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s)}, path, DataEncoding::ShiftJis));
     auto f = b.form(0, path, DataEncoding::ShiftJis);
     type(*f, u"伊藤"_s);
     b.chosen = b.path("no-such-folder/new.csv");
@@ -202,9 +204,7 @@ TEST(DataFileCommands, ANewFileReplacesTheOldRecordsInTheTables)
 {
     Bench b;
     const QString path = b.path("book.csv");
-    ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s), person(u"伊藤"_s)}, path,
-                                      DataEncoding::Utf16, DataFileWriter::Mode::Replace, false)
-                    .ok());
+    ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s), person(u"伊藤"_s)}, path, DataEncoding::Utf16));
     auto f = b.form(0, path, DataEncoding::Utf16);
     type(*f, u"上田"_s);
     b.chosen = b.path("new.csv");
@@ -236,9 +236,7 @@ TEST(DataFileCommands, UnsavedEditQuestionCanStopTheSwitch)
 {
     Bench b;
     const QString path = b.path("book.csv");
-    ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s)}, path, DataEncoding::ShiftJis,
-                                      DataFileWriter::Mode::Replace, false)
-                    .ok());
+    ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s)}, path, DataEncoding::ShiftJis));
     auto f = b.form(0, path, DataEncoding::ShiftJis);
     f->FormState.FormDirty = 1;
     b.dirtyAnswer = QDialog::Rejected;
@@ -268,14 +266,10 @@ TEST(DataFileCommands, EncodingSwitch)
         Bench b;
         const QString address = b.path("a.csv");
         const QString sender = b.path("s.csv");
-        ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s)}, address, DataEncoding::Utf16,
-                                          DataFileWriter::Mode::Replace, false)
-                        .ok());
+        ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s)}, address, DataEncoding::Utf16));
         SenderRecord s;
         s[SenderRecord::Torokumei] = u"本社"_s;
-        ASSERT_TRUE(DataFileWriter::write(std::vector{s}, sender, DataEncoding::Utf16,
-                                          DataFileWriter::Mode::Replace, false)
-                        .ok());
+        ASSERT_TRUE(writeBook(std::vector{s}, sender, DataEncoding::Utf16));
         b.store.writeString(u"FileSashidas"_s, u"Path"_s, sender);
         b.store.writeInt(u"Common"_s, u"ASDojiPrint"_s, 1);
         auto f = b.form(0, address, DataEncoding::Utf16);
@@ -318,9 +312,7 @@ TEST(DataFileCommands, OverlongFieldsAreToldOnceAndShownCut)
     const QString path = b.path("book.csv");
     AddressRecord r = person(u"赤井"_s);
     r[AddressRecord::Jusho1] = QString(150, QChar(u'あ'));
-    ASSERT_TRUE(DataFileWriter::write(std::vector{r}, path, DataEncoding::Utf16, DataFileWriter::Mode::Replace,
-                                      false)
-                    .ok());
+    ASSERT_TRUE(writeBook(std::vector{r}, path, DataEncoding::Utf16));
     auto f = b.form(0, path, DataEncoding::Utf16);
     ASSERT_EQ(b.boxes.count(), 1);
     EXPECT_TRUE(b.boxes.texts()[0].contains(u"「住所」"_s));
@@ -335,9 +327,7 @@ TEST(DataFileCommands, SenderFileCommandsLeaveTheAddresseeSideAlone)
 {
     Bench b;
     const QString address = b.path("a.csv");
-    ASSERT_TRUE(DataFileWriter::write(std::vector{person(u"赤井"_s)}, address, DataEncoding::ShiftJis,
-                                      DataFileWriter::Mode::Replace, false)
-                    .ok());
+    ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s)}, address, DataEncoding::ShiftJis));
     b.store.writeString(u"FileAtesaki"_s, u"Path"_s, address);
     auto f = b.form(1, QString(), DataEncoding::ShiftJis);
     f->Tables.allocate();
