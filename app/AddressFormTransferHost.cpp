@@ -1,5 +1,6 @@
 #include "app/AddressFormTransferHost.h"
 
+#include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
@@ -34,8 +35,9 @@ void AddressFormTransferHost::saveFormStateForExport()
     s.keishoIkiSmall = f.FormFields.KeishoIkiSmall;
     s.asDojiPrint = f.FormFields.ASDojiPrint;
     s.mibunPosition = f.FormFields.MibunPosition;
-    // The preview window is a window of its own; the form knows it only
-    // through its interface, which has no rectangle yet.
+    // Only the preview's left edge decides the side it stands on.
+    if (f.PreviewWindow)
+        s.previewRect = QRect(f.PreviewWindow->screenLeft(), 0, 0, 0);
     writeAddressFormExportState(s, f.store());
 }
 
