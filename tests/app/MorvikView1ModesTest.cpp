@@ -755,5 +755,113 @@ TEST(MorvikView1Options, OptionsDialogTurnsATickedOffNoticeBackOn)
     EXPECT_EQ(notices, QStringList{QStringLiteral("削除しました。")});
 }
 
+// In new-entry mode the side being left has no page of its own to keep:
+// its stored page stays what it was.
+TEST(MorvikView1Modes, NewEntryLeavesTheStoredPageOfTheSideLeft)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 3);
+    form->onLastPage();
+    form->FormControls.NewEntry->click();
+    ASSERT_EQ(form->FormFields.NewEntry, 1);
+    h.store.writeInt("FileAtesaki", "Page", 2);  // what was stored before
+    form->FormControls.SwitchSender->click();
+    ASSERT_EQ(form->FormFields.SwitchNumber, 1);
+    EXPECT_EQ(h.store.readInt("FileAtesaki", "Page", 0), 2);
+    EXPECT_EQ(form->FormFields.NewEntry, 0) << "the side switch leaves new-entry mode";
+
+    form->FormControls.NewEntry->click();
+    h.store.writeInt("FileSashidas", "Page", 5);
+    form->FormControls.SwitchAddressee->click();
+    ASSERT_EQ(form->FormFields.SwitchNumber, 0);
+    EXPECT_EQ(h.store.readInt("FileSashidas", "Page", 0), 5);
+    EXPECT_EQ(form->Pages.AddressPage, 2) << "the layout brings back the stored page";
+}
+
+// Leaving label printing: "A Mibun" goes to the label preset's section in
+// addressee mode only; the window place goes to Common and that section.
+TEST(MorvikView1Layout, BackToEnvelopesStoresTitlePositionOnlyForTheAddressee)
+{
+    struct Case {
+        int side;
+        bool mibunWritten;
+    };
+    for (const Case k : {Case{0, true}, Case{1, false}}) {
+        Harness h;
+        auto form = h.shownForm();
+        if (k.side == 1)
+            form->onSwitchToSender();
+        form->Labels.LabelMode = 1;
+        form->LayoutSectionName = "Label\\Settei03";
+        typeInto(form->FormControls.Namae, QStringLiteral("x"));  // edited, but no file: no question
+        form->onPrintAddress();
+        EXPECT_TRUE(h.questions.isEmpty()) << k.side;
+        EXPECT_EQ(h.store.hasValue("Label\\Settei03", "A Mibun"), k.mibunWritten) << k.side;
+        EXPECT_TRUE(h.store.hasValue("Common", "Window Left")) << k.side;
+        EXPECT_TRUE(h.store.hasValue("Label\\Settei03", "Window Top")) << k.side;
+        EXPECT_EQ(form->FormState.FormDirty, 0) << k.side;
+    }
+}
+
+TEST(MorvikView1Navigation, RegisteredNameIsCutAndMarksTheForm)
+{
+    Harness h;
+    auto form = h.shownForm();
+    form->FormControls.Torokumei->setEditText(QString(150, QChar(u'名')));
+    form->onRegisteredNameEdit();
+    EXPECT_EQ(form->FormFields.Torokumei.size(), 100);
+    EXPECT_EQ(form->FormState.FormDirty, 1);
+}
+
+TEST(MorvikView1Navigation, LeavingAnEditedNewEntryReadsTheFileAgain)
+{
+    Harness h;
+    int addressReads = 0;
+    auto form = std::make_unique<CMorvikView1>(h.store, [&] {
+        AddressFormServices s = h.services();
+        s.readAddressFile = [&](CMorvikView1&) { ++addressReads; };
+        return s;
+    }());
+    form->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+    form->onInitialUpdate();
+    form->timers().killAll();
+    loadRecords(*form, 3);
+    form->FormControls.NewEntry->click();
+    typeInto(form->FormControls.Namae, QStringLiteral("新しい人"));
+    addressReads = 0;
+    form->FormControls.NewEntry->click();
+    EXPECT_EQ(addressReads, 1);
+    EXPECT_EQ(form->FormFields.NewEntry, 0);
+    EXPECT_EQ(form->FormState.FormDirty, 0);
+}
+
+TEST(MorvikView1Files, RecentFileSwitchAsksAndNoChangesNothing)
+{
+    Harness h;
+    auto form = h.shownForm();
+    loadRecords(*form, 3);
+    typeInto(form->FormControls.Namae, QStringLiteral("x"));
+    h.answerYes = false;
+    form->switchDataFile(QStringLiteral("/data/b.csv"));
+    ASSERT_EQ(h.questions.size(), 1);
+    EXPECT_EQ(h.questions.first(), "このままファイルを切り替えてもいいですか？");
+    EXPECT_EQ(form->FormFields.FilePathText, "/data/a.csv");
+    EXPECT_EQ(form->Tables.AddressTable[0][0], "R1");
+    EXPECT_EQ(form->FormState.FormDirty, 1) << "no 【ご注意】: the mark stays";
+
+    h.answerYes = true;
+    form->switchDataFile(QStringLiteral("/data/b.csv"));
+    EXPECT_EQ(form->FormFields.FilePathText, "/data/b.csv");
+    EXPECT_EQ(form->AddressPath, "/data/b.csv");
+    EXPECT_EQ(h.store.readString("FileAtesaki", "Path"), "/data/b.csv");
+    EXPECT_EQ(h.store.readString("Common\\RecentAte", "FilePath0"), "/data/b.csv");
+    EXPECT_TRUE(form->Tables.AddressTable[0][0].isEmpty());
+    EXPECT_TRUE(form->FormFields.Namae.isEmpty());
+    EXPECT_EQ(form->FormControls.Keisho->currentText(), "様");
+    EXPECT_TRUE(form->timers().isActive(ids::RefreshTimer));
+    form->timers().killAll();
+}
+
 } // namespace
 } // namespace morvik
