@@ -446,6 +446,7 @@ void CMorvikView1::onFileSaveAsData()
         platform::beep();
         return;
     }
+    bool typingNew = false;
     const bool written = withEditedSide([&](auto side) {
         using Side = decltype(side);
         using Traits = typename Side::Traits;
@@ -461,7 +462,12 @@ void CMorvikView1::onFileSaveAsData()
         Tables.allocate();
 
         const int n = side.fileCount();
-        const int fileRow = n == 0 ? 0 : side.fileRowOfPage(side.page, n);
+        // A new entry being typed is not the record of the current page (that
+        // is why overwrite is off meanwhile): it must not take that record's
+        // place in the copy. The records are saved as they are; the typing
+        // stays in the form, to be added to the new file.
+        typingNew = FormFields.NewEntry != 0 && n > 0;
+        const int fileRow = n == 0 ? 0 : typingNew ? -1 : side.fileRowOfPage(side.page, n);
         std::vector<Row> rows = side.fileTable;
         if (n == 0)
             std::fill(rows.begin(), rows.end(), Row{});
@@ -487,6 +493,12 @@ void CMorvikView1::onFileSaveAsData()
         return;
     const int page = addressee ? Pages.AddressPage : Pages.SenderPage;
     fillRegisteredNames();
+    if (typingNew) {
+        // The new entry was not saved: it stays in the form, still edited.
+        setPageRange(Pages.RecordCount, page);
+        enableNavigation(true);
+        return;
+    }
     loadPage(page);
     setPageRange(Pages.RecordCount, page);
     enableNavigation(true);

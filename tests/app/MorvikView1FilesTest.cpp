@@ -12,6 +12,7 @@
 #include "platform/ui/TimerSet.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -180,6 +181,50 @@ TEST(DataFileCommands, SaveAsKeepsTheCheckMarkOfTheEditedRecord)
     EXPECT_EQ(records[0][AddressRecord::CheckMark], u"#C"_s);
     EXPECT_EQ(f->Tables.AddressTable[0][0], u"赤井改"_s);
     EXPECT_EQ(f->FormState.FormDirty, 0);
+}
+
+// A new entry being typed has no record of its own yet: save-as copies the
+// records as they are instead of putting the typing over the page shown, and
+// the typing stays in the form to be added.
+TEST(DataFileCommands, SaveAsDuringANewEntryReplacesNoRecord)
+{
+    for (const int mode : {0, 1}) {
+        Bench b;
+        const QString path = b.path("book.csv");
+        if (mode == 0) {
+            ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s), person(u"伊藤"_s)}, path, DataEncoding::ShiftJis));
+        } else {
+            SenderRecord s1, s2;
+            s1[SenderRecord::Torokumei] = u"赤井"_s;
+            s2[SenderRecord::Torokumei] = u"伊藤"_s;
+            ASSERT_TRUE(writeBook(std::vector{s1, s2}, path, DataEncoding::ShiftJis));
+        }
+        auto f = b.form(mode, path, DataEncoding::ShiftJis);
+        ASSERT_EQ(f->Pages.RecordCount, 2) << mode;
+        f->FormControls.NewEntry->click();
+        ASSERT_EQ(f->FormFields.NewEntry, 1) << mode;
+        type(*f, u"上田"_s);
+        f->FormState.FormDirty = 1;
+        b.chosen = b.path("copy.csv");
+        f->onFileSaveAsData();
+
+        QStringList names;
+        if (mode == 0) {
+            names = namesIn(b.chosen, DataEncoding::ShiftJis);
+        } else {
+            SenderRecordTable page, file;
+            const ReadResult r = DataFileReader::readSenderFile(b.chosen, DataEncoding::ShiftJis, page, file);
+            for (int i = 0; r.ok() && i < r.recordCount; ++i)
+                names << file[i][SenderRecord::Torokumei];
+        }
+        EXPECT_EQ(names, (QStringList{u"赤井"_s, u"伊藤"_s})) << mode;
+        EXPECT_EQ(f->FormFields.FilePathText, b.chosen) << mode;
+        const QString first = mode == 0 ? f->Tables.AddressTable[0][0] : f->Tables.SenderTable[0][0];
+        EXPECT_EQ(first, u"赤井"_s) << mode;
+        EXPECT_EQ(f->FormControls.Namae->text(), u"上田"_s) << mode;
+        EXPECT_EQ(f->FormFields.NewEntry, 1) << mode;
+        EXPECT_EQ(f->FormState.FormDirty, 1) << mode;
+    }
 }
 
 TEST(DataFileCommands, AFailedNewFileIsNotNamedAsTheFileInUse)
