@@ -17,10 +17,7 @@ namespace {
 
 const QString Common = QStringLiteral("Common");
 
-constexpr int MinFreeWidth = 90;
-constexpr int MinFreeLength = 140;
-constexpr int MaxFreeDimension = 999;
-constexpr int MaxFlap = 300;
+using namespace EnvelopeLimits;
 
 int inRangeOr(int value, int low, int high, int fallback)
 {

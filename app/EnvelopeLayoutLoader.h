@@ -24,6 +24,15 @@ class Registry;
 
 namespace morvik {
 
+// What the form accepts for an envelope, in millimetres: a free size at least
+// 90 wide and 140 long and at most 999 either way, a flap of 0 to 300.
+namespace EnvelopeLimits {
+inline constexpr int MinFreeWidth = 90;
+inline constexpr int MinFreeLength = 140;
+inline constexpr int MaxFreeDimension = 999;
+inline constexpr int MaxFlap = 300;
+} // namespace EnvelopeLimits
+
 // The side note preset named by "A WakiIndex" ("Common\Waki" + two digits).
 struct SideNotePreset {
     QString text;             // "WakiMoji"

@@ -21,10 +21,7 @@ namespace ids = AddressFormIds;
 
 namespace {
 const QString Common = QStringLiteral("Common");
-constexpr int MinFreeWidth = 90;
-constexpr int MinFreeLength = 140;
-constexpr int MaxFreeDimension = 999;
-constexpr int MaxFlap = 300;
+using namespace EnvelopeLimits;
 constexpr int MaxLabelCount = 3000;
 } // namespace
 
