@@ -98,6 +98,12 @@ if [[ -f $base/cupsd.pid ]]; then
   fi
 fi
 
+# A new server starts from a clean spool and an empty output folder: it may
+# hand out job ids an earlier server used, and cups-pdf names its files by id.
+rm -rf "$base"/spool/* "$base"/cache/* "$base"/state/*
+rm -f "$base"/out/*.pdf "$base"/pdfspool/*
+mkdir -p "$base"/{spool/tmp,state/certs} || give_up "cannot create $base/spool"
+
 chmod 0755 "$base" "$base/etc" "$base/log" "$base/cache" "$base/state"
 chmod 0710 "$base/spool"; chgrp lp "$base/spool" 2>/dev/null || true
 chmod 1777 "$base/spool/tmp" "$base/out" "$base/pdfspool"

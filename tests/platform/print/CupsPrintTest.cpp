@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSet>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -48,23 +48,33 @@ protected:
         ASSERT_TRUE(queueLock->tryLock(300000)) << "another print test holds the queue";
     }
 
-    QSet<QString> pdfsNow() const
+    // Every PDF in the output folder with the time it was last written.
+    // cups-pdf names a file after the job's title and id, and a restarted
+    // server can hand out ids again, so a job may overwrite an older file of
+    // the same name: a file counts as new when its name or its time is.
+    using PdfSnapshot = QHash<QString, QDateTime>;
+    PdfSnapshot pdfsNow() const
     {
-        const QStringList names = QDir(output).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        return QSet<QString>(names.begin(), names.end());
+        PdfSnapshot files;
+        const QFileInfoList infos = QDir(output).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QFileInfo& info : infos)
+            files.insert(info.fileName(), info.lastModified());
+        return files;
     }
 
     // Waits for cups-pdf to finish a PDF that was not there before.
-    QString waitForNewPdf(const QSet<QString>& before, int timeoutMs = 90000) const
+    QString waitForNewPdf(const PdfSnapshot& before, int timeoutMs = 90000) const
     {
         QElapsedTimer timer;
         timer.start();
         QString found;
         qint64 lastSize = -1;
         while (timer.elapsed() < timeoutMs) {
-            for (const QString& name : pdfsNow()) {
-                if (!before.contains(name))
-                    found = QDir(output).filePath(name);
+            const PdfSnapshot now = pdfsNow();
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const auto old = before.constFind(it.key());
+                if (old == before.cend() || old.value() != it.value())
+                    found = QDir(output).filePath(it.key());
             }
             if (!found.isEmpty()) {
                 // Ghostscript writes the file in place; wait until it stops growing
@@ -96,7 +106,7 @@ TEST_F(CupsPrintTest, EnvelopeReachesThePrinterAtItsSizeWithTheMarkInPlace)
     PrintLoop loop(view, defaults);
     loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
 
-    const QSet<QString> before = pdfsNow();
+    const PdfSnapshot before = pdfsNow();
     const auto result = loop.print();
     ASSERT_TRUE(result.printed()) << result.message.toStdString();
     EXPECT_EQ(result.pagesPrinted, 1);
@@ -133,7 +143,7 @@ TEST_F(CupsPrintTest, LandscapePageKeepsItsLayout)
     PrintLoop loop(view, defaults);
     loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
 
-    const QSet<QString> before = pdfsNow();
+    const PdfSnapshot before = pdfsNow();
     const auto result = loop.print();
     ASSERT_TRUE(result.printed()) << result.message.toStdString();
     const QString pdf = waitForNewPdf(before);
@@ -164,7 +174,7 @@ TEST_F(CupsPrintTest, PrinterOriginIsThePrintableCorner)
     PrintLoop loop(view, defaults);
     loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
 
-    const QSet<QString> before = pdfsNow();
+    const PdfSnapshot before = pdfsNow();
     const auto result = loop.print();
     ASSERT_TRUE(result.printed()) << result.message.toStdString();
     EXPECT_EQ(view.caps.logPixelsX, 1200);
