@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/AddressFormFields.h"
+#include "data/AddressRecordTable.h"
 
 #include <QString>
 
-#include <vector>
 
 namespace platform {
 class Registry;
@@ -27,7 +27,7 @@ public:
         int addressPage = 1;
         int senderPage = 1;
         int pageRenumbered = 0;
-        const std::vector<int>* pageToRowMap = nullptr;
+        const PageToRowMap* pageToRowMap = nullptr;
         int sideTorokumeiTensha = 6;
     };
 

@@ -8,7 +8,7 @@ namespace {
 
 template <std::size_t N>
 void takeInOrder(const std::array<FormFieldOrder::Field, N>& order, const AddressFormFields& f,
-                 AddressFormTables::AddressRow& b)
+                 AddressRecord& b)
 {
     for (std::size_t i = 0; i < N; ++i)
         b[i] = f.*order[i];
@@ -16,7 +16,7 @@ void takeInOrder(const std::array<FormFieldOrder::Field, N>& order, const Addres
 
 } // namespace
 
-void AddressFormCopy::take(const AddressFormFields& f, AddressFormTables::AddressRow& b)
+void AddressFormCopy::take(const AddressFormFields& f, AddressRecord& b)
 {
     if (f.SwitchNumber == 0) {
         takeInOrder(FormFieldOrder::Addressee, f, b);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AddressFormFields.h"
-#include "app/AddressFormTables.h"
+#include "data/AddressRecord.h"
 
 namespace morvik {
 
@@ -11,7 +11,7 @@ public:
     // Places 0 to 7 take the fields both sides share; in addressee mode places
     // 8 to 16 take the honorifics, joint names and remarks, in sender mode
     // places 8 and 9 the other lines. Places not written keep what they held.
-    static void take(const AddressFormFields& fields, AddressFormTables::AddressRow& buffer);
+    static void take(const AddressFormFields& fields, AddressRecord& buffer);
 };
 
 } // namespace morvik

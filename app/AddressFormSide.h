@@ -27,13 +27,12 @@
 
 namespace morvik {
 
-template <class Row> struct AddressFormSideTraits;
+template <class Record> struct AddressFormSideTraits;
 
 // An honorific combo and the field it fills; a read puts its first entry back.
 using HonorificBox = std::pair<QComboBox* AddressFormControls::*, QString AddressFormFields::*>;
 
-template <> struct AddressFormSideTraits<AddressFormTables::AddressRow> {
-    using Record = AddressRecord;
+template <> struct AddressFormSideTraits<AddressRecord> {
     using RecordTableType = AddressRecordTable;
     static constexpr int Index = 0;  // FormFields.SwitchNumber of the side
     static constexpr DataSide Side = DataSide::Address;
@@ -51,20 +50,19 @@ template <> struct AddressFormSideTraits<AddressFormTables::AddressRow> {
     static QString noun() { return QStringLiteral("宛先"); }
     static QString section() { return QStringLiteral("FileAtesaki"); }
     static QString recentList() { return QStringLiteral("Common\\RecentAte"); }
+    // The page map changes only when the read gives records.
     static ReadResult read(const QString& path, DataEncoding encoding, RecordTableType& pages, RecordTableType& file,
-                           std::vector<int>& pageToRow)
+                           PageToRowMap& pageToRow)
     {
-        PageToRowMap map{};
-        std::copy_n(pageToRow.begin(), std::min(map.size(), pageToRow.size()), map.begin());
+        PageToRowMap map = pageToRow;
         const ReadResult result = DataFileReader::readAddressFile(path, encoding, pages, file, map);
         if (result.ok() && result.recordCount > 0)
-            std::copy_n(map.begin(), std::min(map.size(), pageToRow.size()), pageToRow.begin());
+            pageToRow = map;
         return result;
     }
 };
 
-template <> struct AddressFormSideTraits<AddressFormTables::SenderRow> {
-    using Record = SenderRecord;
+template <> struct AddressFormSideTraits<SenderRecord> {
     using RecordTableType = SenderRecordTable;
     static constexpr int Index = 1;
     static constexpr DataSide Side = DataSide::Sender;
@@ -77,36 +75,36 @@ template <> struct AddressFormSideTraits<AddressFormTables::SenderRow> {
     static QString section() { return QStringLiteral("FileSashidas"); }
     static QString recentList() { return QStringLiteral("Common\\RecentSashi"); }
     static ReadResult read(const QString& path, DataEncoding encoding, RecordTableType& pages, RecordTableType& file,
-                           std::vector<int>&)
+                           PageToRowMap&)
     {
         return DataFileReader::readSenderFile(path, encoding, pages, file);
     }
 };
 
-using AddresseeTraits = AddressFormSideTraits<AddressFormTables::AddressRow>;
-using SenderTraits = AddressFormSideTraits<AddressFormTables::SenderRow>;
+using AddresseeTraits = AddressFormSideTraits<AddressRecord>;
+using SenderTraits = AddressFormSideTraits<SenderRecord>;
 
 // References into the form's state for one side; cheap to pass by value.
-template <class Row> struct AddressFormSide {
-    using Traits = AddressFormSideTraits<Row>;
-    using Record = typename Traits::Record;
-    using RowType = Row;
+template <class RecordType> struct AddressFormSide {
+    using Record = RecordType;
+    using Traits = AddressFormSideTraits<Record>;
+    using Table = typename Traits::RecordTableType;
 
-    std::vector<Row>& pageTable;  // page order
-    std::vector<Row>& fileTable;  // file order
-    std::vector<int>& pageToRow;  // used by a side with a page map only
+    Table& pageTable;             // page order
+    Table& fileTable;             // file order
+    PageToRowMap& pageToRow;      // used by a side with a page map only
     int& page;                    // the side's current page (1-based)
     int& fileEmpty;               // 1 while the side's file holds no record
     QString& path;
 
     void emptyTables() const
     {
-        std::fill(pageTable.begin(), pageTable.end(), Row{});
-        std::fill(fileTable.begin(), fileTable.end(), Row{});
+        pageTable.clear();
+        fileTable.clear();
     }
 
-    int pageCount() const { return RecordCommands::count(std::span<const Row>(pageTable)); }
-    int fileCount() const { return RecordCommands::count(std::span<const Row>(fileTable)); }
+    int pageCount() const { return pageTable.count(); }
+    int fileCount() const { return fileTable.count(); }
 
     // The 0-based file row of page `p` of a file holding `records` records,
     // −1 when it names none.
@@ -136,9 +134,9 @@ template <class Row> struct AddressFormSide {
     }
 
     // The form's fields of `from` into `to`; what is no form field stays.
-    static void copyFormFields(const Row& from, Row& to)
+    static void copyFormFields(const Record& from, Record& to)
     {
-        std::copy_n(from.begin(), Traits::FormFieldCount, to.begin());
+        std::copy_n(from.fields.begin(), Traits::FormFieldCount, to.fields.begin());
     }
 };
 

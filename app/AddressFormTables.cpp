@@ -2,18 +2,15 @@
 
 namespace morvik {
 
-void AddressFormTables::allocate()
+AddressFormTables::AddressFormTables() : SelectedPrintTable(MaxRecords)
 {
-    if (allocated())
-        return;
-    SenderTable.assign(Rows, SenderRow{});
-    AddressTable.assign(Rows, AddressRow{});
-    AddressFileTable.assign(Rows, AddressRow{});
-    SenderFileTable.assign(Rows, SenderRow{});
-    SelectedPrintTable.assign(MaxRecords, AddressRow{});
-    PageToRowMap.resize(MaxRecords);
-    for (int i = 0; i < MaxRecords; ++i)
-        PageToRowMap[static_cast<size_t>(i)] = i + 1;
+    resetPageMap();
+}
+
+void AddressFormTables::resetPageMap()
+{
+    for (size_t i = 0; i < PageToRowMap.size(); ++i)
+        PageToRowMap[i] = static_cast<int>(i) + 1;
 }
 
 void AddressFormTables::clear()
@@ -22,11 +19,10 @@ void AddressFormTables::clear()
     AddressTable.clear();
     AddressFileTable.clear();
     SenderFileTable.clear();
-    SelectedPrintTable.clear();
-    PageToRowMap.clear();
+    SelectedPrintTable.assign(MaxRecords, AddressRecord{});
     SelectedPrintCount = 0;
-    CopyBuffer = AddressRow{};
-    allocate();
+    CopyBuffer = AddressRecord{};
+    resetPageMap();
 }
 
 } // namespace morvik

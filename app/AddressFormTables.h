@@ -1,43 +1,38 @@
 #pragma once
 
-#include <QString>
+#include "data/AddressRecordTable.h"
+#include "data/SenderRecordTable.h"
 
-#include <array>
 #include <vector>
 
 namespace morvik {
 
-// The record tables of the address form. Row r holds page r + 1; the row after
-// the last record has an empty first field, so each table has one row more
-// than the 3000-record limit. The rows are allocated on first use, so an
-// address form that never reads a file stays small; once allocated a table
-// never grows (reading a file fills existing rows).
+// The record tables of the address form, in the data library's own record
+// types. Row r of a page table holds page r + 1; the row after the last
+// record has an empty registered name, so each table has one row more than
+// the 3000-record limit.
 class AddressFormTables {
 public:
-    static constexpr int MaxRecords = 3000;
+    static constexpr int MaxRecords = MaxDataRecords;
     static constexpr int Rows = MaxRecords + 1;
-    static constexpr int AddressFields = 18;
-    static constexpr int SenderFields = 10;
 
-    using AddressRow = std::array<QString, AddressFields>;
-    using SenderRow = std::array<QString, SenderFields>;
+    AddressFormTables();
 
-    bool allocated() const { return !AddressTable.empty(); }
-    void allocate();
-    // Every table back to empty texts and the page map to its identity.
+    // Every table back to empty records and the page map to its identity.
     void clear();
+    void resetPageMap();
 
-    std::vector<SenderRow> SenderTable;
-    std::vector<AddressRow> AddressTable;
+    SenderRecordTable SenderTable;
+    AddressRecordTable AddressTable;
     // The record taken with F9, in addressee field order (sender mode uses the
     // first ten places in sender field order).
-    AddressRow CopyBuffer;
+    AddressRecord CopyBuffer;
     // Page number − 1 → file row (1-based); the identity until the address
     // list reorders the pages.
-    std::vector<int> PageToRowMap;
-    std::vector<AddressRow> AddressFileTable;
-    std::vector<SenderRow> SenderFileTable;
-    std::vector<AddressRow> SelectedPrintTable;
+    morvik::PageToRowMap PageToRowMap{};
+    AddressRecordTable AddressFileTable;
+    SenderRecordTable SenderFileTable;
+    std::vector<AddressRecord> SelectedPrintTable;
     int SelectedPrintCount = 0;
 };
 

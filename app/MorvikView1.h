@@ -8,7 +8,7 @@
 //   FormFields     the values bound to the controls (DoDataExchange)
 //   FormState      working values: scale, folders, today, flags
 //   Tables         the record tables of both data files, the F9 copy buffer
-//                  and the page-to-row map (allocated on first use)
+//                  and the page-to-row map
 //   Pages, Calibration, PostcodeOptions, FormSettings, OperationOptions,
 //   Labels         the remaining groups of the form's state
 //
@@ -236,27 +236,27 @@ private:
     // The notice "追加しました。" and its kin while `shown` is 1; the box
     // "今後このメッセージを表示しない" sets `shown` to 0. True when shown.
     bool showSavedNotice(int& shown, const QString& text);
-    // The form's record of the side `Row` belongs to; a blank registered
+    // The form's record of the side `Record` belongs to; a blank registered
     // name becomes "***" in the form too.
-    template <class Row> void takeFormRecord(Row& row);
+    template <class Record> void takeFormRecord(Record& record);
     // The side's record list and page range reset, the record fields emptied.
     void emptyRecordForm();
     void fillRegisteredNames();
     void setPageRange(int count, int position);
     void rebuildTextsAndPreview();
-    // Writes the records of `rows` as the side's file; a rewrite (not
+    // Writes the records of `table` as the side's file; a rewrite (not
     // `replace`) is refused while the side's tables never held the file.
-    template <class Row>
-    bool writeSideFile(const std::vector<Row>& rows, const QString& path, bool replace, bool backup, int command);
+    template <class Record>
+    bool writeSideFile(const RecordTable<Record>& table, const QString& path, bool replace, bool backup, int command);
     // The two sides, and a call of `f` with the side being edited.
-    AddressFormSide<AddressFormTables::AddressRow> addresseeSide();
-    AddressFormSide<AddressFormTables::SenderRow> senderSide();
+    AddressFormSide<AddressRecord> addresseeSide();
+    AddressFormSide<SenderRecord> senderSide();
     template <class F> decltype(auto) withEditedSide(F&& f)
     {
         return FormFields.SwitchNumber == 0 ? f(addresseeSide()) : f(senderSide());
     }
     // The side's file into its tables; true when records were read.
-    template <class Row> bool readSideFile(const AddressFormSide<Row>& side);
+    template <class Record> bool readSideFile(const AddressFormSide<Record>& side);
     // After a file of the edited side was chosen: the addressee's read waits
     // for the refresh timer, the sender's runs now.
     void readChosenFile(bool inUse);

@@ -121,21 +121,21 @@ void CMorvikView1::noteDataFilePath(const QString& path)
 
 // ---- reading ---------------------------------------------------------------
 
-AddressFormSide<AddressFormTables::AddressRow> CMorvikView1::addresseeSide()
+AddressFormSide<AddressRecord> CMorvikView1::addresseeSide()
 {
     return {Tables.AddressTable, Tables.AddressFileTable, Tables.PageToRowMap,
             Pages.AddressPage,   FormState.AddressFileEmpty, AddressPath};
 }
 
-AddressFormSide<AddressFormTables::SenderRow> CMorvikView1::senderSide()
+AddressFormSide<SenderRecord> CMorvikView1::senderSide()
 {
     return {Tables.SenderTable, Tables.SenderFileTable, Tables.PageToRowMap,
             Pages.SenderPage,   FormState.SenderFileEmpty, SenderPath};
 }
 
-template <class Row> bool CMorvikView1::readSideFile(const AddressFormSide<Row>& side)
+template <class Record> bool CMorvikView1::readSideFile(const AddressFormSide<Record>& side)
 {
-    using Traits = typename AddressFormSide<Row>::Traits;
+    using Traits = typename AddressFormSide<Record>::Traits;
     const bool edited = FormFields.SwitchNumber == Traits::Index;
     AddressFormFields& f = FormFields;
     if (edited) {
@@ -152,7 +152,6 @@ template <class Row> bool CMorvikView1::readSideFile(const AddressFormSide<Row>&
     if (!fileInUse(side.path))
         return false;
 
-    Tables.allocate();
     typename Traits::RecordTableType pageTable;
     typename Traits::RecordTableType fileTable;
     const ReadResult result = Traits::read(side.path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
@@ -168,10 +167,8 @@ template <class Row> bool CMorvikView1::readSideFile(const AddressFormSide<Row>&
         return false;
 
     const std::vector<int> cut = fieldsOverLimit(pageTable, result.recordCount);
-    for (int i = 0; i < AddressFormTables::Rows; ++i) {
-        side.pageTable[static_cast<size_t>(i)] = std::move(pageTable[i].fields);
-        side.fileTable[static_cast<size_t>(i)] = std::move(fileTable[i].fields);
-    }
+    side.pageTable = std::move(pageTable);
+    side.fileTable = std::move(fileTable);
     Pages.RecordCount = result.recordCount;
     side.fileEmpty = 0;
 
@@ -253,7 +250,6 @@ void CMorvikView1::onUnicodeFile()
     }
     const bool addressee = FormFields.SwitchNumber == 0;
     const bool both = FormFields.ASDojiPrint != 0;
-    Tables.allocate();
     // The edited side's tables go with its file; the other side's too when
     // it prints beside it.
     auto emptySide = [&](auto side, bool editedSide) {
@@ -299,7 +295,7 @@ void CMorvikView1::onFileNewData()
     withEditedSide([&](auto side) {
         using Side = decltype(side);
         using Traits = typename Side::Traits;
-        typename Side::RowType record{};
+        typename Side::Record record{};
         takeFormRecord(record);
         if (FormState.UnicodeFiles == 0 && !checkShiftJisFields())
             return;
@@ -308,8 +304,7 @@ void CMorvikView1::onFileNewData()
         if (path.isEmpty())
             return;
 
-        Tables.allocate();
-        std::vector rows(AddressFormTables::Rows, decltype(record){});
+        typename Side::Table rows;
         rows[0] = record;
         if (!writeSideFile(rows, path, true, false, 1))
             return;
@@ -356,7 +351,6 @@ void CMorvikView1::onFileOpenData()
         emptyRecordForm();
         enableNavigation(true);
         Pages.RecordCount = 0;
-        Tables.allocate();
         side.emptyTables();
         side.page = 1;
         if (Traits::Index == 0 && Labels.LabelMode == 0)
@@ -393,7 +387,6 @@ void CMorvikView1::switchDataFile(const QString& path)
     FormState.FormDirty = 0;
     emptyRecordForm();
     enableNavigation(true);
-    Tables.allocate();
     withEditedSide([&](auto side) {
         using Traits = typename decltype(side)::Traits;
         side.emptyTables();
@@ -423,7 +416,6 @@ void CMorvikView1::onFileCloseData()
     FormState.OneRecordPrintAvailable = 0;
     enableNavigation(false);
     Pages.RecordCount = 0;
-    Tables.allocate();
     if (addressee && FormControls.KeishoIkiSmall)
         FormControls.KeishoIkiSmall->hide();
     withEditedSide([](auto side) { side.emptyTables(); });
@@ -450,16 +442,14 @@ void CMorvikView1::onFileSaveAsData()
     const bool written = withEditedSide([&](auto side) {
         using Side = decltype(side);
         using Traits = typename Side::Traits;
-        using Row = typename Side::RowType;
         const QString path
             = chooseDataFile(true, QStringLiteral("別名の") + Traits::noun() + QStringLiteral("ファイルを作成する"));
         if (path.isEmpty())
             return false;
-        Row record{};
+        typename Side::Record record{};
         takeFormRecord(record);
         if (FormState.UnicodeFiles == 0 && !checkShiftJisFields())
             return false;
-        Tables.allocate();
 
         const int n = side.fileCount();
         // A new entry being typed is not the record of the current page (that
@@ -468,17 +458,17 @@ void CMorvikView1::onFileSaveAsData()
         // stays in the form, to be added to the new file.
         typingNew = FormFields.NewEntry != 0 && n > 0;
         const int fileRow = n == 0 ? 0 : typingNew ? -1 : side.fileRowOfPage(side.page, n);
-        std::vector<Row> rows = side.fileTable;
+        typename Side::Table rows = side.fileTable;
         if (n == 0)
-            std::fill(rows.begin(), rows.end(), Row{});
+            rows.clear();
         if (fileRow >= 0)
-            Side::copyFormFields(record, rows[static_cast<size_t>(fileRow)]);
+            Side::copyFormFields(record, rows[fileRow]);
         if (!writeSideFile(rows, path, true, false, 2))
             return false;
         if (fileRow >= 0) {
             const int pageRow = n == 0 ? 0 : side.page - 1;
-            side.fileTable[static_cast<size_t>(fileRow)] = rows[static_cast<size_t>(fileRow)];
-            Side::copyFormFields(record, side.pageTable[static_cast<size_t>(pageRow)]);
+            side.fileTable[fileRow] = rows[fileRow];
+            Side::copyFormFields(record, side.pageTable[pageRow]);
         }
         if (n == 0) {
             Pages.RecordCount = 1;

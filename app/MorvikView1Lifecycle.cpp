@@ -64,7 +64,6 @@ void CMorvikView1::onInitialUpdate()
     FormFields.PageNumber = 1;
     Pages.AddressPage = 1;
     Pages.SenderPage = 1;
-    Tables.allocate();
     PostcodeOptions.SearchEnabled = 1;
 
     readCommonSettings();

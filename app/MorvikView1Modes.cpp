@@ -233,9 +233,9 @@ void CMorvikView1::showEditedSidePage()
         if (fileInUse(otherPath) || !fileInUse(side.path))
             return;
         const int page = side.page;
-        if (page < 1 || page > static_cast<int>(side.pageTable.size()))
+        if (page < 1 || page > decltype(side)::Table::Capacity)
             return;
-        const auto& row = side.pageTable[static_cast<std::size_t>(page - 1)];
+        const auto& row = side.pageTable[page - 1];
         const auto& order = decltype(side)::Traits::FieldOrder;
         for (std::size_t i = 0; i < order.size(); ++i)
             FormFields.*order[i] = row[i];
@@ -367,9 +367,7 @@ void CMorvikView1::onSwitchToAddressee()
     f.PageNumber = 1;
     Pages.AddressPage = 1;
     Pages.SenderPage = 1;
-    if (!Tables.PageToRowMap.empty())
-        for (std::size_t i = 0; i < Tables.PageToRowMap.size(); ++i)
-            Tables.PageToRowMap[i] = static_cast<int>(i) + 1;
+    Tables.resetPageMap();
     f.KeishoIkiSmall = s.readInt(Common, QStringLiteral("Keisho Iki Small"), 0);
     OperationOptions.SideTorokumeiTensha = s.readInt(Common, QStringLiteral("A TorokumeiTensha"), 6);
     FormSettings.ListPrintPageYoshiMuki = s.readInt(Common, QStringLiteral("A ListPrintPageYoshiMuki"), 0);
@@ -406,8 +404,8 @@ void CMorvikView1::onToggleSimultaneousPrint()
     if (f.ASDojiPrint == 1) {
         // The combined print shows the unsaved form.
         const int page = Pages.AddressPage;
-        if (page >= 1 && page <= static_cast<int>(Tables.AddressTable.size())) {
-            AddressFormTables::AddressRow& r = Tables.AddressTable[static_cast<std::size_t>(page - 1)];
+        if (page >= 1 && page <= AddressRecordTable::Capacity) {
+            AddressRecord& r = Tables.AddressTable[page - 1];
             for (std::size_t i = 1; i < FormFieldOrder::Addressee.size(); ++i)
                 r[i] = f.*FormFieldOrder::Addressee[i];
         }

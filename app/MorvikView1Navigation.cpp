@@ -82,22 +82,21 @@ void CMorvikView1::loadPage(int page)
 {
     AddressFormFields& f = FormFields;
     const bool addressee = f.SwitchNumber == 0;
-    const std::size_t rows = addressee ? Tables.AddressTable.size() : Tables.SenderTable.size();
     // A page the tables do not reach changes nothing; page 0 (the side's
     // last record was just deleted) shows an empty record.
-    if (page >= 1 && static_cast<std::size_t>(page) > rows)
+    if (page > AddressFormTables::Rows)
         return;
-    const auto row = static_cast<std::size_t>(std::max(page - 1, 0));
+    const int row = std::max(page - 1, 0);
     // A file may hold longer fields than the form takes; the form shows them
     // cut to its limit (the read has told the user so).
     if (addressee) {
-        const AddressFormTables::AddressRow empty{};
-        const AddressFormTables::AddressRow& r = page >= 1 ? Tables.AddressTable[row] : empty;
+        const AddressRecord empty{};
+        const AddressRecord& r = page >= 1 ? Tables.AddressTable[row] : empty;
         for (std::size_t i = 0; i < FormFieldOrder::Addressee.size(); ++i)
             f.*FormFieldOrder::Addressee[i] = r[i].left(AddressRecord::inputLimit(static_cast<int>(i)));
     } else {
-        const AddressFormTables::SenderRow empty{};
-        const AddressFormTables::SenderRow& r = page >= 1 ? Tables.SenderTable[row] : empty;
+        const SenderRecord empty{};
+        const SenderRecord& r = page >= 1 ? Tables.SenderTable[row] : empty;
         for (std::size_t i = 0; i < FormFieldOrder::Sender.size(); ++i)
             f.*FormFieldOrder::Sender[i] = r[i].left(SenderRecord::inputLimit(static_cast<int>(i)));
     }
@@ -270,17 +269,11 @@ void CMorvikView1::onNewEntry()
             const QSignalBlocker block(list);
             list->clear();
             if (addressee) {
-                for (const AddressFormTables::AddressRow& r : Tables.AddressTable) {
-                    if (r[0].isEmpty())
-                        break;
-                    list->addItem(r[0]);
-                }
+                for (int i = 0, n = Tables.AddressTable.count(); i < n; ++i)
+                    list->addItem(Tables.AddressTable[i][0]);
             } else {
-                for (const AddressFormTables::SenderRow& r : Tables.SenderTable) {
-                    if (r[0].isEmpty())
-                        break;
-                    list->addItem(r[0]);
-                }
+                for (int i = 0, n = Tables.SenderTable.count(); i < n; ++i)
+                    list->addItem(Tables.SenderTable[i][0]);
             }
             setPageControls(page);
             loadPage(page);

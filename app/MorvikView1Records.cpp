@@ -38,9 +38,6 @@ constexpr int AddCommand = 3233;
 constexpr int OverwriteCommand = 3234;
 constexpr int DeleteCommand = 3231;
 
-using AddressRow = AddressFormTables::AddressRow;
-using SenderRow = AddressFormTables::SenderRow;
-
 const QString Common = QStringLiteral("Common");
 
 platform::MbIcon iconOf(DataMessage::Icon icon)
@@ -56,17 +53,9 @@ platform::MbIcon iconOf(DataMessage::Icon icon)
     return platform::MbIcon::Exclamation;
 }
 
-template <class Record, class Row> Record recordOf(const Row& row)
+template <class Record> bool shiftJisRefused(QWidget* parent, const Record& record)
 {
-    Record record;
-    for (size_t i = 0; i < row.size() && i < record.fields.size(); ++i)
-        record.fields[i] = row[i];
-    return record;
-}
-
-template <class Record, class Row> bool shiftJisRefused(QWidget* parent, const Row& row)
-{
-    const ShiftJisFault fault = RecordChecks::firstShiftJisFault(recordOf<Record>(row));
+    const ShiftJisFault fault = RecordChecks::firstShiftJisFault(record);
     if (!fault.found())
         return false;
     const DataMessage m = DataFileMessages::shiftJisRefusal(Record::caption(fault.field));
@@ -74,10 +63,6 @@ template <class Record, class Row> bool shiftJisRefused(QWidget* parent, const R
     return true;
 }
 
-template <class Row> std::span<Row> rowsOf(std::vector<Row>& table)
-{
-    return std::span<Row>(table);
-}
 } // namespace
 
 void showDataMessage(QWidget* parent, const DataMessage& m)
@@ -128,7 +113,7 @@ int CMorvikView1::runModal(QDialog& dialog)
     return RunModalDialog ? RunModalDialog(dialog) : dialog.exec();
 }
 
-template <class Row> void CMorvikView1::takeFormRecord(Row& row)
+template <class Record> void CMorvikView1::takeFormRecord(Record& record)
 {
     updateData(true);
     if (FormFields.Torokumei.isEmpty()) {
@@ -136,19 +121,19 @@ template <class Row> void CMorvikView1::takeFormRecord(Row& row)
         if (FormControls.Torokumei)
             FormControls.Torokumei->setEditText(FormFields.Torokumei);
     }
-    const auto& order = AddressFormSideTraits<Row>::FieldOrder;
+    const auto& order = AddressFormSideTraits<Record>::FieldOrder;
     for (size_t i = 0; i < order.size(); ++i)
-        row[i] = FormFields.*order[i];
+        record.fields[i] = FormFields.*order[i];
 }
-template void CMorvikView1::takeFormRecord(AddressRow& row);
-template void CMorvikView1::takeFormRecord(SenderRow& row);
+template void CMorvikView1::takeFormRecord(AddressRecord& record);
+template void CMorvikView1::takeFormRecord(SenderRecord& record);
 
 bool CMorvikView1::checkShiftJisFields()
 {
     return withEditedSide([this](auto side) {
-        typename decltype(side)::RowType row{};
-        takeFormRecord(row);
-        return !shiftJisRefused<typename decltype(side)::Record>(this, row);
+        typename decltype(side)::Record record{};
+        takeFormRecord(record);
+        return !shiftJisRefused(this, record);
     });
 }
 
@@ -160,14 +145,12 @@ void CMorvikView1::fillRegisteredNames()
     const QString shown = FormControls.Torokumei->currentText();
     FormControls.Torokumei->clear();
     QStringList names;
-    if (Tables.allocated()) {
-        withEditedSide([&names](auto side) {
-            const int n = side.pageCount();
-            names.reserve(n);
-            for (int i = 0; i < n; ++i)
-                names << side.pageTable[static_cast<size_t>(i)][0];
-        });
-    }
+    withEditedSide([&names](auto side) {
+        const int n = side.pageCount();
+        names.reserve(n);
+        for (int i = 0; i < n; ++i)
+            names << side.pageTable[i][0];
+    });
     FormControls.Torokumei->addItems(names);
     FormControls.Torokumei->setEditText(shown);
 }
@@ -186,30 +169,25 @@ void CMorvikView1::rebuildTextsAndPreview()
     drawPreview();
 }
 
-template <class Row>
-bool CMorvikView1::writeSideFile(const std::vector<Row>& rows, const QString& path, bool replace, bool backup,
+template <class Record>
+bool CMorvikView1::writeSideFile(const RecordTable<Record>& table, const QString& path, bool replace, bool backup,
                                  int command)
 {
-    using Traits = AddressFormSideTraits<Row>;
+    using Traits = AddressFormSideTraits<Record>;
     if (!replace && !tablesHoldFile_[Traits::Index] && QFileInfo(path).size() > 0) {
         refuseUnloadedRewrite(this, Traits::Side);
         return false;
     }
-    std::vector<typename Traits::Record> records;
-    const int n = RecordCommands::count(std::span<const Row>(rows));
-    records.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        records.push_back(recordOf<typename Traits::Record>(rows[static_cast<size_t>(i)]));
     const WriteResult result
-        = DataFileWriter::write(records, path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
+        = DataFileWriter::write(table.rows().first(static_cast<size_t>(table.count())), path, static_cast<DataEncoding>(FormState.UnicodeFiles != 0),
                                 replace ? DataFileWriter::Mode::Replace : DataFileWriter::Mode::Rewrite, backup);
     if (const auto m = DataFileMessages::forWrite(Traits::Side, static_cast<DataFileMessages::WriteCommand>(command),
                                                   result))
         showDataMessage(this, *m);
     return result.ok();
 }
-template bool CMorvikView1::writeSideFile(const std::vector<AddressRow>&, const QString&, bool, bool, int);
-template bool CMorvikView1::writeSideFile(const std::vector<SenderRow>&, const QString&, bool, bool, int);
+template bool CMorvikView1::writeSideFile(const AddressRecordTable&, const QString&, bool, bool, int);
+template bool CMorvikView1::writeSideFile(const SenderRecordTable&, const QString&, bool, bool, int);
 
 void CMorvikView1::onDataAdd()
 {
@@ -217,14 +195,13 @@ void CMorvikView1::onDataAdd()
         platform::beep();
         return;
     }
-    Tables.allocate();
     const bool addressee = FormFields.SwitchNumber == 0;
     const bool shift = FormState.ShiftDown != 0;
     const bool backup = OperationOptions.FileBackup == 1;
     const QString caption = addressee ? QStringLiteral("宛先データ") : QStringLiteral("差出人データ");
     const bool checkShiftJis = FormState.UnicodeFiles == 0;
 
-    AddressRow taken{};
+    AddressRecord taken{};
     if (FormState.CopyMode != 0) {
         FormState.CopyMode = 0;
         taken = Tables.CopyBuffer;
@@ -233,9 +210,9 @@ void CMorvikView1::onDataAdd()
     } else if (addressee) {
         takeFormRecord(taken);
     } else {
-        SenderRow s{};
+        SenderRecord s{};
         takeFormRecord(s);
-        std::copy(s.begin(), s.end(), taken.begin());
+        std::copy(s.fields.begin(), s.fields.end(), taken.fields.begin());
     }
     taken[AddressRecord::CheckMark].clear();
 
@@ -243,9 +220,9 @@ void CMorvikView1::onDataAdd()
     int count = 0;
     const bool added = withEditedSide([&](auto side) {
         using Side = decltype(side);
-        typename Side::RowType record{};
-        std::copy_n(taken.begin(), record.size(), record.begin());
-        if (checkShiftJis && shiftJisRefused<typename Side::Record>(this, record))
+        typename Side::Record record{};
+        std::copy_n(taken.fields.begin(), record.fields.size(), record.fields.begin());
+        if (checkShiftJis && shiftJisRefused(this, record))
             return false;
         const auto savedPages = side.pageTable;
         const auto savedFile = side.fileTable;
@@ -253,8 +230,8 @@ void CMorvikView1::onDataAdd()
             side.emptyTables();
         const int n = side.pageCount();
         const int at = std::clamp(shift ? side.page - 1 : n, 0, n);
-        if (!RecordCommands::insert(rowsOf(side.pageTable), at, record)
-            || !RecordCommands::insert(rowsOf(side.fileTable), at, record)
+        if (!RecordCommands::insert(side.pageTable.rows(), at, record)
+            || !RecordCommands::insert(side.fileTable.rows(), at, record)
             || !writeSideFile(side.fileTable, side.path, false, backup, 0)) {
             side.pageTable = savedPages;
             side.fileTable = savedFile;
@@ -343,7 +320,7 @@ void CMorvikView1::showDeleteNotice()
 
 void CMorvikView1::onDataOverwrite()
 {
-    if (!dataOverwriteAvailable() || !Tables.allocated())
+    if (!dataOverwriteAvailable())
         return;
     const bool addressee = FormFields.SwitchNumber == 0;
     const QString caption = addressee ? QStringLiteral("宛先データ") : QStringLiteral("差出人データ");
@@ -356,7 +333,7 @@ void CMorvikView1::onDataOverwrite()
 
     const bool written = withEditedSide([&](auto side) {
         using Side = decltype(side);
-        typename Side::RowType record{};
+        typename Side::Record record{};
         takeFormRecord(record);
         if (checkShiftJis && shiftJisRefused<typename Side::Record>(this, record))
             return false;
@@ -366,8 +343,8 @@ void CMorvikView1::onDataOverwrite()
             return false;
         const auto savedPages = side.pageTable;
         const auto savedFile = side.fileTable;
-        Side::copyFormFields(record, side.pageTable[static_cast<size_t>(p - 1)]);
-        Side::copyFormFields(record, side.fileTable[static_cast<size_t>(fileRow)]);
+        Side::copyFormFields(record, side.pageTable[p - 1]);
+        Side::copyFormFields(record, side.fileTable[fileRow]);
         if (!writeSideFile(side.fileTable, side.path, false, backup, 0)) {
             side.pageTable = savedPages;
             side.fileTable = savedFile;
@@ -386,7 +363,7 @@ void CMorvikView1::onDataOverwrite()
 
 void CMorvikView1::onDataDelete()
 {
-    if (!dataOverwriteAvailable() || !Tables.allocated())
+    if (!dataOverwriteAvailable())
         return;
     const bool addressee = FormFields.SwitchNumber == 0;
     if (platform::messageBox(this,
@@ -406,8 +383,8 @@ void CMorvikView1::onDataDelete()
             return false;
         const auto savedPages = side.pageTable;
         const auto savedFile = side.fileTable;
-        RecordCommands::remove(rowsOf(side.pageTable), p - 1);
-        RecordCommands::remove(rowsOf(side.fileTable), fileRow);
+        RecordCommands::remove(side.pageTable.rows(), p - 1);
+        RecordCommands::remove(side.fileTable.rows(), fileRow);
         if (!writeSideFile(side.fileTable, side.path, false, backup, 0)) {
             side.pageTable = savedPages;
             side.fileTable = savedFile;

@@ -9,7 +9,7 @@ namespace {
 
 struct Closing {
     AddressFormFields fields;
-    std::vector<int> map;
+    PageToRowMap map{};
     AddressFormCloseWriter::Input input{fields};
 
     Closing()
@@ -29,7 +29,7 @@ struct Closing {
         input.senderPage = 5;
         input.sideTorokumeiTensha = 2;
         for (int i = 0; i < 3000; ++i)
-            map.push_back(i + 1);
+            map[static_cast<size_t>(i)] = i + 1;
         input.pageToRowMap = &map;
     }
 };

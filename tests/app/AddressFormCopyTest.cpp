@@ -35,7 +35,7 @@ AddressFormFields filledFields(int switchNumber)
 
 TEST(AddressFormCopy, AddresseeModeTakesTheWholeAddresseeRecord)
 {
-    AddressFormTables::AddressRow buffer;
+    AddressRecord buffer;
     buffer[17] = "#C";
     AddressFormCopy::take(filledFields(0), buffer);
     const QStringList expected = {"登録", "100-0001", "東京都千代田区", "千代田１－１", "会社", "部署", "部長",
@@ -47,14 +47,14 @@ TEST(AddressFormCopy, AddresseeModeTakesTheWholeAddresseeRecord)
 
 TEST(AddressFormCopy, SenderModeTakesTheOtherLinesAndKeepsTheRest)
 {
-    AddressFormTables::AddressRow buffer;
-    for (size_t i = 0; i < buffer.size(); ++i)
+    AddressRecord buffer;
+    for (int i = 0; i < AddressRecord::FieldCount; ++i)
         buffer[i] = QStringLiteral("old%1").arg(i);
     AddressFormCopy::take(filledFields(1), buffer);
     EXPECT_EQ(buffer[7], "山田太郎");
     EXPECT_EQ(buffer[8], "その他1");
     EXPECT_EQ(buffer[9], "その他2");
-    for (size_t i = 10; i < buffer.size(); ++i)
+    for (int i = 10; i < AddressRecord::FieldCount; ++i)
         EXPECT_EQ(buffer[i], QStringLiteral("old%1").arg(i)) << "place " << i << " keeps what it held";
 }
 

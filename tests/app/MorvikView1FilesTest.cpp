@@ -375,7 +375,6 @@ TEST(DataFileCommands, SenderFileCommandsLeaveTheAddresseeSideAlone)
     ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s)}, address, DataEncoding::ShiftJis));
     b.store.writeString(u"FileAtesaki"_s, u"Path"_s, address);
     auto f = b.form(1, QString(), DataEncoding::ShiftJis);
-    f->Tables.allocate();
     f->Tables.AddressTable[0][0] = u"赤井"_s;
 
     type(*f, u"本社"_s);

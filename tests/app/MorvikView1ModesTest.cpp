@@ -109,10 +109,9 @@ void loadRecords(CMorvikView1& form, int count, const QString& path = QStringLit
 {
     form.FormFields.FilePathText = path;
     form.AddressPath = path;
-    form.Tables.allocate();
     form.FormControls.Torokumei->clear();
     for (int i = 0; i < count; ++i) {
-        auto& row = form.Tables.AddressTable[static_cast<std::size_t>(i)];
+        auto& row = form.Tables.AddressTable[i];
         row[0] = QStringLiteral("R%1").arg(i + 1);
         row[2] = QStringLiteral("住所%1").arg(i + 1);
         row[7] = QStringLiteral("名前%1").arg(i + 1);
