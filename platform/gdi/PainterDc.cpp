@@ -169,7 +169,9 @@ void PainterDc::deviceShape(const ShapeCall& shape)
     if (shape.pen.style != PS_NULL) {
         pen = QPen(toQColor(shape.pen.color));
         pen.setWidthF(shape.penPixels > 0 ? shape.penPixels : 1.0);
-        pen.setCapStyle(Qt::RoundCap);
+        // A one-pixel line stops short of its end point, as GDI draws it up
+        // to but not including that point; wider pens have round ends.
+        pen.setCapStyle(shape.penPixels > 1 ? Qt::RoundCap : Qt::FlatCap);
         pen.setJoinStyle(Qt::RoundJoin);
         if (shape.pen.style == PS_DOT || shape.pen.style == PS_DASH) {
             // Styled pens are hairlines; the pattern keeps its look at any resolution.
@@ -183,6 +185,11 @@ void PainterDc::deviceShape(const ShapeCall& shape)
     }
     const bool isLine = shape.kind == ShapeCall::Line || shape.kind == ShapeCall::Polyline;
     QBrush brush = isLine ? QBrush(Qt::NoBrush) : toQBrush(shape.brush);
+    // Shapes keep GDI's exclusive right and bottom edges: the outline runs
+    // along the last pixels inside the rectangle. A rectangle without an
+    // outline is one pixel narrower and lower still, as in GDI.
+    const QRectF inner = shape.rect.adjusted(0, 0, -1, -1);
+    const QRectF rectangleArea = pen.style() == Qt::NoPen ? inner : shape.rect;
     // In OPAQUE mode the gaps of a hatch take the background colour.
     if (!isLine && shape.brush.style == BS_HATCHED && shape.bkMode == OPAQUE) {
         QPainterPath under;
@@ -197,14 +204,11 @@ void PainterDc::deviceShape(const ShapeCall& shape)
             under.addRoundedRect(shape.rect, shape.corner.width() / 2, shape.corner.height() / 2);
             break;
         default:
-            under.addRect(shape.rect);
+            under.addRect(shape.kind == ShapeCall::Rectangle ? rectangleArea : shape.rect);
         }
         m_painter.fillPath(under, toQColor(shape.bkColor));
     }
 
-    // Shapes keep GDI's exclusive right and bottom edges: the outline runs
-    // along the last pixels inside the rectangle.
-    const QRectF inner = shape.rect.adjusted(0, 0, -1, -1);
     m_painter.setPen(pen);
     m_painter.setBrush(brush);
     switch (shape.kind) {
@@ -220,7 +224,7 @@ void PainterDc::deviceShape(const ShapeCall& shape)
         break;
     case ShapeCall::Rectangle:
         if (pen.style() == Qt::NoPen)
-            m_painter.fillRect(shape.rect, brush);
+            m_painter.fillRect(rectangleArea, brush);
         else
             m_painter.drawRect(inner);
         break;

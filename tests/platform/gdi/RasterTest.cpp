@@ -185,6 +185,15 @@ TEST_F(Raster, ShapesKeepExclusiveRightAndBottomEdges)
         dc.selectObject(Brush::null());
         dc.selectObject(Pen::solid(0, rgb(0, 255, 0)));
         dc.rectangle(50, 10, 60, 20);
+        // A one-pixel line stops before its end point.
+        dc.moveTo(10, 40);
+        dc.lineTo(20, 40);
+        dc.moveTo(10, 50);
+        dc.lineTo(10, 60);
+        // Without an outline a rectangle loses its last column and row too.
+        dc.selectObject(Pen::null());
+        dc.selectObject(Brush::solid(rgb(0, 0, 255)));
+        dc.rectangle(70, 10, 80, 20);
     }
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(19, 19), qRgb(255, 0, 0));
@@ -197,6 +206,15 @@ TEST_F(Raster, ShapesKeepExclusiveRightAndBottomEdges)
     EXPECT_EQ(image.pixel(50, 15), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(59, 15), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(55, 15), qRgb(0, 0, 0)); // null brush leaves the inside
+    EXPECT_EQ(image.pixel(10, 40), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(19, 40), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(20, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(10, 59), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(10, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(70, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(78, 18), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(79, 15), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(75, 19), qRgb(0, 0, 0));
 }
 
 TEST_F(Raster, HatchAndDotsLeaveGaps)
