@@ -5,9 +5,10 @@
 #   eval "$(scripts/start-cups.sh)"
 #
 # sets CUPS_SERVER (the private server's socket; libcups and Qt's CUPS plugin
-# read it), MORVIK_CUPS_QUEUE (the queue) and MORVIK_CUPS_OUTPUT (the folder
-# where cups-pdf writes every job as a PDF). Only those lines go to stdout;
-# everything else goes to stderr.
+# read it), MORVIK_CUPS_QUEUE (the queue), MORVIK_CUPS_OUTPUT (the folder
+# where cups-pdf writes every job as a PDF) and MORVIK_CUPS_LOG (the folder of
+# the server's and cups-pdf's logs). Only those lines go to stdout; everything
+# else goes to stderr.
 #
 # The server lives in its own folder ($MORVIK_CUPS_DIR, by default
 # /tmp/morvik-cups-<uid>) with its own socket, so it never touches a CUPS the
@@ -38,8 +39,8 @@ done
 [[ -r $ppd ]] || give_up "the cups-pdf PPD $ppd is missing"
 
 emit() {
-  printf 'export CUPS_SERVER=%q; export MORVIK_CUPS_QUEUE=%q; export MORVIK_CUPS_OUTPUT=%q\n' \
-    "$sock" "$queue" "$base/out"
+  printf 'export CUPS_SERVER=%q; export MORVIK_CUPS_QUEUE=%q; export MORVIK_CUPS_OUTPUT=%q; export MORVIK_CUPS_LOG=%q\n' \
+    "$sock" "$queue" "$base/out" "$base/log"
   if margin_queue_ready; then
     printf 'export MORVIK_CUPS_MARGIN_QUEUE=%q\n' "$margin_queue"
   fi

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
@@ -89,6 +90,25 @@ protected:
         return {};
     }
 
+    // What the server and cups-pdf logged last, for a job that left no PDF.
+    std::string serverLogs() const
+    {
+        const QString dir = qEnvironmentVariable("MORVIK_CUPS_LOG");
+        if (dir.isEmpty())
+            return {};
+        std::string text;
+        const QStringList logs = QDir(dir).entryList({QStringLiteral("error_log"), QStringLiteral("cups-pdf-*_log")},
+                                                     QDir::Files);
+        for (const QString& name : logs) {
+            QFile file(QDir(dir).filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray content = file.readAll();
+            text += "\n--- " + name.toStdString() + " (end) ---\n" + content.right(1500).toStdString();
+        }
+        return text;
+    }
+
     QString queue;
     QString output;
     std::unique_ptr<QLockFile> queueLock;
@@ -113,7 +133,7 @@ TEST_F(CupsPrintTest, EnvelopeReachesThePrinterAtItsSizeWithTheMarkInPlace)
 
     const QString pdf = waitForNewPdf(before);
     ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString()
-                                << " within 90 s";
+                                << " within 90 s" << serverLogs();
     const auto facts = morvik::test::pdfFacts(pdf);
     ASSERT_TRUE(facts.ok) << facts.error.toStdString();
     EXPECT_EQ(facts.pages, 1);
@@ -147,7 +167,7 @@ TEST_F(CupsPrintTest, LandscapePageKeepsItsLayout)
     const auto result = loop.print();
     ASSERT_TRUE(result.printed()) << result.message.toStdString();
     const QString pdf = waitForNewPdf(before);
-    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF within 90 s";
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF within 90 s" << serverLogs();
     const auto facts = morvik::test::pdfFacts(pdf);
     EXPECT_NEAR(facts.pageSizePt.width(), 595.0, 1.0);
     EXPECT_NEAR(facts.pageSizePt.height(), 842.0, 1.0);
@@ -184,7 +204,7 @@ TEST_F(CupsPrintTest, PrinterOriginIsThePrintableCorner)
     EXPECT_EQ(platform::PrinterCaps::offsetToWholeMm(view.caps.physicalOffsetY, view.caps.logPixelsY), 13);
 
     const QString pdf = waitForNewPdf(before);
-    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF within 90 s";
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF within 90 s" << serverLogs();
     const auto facts = morvik::test::pdfFacts(pdf);
     EXPECT_NEAR(facts.pageSizePt.width(), 595.0, 1.0);
     EXPECT_NEAR(facts.pageSizePt.height(), 842.0, 1.0);
