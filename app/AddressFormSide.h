@@ -129,8 +129,7 @@ template <class RecordType> struct AddressFormSide {
     void resetPageMap() const
     {
         if constexpr (Traits::HasPageMap)
-            for (size_t i = 0; i < pageToRow.size(); ++i)
-                pageToRow[i] = static_cast<int>(i) + 1;
+            resetPageToRowMap(pageToRow);
     }
 
     // The form's fields of `from` into `to`; what is no form field stays.

@@ -9,8 +9,7 @@ AddressFormTables::AddressFormTables() : SelectedPrintTable(MaxRecords)
 
 void AddressFormTables::resetPageMap()
 {
-    for (size_t i = 0; i < PageToRowMap.size(); ++i)
-        PageToRowMap[i] = static_cast<int>(i) + 1;
+    resetPageToRowMap(PageToRowMap);
 }
 
 void AddressFormTables::clear()

@@ -14,4 +14,11 @@ using AddressRecordTable = RecordTable<AddressRecord>;
 // file-order table.
 using PageToRowMap = std::array<int, MaxDataRecords>;
 
+// Page p on file row p: the map before the address list reorders the pages.
+inline void resetPageToRowMap(PageToRowMap& map)
+{
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<int>(i) + 1;
+}
+
 } // namespace morvik
