@@ -278,6 +278,12 @@ private:
     // typing kept, the user asked. False when the user stays; the form is
     // back on `from`.
     bool beginSideSwitch(int from, const QString& question);
+    // What both sides of an envelope share, into the layout section: the free
+    // size's dimensions, both-sides printing and the flap.
+    void storeSharedEnvelopeValues();
+    // The form on side `side` (0 addressee, 1 sender) with that side's
+    // working texts, on its first page and out of new-entry mode.
+    void enterSide(int side);
     // After a side switch: the page of the side now edited into the form,
     // when that side has a file and the side left has none.
     void showEditedSidePage();

@@ -244,6 +244,34 @@ void CMorvikView1::showEditedSidePage()
     });
 }
 
+void CMorvikView1::storeSharedEnvelopeValues()
+{
+    const AddressFormFields& f = FormFields;
+    platform::Registry& s = *store_;
+    const QString& section = LayoutSectionName;
+    if (Envelope.freeSize) {
+        s.writeInt(section, QStringLiteral("FutoHaba"), f.FutoHaba);
+        s.writeInt(section, QStringLiteral("FutoNagasa"), f.FutoNagasa);
+    }
+    s.writeInt(section, QStringLiteral("ASDojiPrint"), f.ASDojiPrint);
+    s.writeInt(section, QStringLiteral("Futa"), f.Futa);
+}
+
+void CMorvikView1::enterSide(int side)
+{
+    AddressFormFields& f = FormFields;
+    f.SwitchNumber = side;
+    store_->writeInt(Common, QStringLiteral("SwitchNumber"), side);
+    f.NewEntry = 0;
+    {
+        const QSignalBlocker block(FormControls.Torokumei);
+        FormControls.Torokumei->clear();
+    }
+    fillFromWorkingTexts(side);
+    FormControls.PageSpin->setRange(1, 1);
+    f.PageNumber = 1;
+}
+
 void CMorvikView1::onSwitchToSender()
 {
     AddressFormFields& f = FormFields;
@@ -255,10 +283,7 @@ void CMorvikView1::onSwitchToSender()
 
     const QString& section = LayoutSectionName;
     if (Labels.LabelMode == 0) {
-        if (Envelope.freeSize) {
-            s.writeInt(section, QStringLiteral("FutoHaba"), f.FutoHaba);
-            s.writeInt(section, QStringLiteral("FutoNagasa"), f.FutoNagasa);
-        }
+        storeSharedEnvelopeValues();
         if (FormSettings.FutoMuki > 0 && s.readInt(section, QStringLiteral("S FutoMuki"), 0) != 0) {
             s.writeInt(section, QStringLiteral("S FutoMuki"), FormSettings.FutoMuki);
             FormSettings.SMojiMuki = 1;
@@ -270,8 +295,6 @@ void CMorvikView1::onSwitchToSender()
             FormSettings.SMojiMuki = 1;
             s.writeInt(section, QStringLiteral("S MojiMuki"), 1);
         }
-        s.writeInt(section, QStringLiteral("ASDojiPrint"), f.ASDojiPrint);
-        s.writeInt(section, QStringLiteral("Futa"), f.Futa);
         s.writeInt(section, QStringLiteral("A UpsideDown"), f.UpSideDown);
     }
     s.writeInt(section, QStringLiteral("A Mibun"), f.MibunPosition);
@@ -285,17 +308,7 @@ void CMorvikView1::onSwitchToSender()
         s.writeInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), row);
     }
     s.writeInt(Common, QStringLiteral("A TorokumeiTensha"), OperationOptions.SideTorokumeiTensha);
-    f.SwitchNumber = 1;
-    s.writeInt(Common, QStringLiteral("SwitchNumber"), 1);
-    f.NewEntry = 0;
-
-    {
-        const QSignalBlocker block(FormControls.Torokumei);
-        FormControls.Torokumei->clear();
-    }
-    fillFromWorkingTexts(1);
-    FormControls.PageSpin->setRange(1, 1);
-    f.PageNumber = 1;
+    enterSide(1);
     {
         const QSignalBlocker block(FormControls.Page);
         updateData(false);
@@ -336,14 +349,9 @@ void CMorvikView1::onSwitchToAddressee()
 
     const QString& section = LayoutSectionName;
     if (Labels.LabelMode == 0) {
-        if (Envelope.freeSize) {
-            s.writeInt(section, QStringLiteral("FutoHaba"), f.FutoHaba);
-            s.writeInt(section, QStringLiteral("FutoNagasa"), f.FutoNagasa);
-        }
+        storeSharedEnvelopeValues();
         if (FormSettings.FutoMuki > 0 && s.readInt(section, QStringLiteral("A FutoMuki"), 0) != 0)
             s.writeInt(section, QStringLiteral("A FutoMuki"), FormSettings.FutoMuki);
-        s.writeInt(section, QStringLiteral("ASDojiPrint"), f.ASDojiPrint);
-        s.writeInt(section, QStringLiteral("Futa"), f.Futa);
         s.writeInt(section, QStringLiteral("S UpsideDown"), f.UpSideDown);
         s.writeInt(section, QStringLiteral("S Date"), FormSettings.SenderDate);
         if (FormSettings.SenderDate == 1)
@@ -354,17 +362,7 @@ void CMorvikView1::onSwitchToAddressee()
     if (f.NewEntry == 0)
         s.writeInt(QStringLiteral("FileSashidas"), QStringLiteral("Page"), Pages.SenderPage);
     s.writeInt(Common, QStringLiteral("S TorokumeiTensha"), OperationOptions.SideTorokumeiTensha);
-    f.SwitchNumber = 0;
-    s.writeInt(Common, QStringLiteral("SwitchNumber"), 0);
-    f.NewEntry = 0;
-
-    {
-        const QSignalBlocker block(FormControls.Torokumei);
-        FormControls.Torokumei->clear();
-    }
-    fillFromWorkingTexts(0);
-    FormControls.PageSpin->setRange(1, 1);
-    f.PageNumber = 1;
+    enterSide(0);
     Pages.AddressPage = 1;
     Pages.SenderPage = 1;
     Tables.resetPageMap();
