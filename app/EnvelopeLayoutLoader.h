@@ -13,6 +13,8 @@
 
 #include "settings/LayoutValues.h"
 #include "settings/LineAttributes.h"
+#include "settings/SideNotePreset.h"
+#include "settings/StampMarks.h"
 
 #include <QDate>
 #include <QString>
@@ -32,42 +34,6 @@ inline constexpr int MinFreeLength = 140;
 inline constexpr int MaxFreeDimension = 999;
 inline constexpr int MaxFlap = 300;
 } // namespace EnvelopeLimits
-
-// The side note preset named by "A WakiIndex" ("Common\Waki" + two digits).
-struct SideNotePreset {
-    QString text;             // "WakiMoji"
-    int frame = 0;
-    int size = 32;
-    int charSet = 128;
-    QString face = QStringLiteral("ＭＳ ゴシック");
-    int colour = 0;
-    int direction = 0;
-};
-
-// The stamp marks of "Ukebarai" as the addressee side prints them.
-struct StampMarks {
-    int print = 0;
-    int feeKind = 0;          // "RyokinShurui"
-    int reference = 0;        // "Seiribango"
-    int feeNote = 0;          // "RyokinKono"
-    QString office;           // "Yubinkyoku"
-    QString officeRomaji;     // international form only
-    QString approvalNumber;   // "ShoninBango"
-    int yearType = 1;         // 0 western, 1 Reiwa; negative: no year
-    QString year;             // "YukokigenSeireki" or "YukokigenReiwa" by the year type
-    QString month;
-    QString day;
-    int validity = 0;         // "Yukokigen"
-    QString addedWords;       // "TsuikiKotoba"
-    QString postingOffice;    // "Sashidashikyoku"
-    QString mark;             // "Hyokimoji"
-    QString markOutside;      // "HyokimojiWakugai"
-    int deliveryMargin = 0;   // "Sotatsuyoyu"
-    int shape = 0;
-    int size = 25;
-    int charSet = 128;
-    QString face;             // "FontStamp", or "FontStamp Kokusai" on the international form
-};
 
 struct EnvelopeLayout {
     // size
