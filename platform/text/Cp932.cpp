@@ -68,8 +68,34 @@ CharFault locateFault(QStringView text)
 
 } // namespace
 
-EncodeResult Cp932::encode(QStringView text)
+char16_t Cp932::windowsTwin(char16_t c)
 {
+    switch (c) {
+    case u'\u301C': return u'\uFF5E';  // 〜 → ～
+    case u'\u2212': return u'\uFF0D';  // − → －
+    case u'\u2016': return u'\u2225';  // ‖ → ∥
+    case u'\u00A2': return u'\uFFE0';  // ¢ → ￠
+    case u'\u00A3': return u'\uFFE1';  // £ → ￡
+    case u'\u00AC': return u'\uFFE2';  // ¬ → ￢
+    case u'\u2014': return u'\u2015';  // — → ―
+    default: return c;
+    }
+}
+
+QString Cp932::withWindowsTwins(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar& c : out)
+        c = QChar(windowsTwin(c.unicode()));
+    return out;
+}
+
+EncodeResult Cp932::encode(QStringView typed)
+{
+    // The twins are stored as their Windows form, so the round trip below
+    // compares with that form; faults still name the character as typed.
+    const QString windows = withWindowsTwins(typed);
+    const QStringView text = windows;
     EncodeResult result;
     const qsizetype stop = rawEncode(text, result.bytes);
     if (stop >= 0) {
@@ -77,15 +103,17 @@ EncodeResult Cp932::encode(QStringView text)
         // A fault on an odd byte offset cannot happen (iconv stops on whole
         // UTF-16 units), but keep the index inside the text regardless.
         const qsizetype index = qMin(stop / 2, text.size() - 1);
-        result.fault = CharFault{index, codePointAt(text, index)};
+        result.fault = CharFault{index, codePointAt(typed, index)};
         return result;
     }
     QString back;
     if (rawDecode(result.bytes, back) >= 0 || back != text) {
         result.bytes.clear();
         result.fault = locateFault(text);
-        if (!result.fault.found())  // cannot happen; never report success falsely
-            result.fault = CharFault{0, text.isEmpty() ? 0 : codePointAt(text, 0)};
+        if (result.fault.found())
+            result.fault.character = codePointAt(typed, result.fault.index);
+        else  // cannot happen; never report success falsely
+            result.fault = CharFault{0, typed.isEmpty() ? 0 : codePointAt(typed, 0)};
     }
     return result;
 }

@@ -122,7 +122,7 @@ TEST(DataFileWriter, FieldsThatCannotBeStoredAreRefusedAndTheFileKept)
         char32_t character;
     } rows[] = {
         {"kanji_outside_shift_jis", DataEncoding::ShiftJis, AddressRecord::Namae, u"吉\U00020BB7"_s, WriteStatus::Unencodable, 0x20BB7},
-        {"wave_dash_u301c", DataEncoding::ShiftJis, AddressRecord::Jusho1, u"1〜3"_s, WriteStatus::Unencodable, 0x301C},
+        {"yen_sign", DataEncoding::ShiftJis, AddressRecord::Jusho1, u"1\u00A53"_s, WriteStatus::Unencodable, 0xA5},
         {"line_feed", DataEncoding::Utf16, AddressRecord::Bikou2, u"a\nb"_s, WriteStatus::ForbiddenCharacter, 0x0A},
         {"carriage_return", DataEncoding::ShiftJis, AddressRecord::Yubin, u"a\rb"_s, WriteStatus::ForbiddenCharacter, 0x0D},
         {"nul", DataEncoding::Utf16, AddressRecord::CheckMark, QString(QChar(0)), WriteStatus::ForbiddenCharacter, 0},
@@ -143,6 +143,29 @@ TEST(DataFileWriter, FieldsThatCannotBeStoredAreRefusedAndTheFileKept)
     // UTF-16 keeps what Shift_JIS cannot.
     const QString path = scratchFile(u"u.csv"_s);
     ASSERT_TRUE(DataFileWriter::write(std::vector{named(u"吉\U00020BB7〜"_s)}, path, DataEncoding::Utf16, Mode::Replace, false).ok());
+}
+
+// An address typed with a Linux input method: the JIS code points are
+// stored as the bytes Windows gives their twins, and come back as the twins.
+TEST(DataFileWriter, LinuxInputTwinsAreWrittenAsWindowsBytes)
+{
+    const QString path = scratchFile(u"twins.csv"_s);
+    AddressRecord r = named(u"t"_s);
+    r[AddressRecord::Yubin] = u"123−4567"_s;
+    r[AddressRecord::Jusho1] = u"1〜3 ‖ ¢£¬ —"_s;
+    ASSERT_TRUE(DataFileWriter::write(std::vector{r}, path, DataEncoding::ShiftJis, Mode::Replace, false).ok());
+    const QByteArray bytes = fileBytes(path);
+    // Fields after the last non-empty one are not written.
+    EXPECT_EQ(bytes.toHex(' '), QByteArray::fromHex("74" "2c" "313233817c34353637" "2c"
+                                                    "318160332081612081918192" "81ca20815c" "0d0a")
+                                    .toHex(' '));
+
+    AddressRecordTable pages;
+    AddressRecordTable file;
+    morvik::PageToRowMap map{};
+    ASSERT_TRUE(DataFileReader::readAddressFile(path, DataEncoding::ShiftJis, pages, file, map).ok());
+    EXPECT_EQ(pages[0][AddressRecord::Yubin], u"123－4567"_s);
+    EXPECT_EQ(pages[0][AddressRecord::Jusho1], u"1～3 ∥ ￠￡￢ ―"_s);
 }
 
 TEST(DataFileWriter, WritesRowsUpToTheEndRowAndAtMost3000)

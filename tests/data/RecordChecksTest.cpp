@@ -22,6 +22,7 @@ TEST(RecordChecks, FirstFieldShiftJisCannotHold)
         char32_t character;
     } rows[] = {
         {"holdable_specials", AddressRecord::Jusho1, u"１－２～３ ① ㈱ 髙"_s, -1, 0},
+        {"linux_input_twins", AddressRecord::Jusho2, u"1−2〜3 ‖ ¢£¬ —"_s, -1, 0},
         {"surrogate_pair", AddressRecord::Namae, u"吉\U00020BB7"_s, AddressRecord::Namae, 0x20BB7},
         {"honorific", AddressRecord::Keisho3, u"様\u00E9"_s, AddressRecord::Keisho3, 0xE9},
         {"check_mark_not_checked", AddressRecord::CheckMark, u"\U00020BB7"_s, -1, 0},
@@ -29,12 +30,12 @@ TEST(RecordChecks, FirstFieldShiftJisCannotHold)
     for (const Row& r : rows) {
         AddressRecord rec;
         rec[AddressRecord::Torokumei] = u"名"_s;
-        rec[AddressRecord::Bikou2] = r.field == AddressRecord::Bikou2 ? r.text : u"〜"_s;  // later field, also bad
+        rec[AddressRecord::Bikou2] = r.field == AddressRecord::Bikou2 ? r.text : u"\u00A5"_s;  // later field, also bad
         rec[r.field] = r.text;
         const auto fault = RecordChecks::firstShiftJisFault(rec);
         const int want = r.expectedField >= 0 ? r.expectedField : AddressRecord::Bikou2;
         EXPECT_EQ(fault.field, want) << r.name;
-        EXPECT_EQ(fault.character, r.expectedField >= 0 ? r.character : U'〜') << r.name;
+        EXPECT_EQ(fault.character, r.expectedField >= 0 ? r.character : U'\u00A5') << r.name;
     }
     SenderRecord s;
     s[SenderRecord::Sonota2] = u"\U00020BB7"_s;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 namespace {
 
+using namespace Qt::StringLiterals;
 using platform::Cp932;
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
@@ -77,16 +80,44 @@ INSTANTIATE_TEST_SUITE_P(
     Unholdable, Cp932Fault,
     testing::Values(FaultCase{u"\U00020BB7", 0, 0x20BB7},        // 𠮷 outside the BMP
                     FaultCase{u"吉田\U00020BB7男", 2, 0x20BB7},
-                    FaultCase{u"a\u301C", 1, 0x301C},            // 〜 wave dash: Windows has only ～
-                    FaultCase{u"\u2212", 0, 0x2212},             // − minus sign
-                    FaultCase{u"\u2016", 0, 0x2016},             // ‖
-                    FaultCase{u"\u00A2", 0, 0xA2},               // ¢
-                    FaultCase{u"\u00A3", 0, 0xA3},
-                    FaultCase{u"\u00AC", 0, 0xAC},
                     FaultCase{u"\u00A5", 0, 0xA5},               // ¥ would read back as a backslash
-                    FaultCase{u"\u2014", 0, 0x2014},             // — em dash
+                    FaultCase{u"〜\u00A5", 1, 0xA5},              // after a twin, named as typed
+                    FaultCase{u"\u2212\U00020BB7", 1, 0x20BB7},
                     FaultCase{u"①㈱髙\u00E9", 3, 0xE9},          // é after holdable ones
                     FaultCase{u"\xD800x", 0, 0xD800}));          // lone surrogate
+
+// Linux input methods type the JIS code point where Windows types the CP932
+// one. Both are written as the Windows bytes and read back as the Windows form.
+TEST(Cp932LinuxTwins, WriteTheWindowsBytesAndReadBackTheWindowsForm)
+{
+    struct Row {
+        char16_t input;
+        char16_t windows;
+        const char* bytes;
+    } rows[] = {
+        {u'\u301C', u'\uFF5E', "8160"},  // 〜 ～
+        {u'\u2212', u'\uFF0D', "817c"},  // − －
+        {u'\u2016', u'\u2225', "8161"},  // ‖ ∥
+        {u'\u00A2', u'\uFFE0', "8191"},  // ¢ ￠
+        {u'\u00A3', u'\uFFE1', "8192"},  // £ ￡
+        {u'\u00AC', u'\uFFE2', "81ca"},  // ¬ ￢
+        {u'\u2014', u'\u2015', "815c"},  // — ―
+    };
+    for (const Row& r : rows) {
+        const QString typed = u"1"_s + QChar(r.input) + u"2"_s;
+        const platform::EncodeResult enc = Cp932::encode(typed);
+        ASSERT_TRUE(enc.ok()) << std::hex << int(r.input);
+        EXPECT_EQ(enc.bytes.toHex(' '), hex((std::string("31") + r.bytes + "32").c_str()).toHex(' '));
+        EXPECT_EQ(enc.bytes, Cp932::encode(u"1"_s + QChar(r.windows) + u"2"_s).bytes);
+        EXPECT_TRUE(Cp932::canHold(typed));
+        const platform::DecodeResult dec = Cp932::decode(enc.bytes);
+        ASSERT_TRUE(dec.ok());
+        EXPECT_EQ(dec.text, u"1"_s + QChar(r.windows) + u"2"_s);
+        EXPECT_EQ(Cp932::windowsTwin(r.input), r.windows);
+        EXPECT_EQ(Cp932::windowsTwin(r.windows), r.windows);
+    }
+    EXPECT_EQ(Cp932::withWindowsTwins(u"〒123−4567〜"), u"〒123－4567～"_s);
+}
 
 TEST(Cp932Decode, InvalidBytesReportTheirOffset)
 {
