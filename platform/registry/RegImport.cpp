@@ -20,6 +20,14 @@ std::optional<QString> relativeSection(const QString& path, const QString& root,
     return std::nullopt;
 }
 
+// Entries of one key share their path text, so the common case is one
+// pointer comparison; a deep path is compared in full only where the key
+// changes, which its own key line paid for.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath, bool settingsOnly)
@@ -34,7 +42,7 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
     std::optional<QString> lastSection;
     bool lastIsParent = false;
     for (const RegFileEntry& e : parsed.entries) {
-        if (lastPath.isNull() || e.keyPath != lastPath) {
+        if (lastPath.isNull() || !sameText(e.keyPath, lastPath)) {
             lastPath = e.keyPath;
             lastSection = relativeSection(e.keyPath, rootPath, &lastIsParent);
         }
@@ -63,28 +71,35 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
 
 void RegImport::applyTo(RegistryTree& tree) const
 {
-    // The key of the last value, valid until a key is removed.
+    // The key of the last step and its section, valid until a key is
+    // removed: runs of values in one key look the key up once, however deep.
     const QString* lastSection = nullptr;
-    RegistryKey* lastKey = nullptr;
+    RegistryKey* lastKey = nullptr;  // null with lastSection set: no such key
     for (const Step& s : steps) {
+        const bool same = lastSection && sameText(*lastSection, s.section);
         switch (s.kind) {
         case RegFileEntry::Kind::Key:
-            tree.ensure(s.section);
+            if (!same || !lastKey)
+                lastKey = &tree.ensure(s.section);
+            lastSection = &s.section;
             break;
         case RegFileEntry::Kind::DeleteKey:
             tree.remove(s.section);
+            lastSection = nullptr;
             lastKey = nullptr;
             break;
         case RegFileEntry::Kind::Value:
-            if (!lastKey || *lastSection != s.section) {
+            if (!same || !lastKey)
                 lastKey = &tree.ensure(s.section);
-                lastSection = &s.section;
-            }
+            lastSection = &s.section;
             lastKey->setValue(s.value);
             break;
         case RegFileEntry::Kind::DeleteValue:
-            if (RegistryKey* key = tree.find(s.section))
-                key->removeValue(s.value.name);
+            if (!same)
+                lastKey = tree.find(s.section);
+            lastSection = &s.section;
+            if (lastKey)
+                lastKey->removeValue(s.value.name);
             break;
         }
     }

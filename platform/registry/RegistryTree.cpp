@@ -40,7 +40,7 @@ QString RegistryKey::fold(const QString& name)
 const RegValue* RegistryKey::value(const QString& name) const
 {
     const auto it = valueIndex_.constFind(fold(name));
-    return it == valueIndex_.cend() ? nullptr : &values_[size_t(*it)];
+    return it == valueIndex_.cend() ? nullptr : &**it;
 }
 
 void RegistryKey::setValue(RegValue value)
@@ -48,24 +48,22 @@ void RegistryKey::setValue(RegValue value)
     const QString key = fold(value.name);
     const auto it = valueIndex_.constFind(key);
     if (it != valueIndex_.cend()) {
-        RegValue& old = values_[size_t(*it)];
+        RegValue& old = **it;
         value.name = old.name;  // the case first written stays
         old = std::move(value);
         return;
     }
-    valueIndex_.insert(key, int(values_.size()));
     values_.push_back(std::move(value));
+    valueIndex_.insert(key, std::prev(values_.end()));
 }
 
 bool RegistryKey::removeValue(const QString& name)
 {
-    const auto it = valueIndex_.constFind(fold(name));
-    if (it == valueIndex_.cend())
+    const auto it = valueIndex_.find(fold(name));
+    if (it == valueIndex_.end())
         return false;
-    values_.erase(values_.begin() + *it);
-    valueIndex_.clear();
-    for (size_t i = 0; i < values_.size(); ++i)
-        valueIndex_.insert(fold(values_[i].name), int(i));
+    values_.erase(*it);
+    valueIndex_.erase(it);
     return true;
 }
 

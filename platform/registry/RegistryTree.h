@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -54,8 +55,11 @@ public:
     const RegValue* value(const QString& name) const;
     // Replaces a value of that name, keeping the stored case of the name.
     void setValue(RegValue value);
+    // One lookup and one unlink: a file that adds and then deletes many
+    // values loads in time linear in its length.
     bool removeValue(const QString& name);
-    const std::vector<RegValue>& values() const { return values_; }
+    // In the order first written.
+    const std::list<RegValue>& values() const { return values_; }
 
     RegistryKey* child(const QString& name) const;
     RegistryKey& ensureChild(const QString& name);
@@ -68,8 +72,10 @@ public:
 
 private:
     QString name_;
-    std::vector<RegValue> values_;
-    QHash<QString, int> valueIndex_;  // folded name -> index in values_
+    // A list, so that removing a value leaves the others where they are and
+    // the index needs no renumbering.
+    std::list<RegValue> values_;
+    QHash<QString, std::list<RegValue>::iterator> valueIndex_;  // folded name
     std::map<QString, std::unique_ptr<RegistryKey>> children_;  // folded name
 };
 
