@@ -1,5 +1,7 @@
 #include "platform/registry/RegFile.h"
 
+#include "platform/text/Utf16Le.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,12 +51,7 @@ bool needsHexText(const QString& text)
 
 QByteArray utf16Bytes(const QString& text, bool terminate)
 {
-    QByteArray out;
-    out.reserve((text.size() + 1) * 2);
-    for (const QChar c : text) {
-        out += char(c.unicode() & 0xFF);
-        out += char(c.unicode() >> 8);
-    }
+    QByteArray out = Utf16Le::encode(text, false);
     if (terminate)
         out.append(2, '\0');
     return out;
@@ -106,14 +103,58 @@ void appendValue(QString& out, const RegValue& v)
     out += QStringLiteral("\r\n");
 }
 
-void appendKey(QString& out, const RegistryKey& key, const QString& path)
+void appendKeyLine(QString& out, const RegistryKey& key, const QString& path)
 {
-    out += QLatin1Char('[') + path + QStringLiteral("]\r\n");
+    out += QLatin1Char('[');
+    out += path;
+    out += QStringLiteral("]\r\n");
     for (const RegValue& v : key.values())
         appendValue(out, v);
     out += QStringLiteral("\r\n");
-    for (const RegistryKey* child : key.children())
-        appendKey(out, *child, path + QLatin1Char('\\') + child->name());
+}
+
+// Calls visit(key, path) for the key and every key below it, depth first in
+// the editor's order. One path text grows and shrinks as the walk goes down
+// and up, and the stack lives on the heap, so the depth of the tree never
+// reaches the call stack.
+template <class Visit>
+void walkTree(const RegistryKey& top, const QString& topPath, const Visit& visit)
+{
+    struct Level {
+        std::vector<const RegistryKey*> children;
+        size_t next = 0;
+        qsizetype pathSize = 0;  // the path of this level's key
+    };
+    QString path = topPath;
+    visit(top, path);
+    std::vector<Level> stack;
+    stack.push_back(Level{top.children(), 0, path.size()});
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const RegistryKey* child = level.children[level.next++];
+        path.truncate(level.pathSize);
+        path += QLatin1Char('\\');
+        path += child->name();
+        visit(*child, path);
+        stack.push_back(Level{child->children(), 0, path.size()});  // `level` is gone now
+    }
+}
+
+void appendTree(QString& out, const RegistryKey& top, const QString& topPath)
+{
+    // Every key line repeats the whole path, so a deep tree writes far more
+    // than it holds: room for it all first (values guessed), to fill
+    // without copying.
+    qsizetype room = 0;
+    walkTree(top, topPath, [&](const RegistryKey& key, const QString& path) {
+        room += path.size() + 6 + 64 * qsizetype(key.values().size());
+    });
+    out.reserve(out.size() + room);
+    walkTree(top, topPath, [&](const RegistryKey& key, const QString& path) { appendKeyLine(out, key, path); });
 }
 
 // ---- reading -----------------------------------------------------------------
@@ -143,6 +184,22 @@ QString decodeUtf16(const QByteArray& bytes)
     for (qsizetype i = 0; i < s.size(); ++i)
         s[i] = QChar(ushort(p[2 * i] | (p[2 * i + 1] << 8)));
     return s;
+}
+
+// Number of key names in a path ("A\\B\C" has three; empty parts do not count).
+qsizetype keyDepth(QStringView path)
+{
+    qsizetype depth = 0;
+    bool inName = false;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\\')) {
+            inName = false;
+        } else if (!inName) {
+            inName = true;
+            ++depth;
+        }
+    }
+    return depth;
 }
 
 struct Parser {
@@ -377,7 +434,7 @@ struct Parser {
                     e.kind = RegFileEntry::Kind::Key;
                     keyPath = path;
                 }
-                if (path.isEmpty()) {
+                if (path.isEmpty() || keyDepth(path) > RegFile::MaxKeyDepth) {
                     fail(RegFileError::Code::BadKeyLine, line, t);
                     return;
                 }
@@ -413,8 +470,17 @@ QString RegFileError::message() const
     }
     if (line > 0)
         what = QStringLiteral("%1 行目：").arg(line) + what;
-    if (!detail.isEmpty())
-        what += QStringLiteral("（%1）").arg(detail);
+    if (!detail.isEmpty()) {
+        // A key line of a damaged file can be thousands of characters long:
+        // its start is enough to find it.
+        constexpr qsizetype kShown = 100;
+        QString shown = detail;
+        if (shown.size() > kShown) {
+            shown.truncate(shown[kShown - 1].isHighSurrogate() ? kShown - 1 : kShown);
+            shown += QStringLiteral("…");
+        }
+        what += QStringLiteral("（%1）").arg(shown);
+    }
     return what;
 }
 
@@ -424,13 +490,8 @@ QByteArray RegFile::write(const RegistryKey& key, const QString& keyPath,
     QString text = kHeader5 + QStringLiteral("\r\n\r\n");
     for (const QString& parent : parentPaths)
         text += QLatin1Char('[') + parent + QStringLiteral("]\r\n\r\n");
-    appendKey(text, key, keyPath);
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2 + 2);
-    bytes += char(0xFF);
-    bytes += char(0xFE);
-    bytes += utf16Bytes(text, false);
-    return bytes;
+    appendTree(text, key, keyPath);
+    return Utf16Le::encode(text, true);
 }
 
 RegFileParse RegFile::parse(const QByteArray& bytes)

@@ -16,6 +16,11 @@
 // "[-key]" and deleted values "name"=-. A quoted text left open at a line's
 // end goes on over the next line (the editor exports texts with line breaks
 // that way). Every failure names its line.
+//
+// A hostile or damaged file is refused, never half read: a key path deeper
+// than MaxKeyDepth names (the limit of Windows' registry) is a bad key line.
+// Reading and writing take time linear in the size of what they read and
+// write; the writer walks the tree without recursion.
 
 #include "platform/registry/RegistryTree.h"
 
@@ -33,7 +38,7 @@ struct RegFileError {
         Unreadable,        // the file could not be opened or read
         NotRegFile,        // no registry editor header
         BadEncoding,       // bytes that are not text in the file's encoding
-        BadKeyLine,        // a [key] line that is not closed
+        BadKeyLine,        // a [key] line that is not closed, or names too deep a key
         ValueOutsideKey,   // a value before the first [key]
         BadValueName,      // a value line that does not start with "name" or @
         BadValueData,      // data of no known form after '='
@@ -69,6 +74,9 @@ struct RegFileParse {
 
 class RegFile {
 public:
+    // Key names in a path, the hive ("HKEY_CURRENT_USER") counted.
+    static constexpr int MaxKeyDepth = 512;
+
     // The export of `key` at `keyPath`; `parentPaths` are written first as
     // empty keys (the editor lists the key it was asked for even when the
     // values live further down).

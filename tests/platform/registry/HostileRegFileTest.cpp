@@ -43,12 +43,41 @@ qint64 msTaken(const std::function<void()>& work)
     return timer.elapsed();
 }
 
+// The same text as a REGEDIT5 file (UTF-16LE with its mark).
+QByteArray asRegedit5(const QByteArray& regedit4)
+{
+    QString text = QString::fromLatin1(regedit4);
+    text.replace(QStringLiteral("REGEDIT4"), QStringLiteral("Windows Registry Editor Version 5.00"));
+    QByteArray out("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        out += char(c.unicode() & 0xFF);
+        out += char(c.unicode() >> 8);
+    }
+    return out;
+}
+
+// "[…\Morvik\name\name…]" with `levels` key names in all (the four of the
+// program's own key included).
+QByteArray deepKeyLine(int levels, const QByteArray& name, const char* lead = "[")
+{
+    QByteArray line = lead + kOwnKey.mid(1);
+    for (int i = 4; i < levels; ++i)
+        line += "\\" + name;
+    return line + "]\r\n";
+}
+
 void writeAll(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The whole tree as one text, for comparing two trees.
@@ -63,6 +92,106 @@ void dump(const RegistryKey& key, const QString& path, QString& out)
 }
 
 } // namespace
+
+TEST(HostileRegFile, KeysDeeperThan512LevelsAreRefusedWithTheirLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray body;  // after the header (lines 1-2)
+        int line;
+    };
+    const QByteArray valid = kOwnKey + "\\Common]\r\n\"Version\"=dword:0000089b\r\n";  // lines 3-4
+    const std::vector<Case> cases = {
+        {"513 levels", deepKeyLine(513, "a"), 3},
+        {"513 levels after a valid key", valid + deepKeyLine(513, "a"), 5},
+        {"a 64 KB key line of thousands of levels", valid + deepKeyLine(32000, "a"), 5},
+        {"deleting a key 513 levels deep", valid + deepKeyLine(513, "a", "[-"), 5},
+        {"513 levels with doubled backslashes", valid + deepKeyLine(513, "\\a"), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QByteArray& bytes : {kHeader4 + c.body, asRegedit5(kHeader4 + c.body)}) {
+            RegImport import;
+            const qint64 ms = msTaken([&] { import = RegImport::prepare(RegFile::parse(bytes), kRoot); });
+            ASSERT_FALSE(import.ok());
+            EXPECT_EQ(import.error->code, RegFileError::Code::BadKeyLine);
+            EXPECT_EQ(import.error->line, c.line);
+            EXPECT_TRUE(import.steps.empty());
+            const QString message = import.error->message();
+            EXPECT_TRUE(message.startsWith(QStringLiteral("%1 行目：").arg(c.line))) << message.toStdString();
+            EXPECT_LT(message.size(), 200) << "the key is shown cut short";
+            EXPECT_LT(ms, kLinearBoundMs);
+        }
+    }
+}
+
+TEST(HostileRegFile, AKey512LevelsDeepIsKeptAndWrittenBack)
+{
+    // The deepest key allowed. Each level's key line repeats the whole path,
+    // so the file written is hundreds of times the one read (the bench has
+    // the worst 64 KB case, names of 120 characters: 30 MB).
+    for (const QByteArray& name : {QByteArray("a"), QByteArray(8, 'n')}) {
+        SCOPED_TRACE(name.size());
+        const QByteArray file = kHeader4 + deepKeyLine(512, name) + "\"Deep\"=dword:00000007\r\n";
+        ASSERT_LE(file.size(), 64 * 1024);
+        const QString path = morvik::test::scratchDir() + "/settings.reg";
+        writeAll(path, file);
+
+        std::unique_ptr<Registry> store;
+        const qint64 loadMs = msTaken([&] { store = std::make_unique<Registry>(path); });
+        ASSERT_EQ(store->loadReport().kind, Registry::LoadReport::Kind::Loaded) << store->loadReport().reason.toStdString();
+        EXPECT_LT(loadMs, kLinearBoundMs);
+        const QString section = QStringList(508, QString::fromLatin1(name)).join(QLatin1Char('\\'));
+        EXPECT_EQ(store->readInt(section, "Deep", 0), 7);
+
+        // Saving writes every level's key line.
+        store->writeInt("Common", "Version", 2203);
+        bool saved = false;
+        const qint64 saveMs = msTaken([&] { saved = store->flush(); });
+        ASSERT_TRUE(saved);
+        EXPECT_LT(saveMs, kLinearBoundMs);
+        store.reset();
+
+        const Registry back(path);
+        ASSERT_EQ(back.loadReport().kind, Registry::LoadReport::Kind::Loaded) << back.loadReport().reason.toStdString();
+        EXPECT_EQ(back.readInt(section, "Deep", 0), 7);
+        EXPECT_EQ(back.readInt("Common", "Version", 0), 2203);
+    }
+}
+
+TEST(HostileRegFile, TheWriterDoesNotRecursePerLevel)
+{
+    // A tree deeper than any file can make, written on a thread with a small
+    // stack: a writer that recursed once per level would overflow it.
+    constexpr int kLevels = 1500;
+    RegistryTree tree;
+    const QString section = QStringList(kLevels, QStringLiteral("k")).join(QLatin1Char('\\'));
+    tree.ensure(section).setValue(RegValue::number("X", 1));
+    struct Job {
+        const RegistryTree* tree;
+        QByteArray bytes;
+    } job{&tree, {}};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 64 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attr,
+                             [](void* p) -> void* {
+                                 auto* j = static_cast<Job*>(p);
+                                 j->bytes = RegFile::write(j->tree->root(), kRoot);
+                                 return nullptr;
+                             },
+                             &job),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    // Too deep to read back; every key line is there, the deepest one last.
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(job.bytes.constData() + 2),
+                                            (job.bytes.size() - 2) / 2);
+    EXPECT_EQ(text.count(QStringLiteral("]\r\n")), kLevels + 1);
+    EXPECT_TRUE(text.endsWith(QLatin1Char('[') + kRoot + QLatin1Char('\\') + section
+                              + QStringLiteral("]\r\n\"X\"=dword:00000001\r\n\r\n")));
+}
 
 TEST(HostileRegFile, ManyDeletedValuesLoadInLinearTime)
 {
@@ -114,6 +243,32 @@ TEST(HostileRegFile, StepsApplyInFileOrder)
               "R\\L\n z=4::2:\n"
               "R\\M\n m=4::3:\n"
               "R\\N\n");
+}
+
+TEST(HostileRegFile, ARefusedSettingsFileIsSetAsideAndTheProgramStillSaves)
+{
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"a 64 KB key line", kHeader4 + deepKeyLine(32000, "a") + "\"X\"=dword:00000001\r\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const QString path = morvik::test::scratchDir() + "/settings.reg";
+        writeAll(path, bytes);
+        {
+            Registry store(path);
+            const auto& report = store.loadReport();
+            EXPECT_EQ(report.kind, Registry::LoadReport::Kind::Damaged);
+            EXPECT_FALSE(report.reason.isEmpty());
+            ASSERT_FALSE(report.setAsidePath.isEmpty());
+            EXPECT_EQ(readAll(report.setAsidePath), bytes);
+            EXPECT_EQ(store.readInt("Common", "X", 9), 9);
+            store.writeInt("Common", "Version", 2203);
+            ASSERT_TRUE(store.flush());
+        }
+        const Registry next(path);  // the next start loads what was saved
+        EXPECT_EQ(next.loadReport().kind, Registry::LoadReport::Kind::Loaded);
+        EXPECT_EQ(next.readInt("Common", "Version", 0), 2203);
+    }
 }
 
 TEST(RegistryKey, RemovingAValueKeepsTheOrderOfTheOthers)
