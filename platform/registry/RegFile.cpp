@@ -1,16 +1,16 @@
 #include "platform/registry/RegFile.h"
 
+#include "platform/text/Cp932.h"
 #include "platform/text/Utf16Le.h"
+#include "platform/text/Utf8.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <unistd.h>
 
 namespace platform {
@@ -159,31 +159,11 @@ void appendTree(QString& out, const RegistryKey& top, const QString& topPath)
 
 // ---- reading -----------------------------------------------------------------
 
-std::optional<QString> decodeCp932(const QByteArray& bytes)
+// 1-based line of byte `offset`: the parser's lines end at LF, and 0x0A is
+// never the second byte of a CP932 character nor part of a UTF-8 sequence.
+int lineOfByte(QByteArrayView bytes, qsizetype offset)
 {
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == iconv_t(-1))
-        return std::nullopt;
-    QByteArray out(bytes.size() * 2 + 4, Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = size_t(bytes.size());
-    char* dst = out.data();
-    size_t outLeft = size_t(out.size());
-    const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
-    iconv_close(cd);
-    if (rc == size_t(-1))
-        return std::nullopt;
-    const qsizetype produced = out.size() - qsizetype(outLeft);
-    return QString(reinterpret_cast<const QChar*>(out.constData()), produced / 2);
-}
-
-QString decodeUtf16(const QByteArray& bytes)
-{
-    QString s(bytes.size() / 2, Qt::Uninitialized);
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    for (qsizetype i = 0; i < s.size(); ++i)
-        s[i] = QChar(ushort(p[2 * i] | (p[2 * i + 1] << 8)));
-    return s;
+    return 1 + int(bytes.first(qMin(offset, bytes.size())).count('\n'));
 }
 
 // Number of key names in a path ("A\\B\C" has three; empty parts do not count).
@@ -279,19 +259,27 @@ struct Parser {
         return out;
     }
 
-    QString textFromHex(const QByteArray& raw)
+    // The text of a hex(1) value: CP932 bytes in REGEDIT4, UTF-16LE code
+    // units in REGEDIT5, both up to their terminating NULs. Bytes that are no
+    // text give nothing: the caller refuses the file rather than keep an
+    // empty or shortened text.
+    std::optional<QString> textFromHex(const QByteArray& raw)
     {
-        QString s;
         if (version == 4) {
-            QByteArray b = raw;
+            QByteArrayView b = raw;
             while (b.endsWith('\0'))
                 b.chop(1);
-            s = decodeCp932(b).value_or(QString());
-        } else {
-            s = decodeUtf16(raw);
-            while (s.endsWith(QChar(0)))
-                s.chop(1);
+            DecodeResult d = Cp932::decode(b);
+            if (!d.ok())
+                return std::nullopt;
+            return std::move(d.text);
         }
+        if (raw.size() % 2 != 0)
+            return std::nullopt;
+        DecodeResult d = Utf16Le::decode(raw);
+        QString s = std::move(d.text);
+        while (s.endsWith(QChar(0)))
+            s.chop(1);
         return s;
     }
 
@@ -375,9 +363,14 @@ struct Parser {
             auto bytes = hexBytes(rest.mid(colon + 1), line);
             if (!bytes)
                 return;
-            if (type == quint32(RegType::Sz))
-                e.value = RegValue::string(name, textFromHex(*bytes));
-            else if (type == quint32(RegType::Dword) && bytes->size() == 4)
+            if (type == quint32(RegType::Sz)) {
+                std::optional<QString> text = textFromHex(*bytes);
+                if (!text) {
+                    fail(RegFileError::Code::BadEncoding, line, name.isEmpty() ? QStringLiteral("@") : name);
+                    return;
+                }
+                e.value = RegValue::string(name, *text);
+            } else if (type == quint32(RegType::Dword) && bytes->size() == 4)
                 e.value = RegValue::number(
                     name, qint32(quint32(quint8((*bytes)[0])) | quint32(quint8((*bytes)[1])) << 8
                                  | quint32(quint8((*bytes)[2])) << 16
@@ -497,28 +490,24 @@ QByteArray RegFile::write(const RegistryKey& key, const QString& keyPath,
 RegFileParse RegFile::parse(const QByteArray& bytes)
 {
     Parser p;
-    QString text;
+    DecodeResult decoded;
     if (bytes.startsWith("\xFF\xFE")) {
-        if ((bytes.size() - 2) % 2 != 0) {
-            p.fail(RegFileError::Code::BadEncoding, 0);
-            return p.result;
-        }
-        text = decodeUtf16(bytes.mid(2));
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        auto decoder = QStringDecoder(QStringDecoder::Utf8);
-        text = decoder(bytes.mid(3));
-        if (decoder.hasError()) {
-            p.fail(RegFileError::Code::BadEncoding, 0);
+        decoded = Utf16Le::decode(bytes);
+        if (!decoded.ok()) {
+            // An odd byte count: the fault is on the line of the last byte.
+            const QString head = Utf16Le::decode(QByteArrayView(bytes).chopped(1)).text;
+            p.fail(RegFileError::Code::BadEncoding, 1 + int(head.count(QLatin1Char('\n'))));
             return p.result;
         }
     } else {
-        auto decoded = decodeCp932(bytes);
-        if (!decoded) {
-            p.fail(RegFileError::Code::BadEncoding, 0);
+        // UTF-8 with its mark, else the ANSI code page of a REGEDIT4 file.
+        decoded = bytes.startsWith("\xEF\xBB\xBF") ? Utf8::decode(bytes) : Cp932::decode(bytes);
+        if (!decoded.ok()) {
+            p.fail(RegFileError::Code::BadEncoding, lineOfByte(bytes, decoded.errorOffset));
             return p.result;
         }
-        text = *decoded;
     }
+    QString text = std::move(decoded.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     p.lines = text.split(QLatin1Char('\n'));
     p.run();

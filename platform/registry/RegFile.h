@@ -18,9 +18,11 @@
 // that way). Every failure names its line.
 //
 // A hostile or damaged file is refused, never half read: a key path deeper
-// than MaxKeyDepth names (the limit of Windows' registry) is a bad key line.
-// Reading and writing take time linear in the size of what they read and
-// write; the writer walks the tree without recursion.
+// than MaxKeyDepth names (the limit of Windows' registry) is a bad key line,
+// and a hex(1) text whose bytes are no text (not CP932 in REGEDIT4, an odd
+// byte count in REGEDIT5) a bad encoding on the value's line. Reading and
+// writing take time linear in the size of what they read and write; the
+// writer walks the tree without recursion.
 
 #include "platform/registry/RegistryTree.h"
 
@@ -37,7 +39,7 @@ struct RegFileError {
     enum class Code {
         Unreadable,        // the file could not be opened or read
         NotRegFile,        // no registry editor header
-        BadEncoding,       // bytes that are not text in the file's encoding
+        BadEncoding,       // bytes that are not text in the file's encoding, or in a hex(1) text
         BadKeyLine,        // a [key] line that is not closed, or names too deep a key
         ValueOutsideKey,   // a value before the first [key]
         BadValueName,      // a value line that does not start with "name" or @

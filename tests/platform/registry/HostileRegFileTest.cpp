@@ -245,10 +245,66 @@ TEST(HostileRegFile, StepsApplyInFileOrder)
               "R\\N\n");
 }
 
+TEST(HostileRegFile, Hex1TextsThatAreNoTextAreRefusedWithTheirLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int line;
+        const char* name;
+    };
+    const QByteArray key4 = kHeader4 + kOwnKey + "\\Common]\r\n\"Ok\"=hex(1):8a,bf,00\r\n";  // lines 1-4
+    const QByteArray key5 = "Windows Registry Editor Version 5.00\r\n\r\n" + kOwnKey
+                          + "\\Common]\r\n\"Ok\"=hex(1):61,00,00,00\r\n";
+    const std::vector<Case> cases = {
+        {"REGEDIT4, a lead byte before NUL", key4 + "\"Bad\"=hex(1):82,00,41,00\r\n", 5, "Bad"},
+        {"REGEDIT4, a lead byte at the end", key4 + "\"Bad\"=hex(1):41,82\r\n", 5, "Bad"},
+        {"REGEDIT4, an undefined byte", key4 + "@=hex(1):a0,00\r\n", 5, "@"},
+        {"REGEDIT4, over two lines", key4 + "\"Bad\"=hex(1):41,41,41,41,\\\r\n  82,00\r\n", 5, "Bad"},
+        {"REGEDIT5, an odd byte count", asRegedit5(key5 + "\"Bad\"=hex(1):61,00,62\r\n"), 5, "Bad"},
+        {"REGEDIT5, one byte", asRegedit5(key5 + "\"Bad\"=hex(1):61\r\n"), 5, "Bad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RegImport import = RegImport::prepare(RegFile::parse(c.file), kRoot);
+        ASSERT_FALSE(import.ok());
+        EXPECT_EQ(import.error->code, RegFileError::Code::BadEncoding);
+        EXPECT_EQ(import.error->line, c.line);
+        EXPECT_EQ(import.error->detail, QString::fromLatin1(c.name));
+        EXPECT_TRUE(import.steps.empty());
+        EXPECT_TRUE(import.error->message().startsWith(QStringLiteral("%1 行目：").arg(c.line)));
+    }
+}
+
+TEST(HostileRegFile, FilesThatAreNoTextNameTheLineOfTheFault)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int line;
+    };
+    const QByteArray lines = kOwnKey + "\\Common]\r\n\"A\"=\"x\"\r\n";  // lines 3-4
+    const std::vector<Case> cases = {
+        {"REGEDIT4 with a byte CP932 lacks", kHeader4 + lines + "\"B\"=\"\xA0\"\r\n", 5},
+        {"REGEDIT5 with an odd byte count", asRegedit5(kHeader4 + lines + "\"B\"=\"y\"\r\n") + "x", 6},
+        {"UTF-8 with a broken sequence", "\xEF\xBB\xBF" + kHeader4 + lines + "\"B\"=\"\xE3\x81\"\r\n", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = RegFile::parse(c.file);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error->code, RegFileError::Code::BadEncoding);
+        EXPECT_EQ(parsed.error->line, c.line);
+    }
+}
+
 TEST(HostileRegFile, ARefusedSettingsFileIsSetAsideAndTheProgramStillSaves)
 {
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"a 64 KB key line", kHeader4 + deepKeyLine(32000, "a") + "\"X\"=dword:00000001\r\n"},
+        {"a REGEDIT4 text that is no CP932", kHeader4 + kOwnKey + "\\Common]\r\n\"X\"=hex(1):82,00\r\n"},
+        {"a REGEDIT5 text of an odd byte count",
+         asRegedit5(kHeader4 + kOwnKey + "\\Common]\r\n\"X\"=hex(1):41,00,42\r\n")},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
