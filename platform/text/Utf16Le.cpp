@@ -13,7 +13,9 @@ QByteArray Utf16Le::encode(QStringView text, bool withBom)
         *p++ = '\xFF';
         *p++ = '\xFE';
     }
-    qToLittleEndian<quint16>(text.utf16(), text.size(), p);
+    // An empty view may carry a null pointer, which the copy must not see.
+    if (!text.isEmpty())
+        qToLittleEndian<quint16>(text.utf16(), text.size(), p);
     return out;
 }
 
@@ -29,6 +31,10 @@ DecodeResult Utf16Le::decode(QByteArrayView bytes, bool* bomFound)
         result.errorOffset = (bom ? 2 : 0) + bytes.size() - 1;
         return result;
     }
+    // A zero-byte file (the empty-file mark) or a mark alone: the empty
+    // text, without handing a null pointer to the copy.
+    if (bytes.isEmpty())
+        return result;
     result.text.resize(bytes.size() / 2);
     qFromLittleEndian<quint16>(bytes.data(), result.text.size(), result.text.data());
     return result;

@@ -41,6 +41,21 @@ TEST(Utf16Le, DecodesWithOrWithoutMark)
     }
 }
 
+// A zero-byte file gives a view with a null pointer: the empty text, with
+// nothing copied from it (the sanitizers of the fuzz build watch the copy).
+TEST(Utf16Le, NullViewsAreTheEmptyText)
+{
+    bool bom = true;
+    const platform::DecodeResult dec = Utf16Le::decode(QByteArrayView(), &bom);
+    EXPECT_TRUE(dec.ok());
+    EXPECT_TRUE(dec.text.isEmpty());
+    EXPECT_FALSE(bom);
+    EXPECT_TRUE(Utf16Le::decode(QByteArrayView("\xFF\xFE", 2), &bom).text.isEmpty());
+    EXPECT_TRUE(bom);
+    EXPECT_TRUE(Utf16Le::encode(QStringView(), false).isEmpty());
+    EXPECT_EQ(Utf16Le::encode(QStringView(), true), hex("fffe"));
+}
+
 TEST(Utf16Le, OddLengthIsAFaultAtTheLastByte)
 {
     EXPECT_EQ(Utf16Le::decode(hex("fffe410042")).errorOffset, 4);
