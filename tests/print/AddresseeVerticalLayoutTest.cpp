@@ -314,6 +314,40 @@ TEST_F(AddresseeVertical, TurnedPrintingMirrorsEveryItemAgainstThePaper)
     }
 }
 
+TEST_F(AddresseeVertical, DoublePostcardCentresTheNameOnAQuarterOfThePage)
+{
+    AddresseeVerticalInput in = addressee();
+    in.futoSize = 11;
+    in.frame = frame(10, 50, 110, 450);
+    EXPECT_EQ(onlyName(in, printerTarget(0))[0].at.x, 118 + 24);
+    EXPECT_EQ(onlyName(in, printerTarget(1))[0].at.x, 472 - (118 + 24));
+    EXPECT_EQ(onlyName(in, screenTarget())[0].at.x, 59 + 12);
+}
+
+TEST_F(AddresseeVertical, FixedSizesNeitherShrinkNorCondense)
+{
+    // The frame of the shrink test, with "Kotei" 1: set sizes, lines at the
+    // face's own width, the name still spread over its column.
+    AddresseeVerticalInput in = addressee();
+    in.attributes.kotei = 1;
+    in.frame = frame(20, 50, 130, 450);
+    for (const LayoutTarget& target : {printerTarget(), screenTarget()}) {
+        const DrawItems items = layoutAddresseeVertical(in, target);
+        const int scale = target.isPrinter() ? 1 : 2;
+        const DrawItem* a1 = findItem(items, in.texts.address1);
+        ASSERT_TRUE(a1);
+        EXPECT_EQ(a1->font.height, 32 / scale);
+        EXPECT_EQ(a1->font.width, 0);
+        const DrawItem* postcode = findItem(items, in.texts.postcode);
+        ASSERT_TRUE(postcode);
+        EXPECT_EQ(postcode->font.width, 20 / scale);
+        const DrawItems name = itemsOf(items, in.texts.name);
+        ASSERT_EQ(name.size(), 5u);
+        EXPECT_EQ(name[0].font.width, 24 / scale);
+        EXPECT_EQ(std::abs(name[1].at.y - name[0].at.y), (48 + 106) / scale);
+    }
+}
+
 TEST_F(AddresseeVertical, RunsHoldTheirWholeText)
 {
     AddresseeVerticalInput in = addressee();

@@ -199,6 +199,24 @@ TEST_F(SenderVertical, DateIsDrawnIntoItsBoxFromTheBottom)
     EXPECT_TRUE(layoutSenderVertical(in, printerTarget(), false).empty());
 }
 
+TEST_F(SenderVertical, FixedSizesKeepEverySizeAndStillSpreadShortNames)
+{
+    SenderVerticalInput in = ninetyFivePercent();
+    in.attributes.kotei = 1;
+    in.texts.title = QString(60, QChar(0x90e8));
+    in.texts.name = QString::fromUtf8("山田");
+    const DrawItems paper = layoutSenderVertical(in, printerTarget(), false);
+    EXPECT_EQ(findItem(paper, in.texts.address1)->font.height, 16);
+    EXPECT_EQ(findItem(paper, in.texts.address1)->font.width, 0);
+    EXPECT_EQ(findItem(paper, in.texts.other1)->font.width, 0);
+    EXPECT_EQ(findItem(paper, in.texts.title)->font.width, 8);
+    const DrawItem* first = findItem(paper, QString::fromUtf8("山"));
+    const DrawItem* second = findItem(paper, QString::fromUtf8("田"));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->font.width, 16);
+    EXPECT_EQ(first->at.y - second->at.y, 800 - 32);   // spread to the block's end
+}
+
 TEST_F(SenderVertical, TurnedPrintingMirrorsTheBlock)
 {
     SenderVerticalInput in = ninetyFivePercent();
