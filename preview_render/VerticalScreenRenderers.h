@@ -12,6 +12,7 @@ class Dc;
 
 namespace morvik {
 
+struct PreviewRenderers;
 struct PreviewState;
 
 // The addressee block; the sender beside it when both sides print on one
@@ -25,5 +26,9 @@ void PreviewSenderVerticalWithAddressee(PreviewState& state, platform::Dc& dc);
 // renderer is part of the program; skipped while empty.
 using ScreenBlockRenderer = std::function<void(PreviewState&, platform::Dc&)>;
 ScreenBlockRenderer& PreviewSenderHorizontalWithAddresseeEntry();
+
+// Puts PreviewAddresseeVertical and PreviewSenderVertical into a page
+// composition's renderer table.
+void installVerticalRenderers(PreviewRenderers& renderers);
 
 } // namespace morvik
