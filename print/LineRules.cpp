@@ -5,7 +5,6 @@
 #include "print/MeasureTextScale.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace morvik {
 
