@@ -39,6 +39,16 @@ int decideLayoutType(const PreviewState& s)
     return 4;
 }
 
+bool addresseeShown(const PreviewState& s)
+{
+    return s.Side == 0 || (s.Side == 1 && s.BothSides == 1 && s.LabelMode != 1);
+}
+
+bool senderShown(const PreviewState& s)
+{
+    return s.Side == 1 || (s.Side == 0 && s.BothSides == 1 && s.LabelMode != 1);
+}
+
 QString layoutPrefix(int layoutType)
 {
     static constexpr std::array<const char*, 16> kPrefixes = {

@@ -20,6 +20,12 @@ inline constexpr int Transfer = 21;
 // directions of the state's setting copies.
 int decideLayoutType(const PreviewState& s);
 
+// The sides the preview shows: the addressee when it is edited, or when the
+// sender is edited and both sides print together outside label mode; the
+// sender likewise.
+bool addresseeShown(const PreviewState& s);
+bool senderShown(const PreviewState& s);
+
 // "ATT ", "ATY ", ... with the trailing blank; empty for label sheets and for
 // numbers that name no layout.
 QString layoutPrefix(int layoutType);
