@@ -166,6 +166,14 @@ int lineOfByte(QByteArrayView bytes, qsizetype offset)
     return 1 + int(bytes.first(qMin(offset, bytes.size())).count('\n'));
 }
 
+QString trimmedStart(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    return s.mid(i);
+}
+
 // Number of key names in a path ("A\\B\C" has three; empty parts do not count).
 qsizetype keyDepth(QStringView path)
 {
@@ -416,12 +424,14 @@ struct Parser {
                     fail(RegFileError::Code::BadKeyLine, line, t);
                     return;
                 }
-                QString path = t.mid(1, t.size() - 2).trimmed();
+                // Blanks at the end belong to the last key name, as they do
+                // to the names before it: the writer puts them there.
+                QString path = trimmedStart(t.mid(1, t.size() - 2));
                 RegFileEntry e;
                 e.line = line;
                 if (path.startsWith(QLatin1Char('-'))) {
                     e.kind = RegFileEntry::Kind::DeleteKey;
-                    path = path.mid(1).trimmed();
+                    path = trimmedStart(path.mid(1));
                     keyPath = QString();  // values after a deleted key belong nowhere
                 } else {
                     e.kind = RegFileEntry::Kind::Key;
@@ -435,8 +445,10 @@ struct Parser {
                 result.entries.push_back(std::move(e));
                 continue;
             }
-            // Leading blanks before a value are allowed, trailing ones too.
-            valueLine(s.trimmed(), line, keyPath);
+            // Leading blanks before a value are allowed. Trailing ones are
+            // passed over after the value's end, but belong to a quoted text
+            // left open (its next line follows them).
+            valueLine(trimmedStart(s), line, keyPath);
         }
     }
 };

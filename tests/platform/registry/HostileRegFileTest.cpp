@@ -327,6 +327,38 @@ TEST(HostileRegFile, ARefusedSettingsFileIsSetAsideAndTheProgramStillSaves)
     }
 }
 
+TEST(HostileRegFile, BlanksAtTheEndOfKeyNamesAndOfTextLinesAreKept)
+{
+    // A key name ending in blanks, at the end of its key line and in the
+    // middle of a deeper one; a text left open after trailing blanks. The
+    // fuzzer found the export of such keys reading back as other keys.
+    const QByteArray file = kHeader4
+        + kOwnKey + "\\a \t]\r\n\"X\"=dword:00000001\r\n"
+        + kOwnKey + "\\b\t\\c ]\r\n"
+        + "  " + kOwnKey + "\\d]  \r\n\"T\"=\"one  \r\ntwo\"  \r\n";
+    const RegImport import = RegImport::prepare(RegFile::parse(file), kRoot);
+    ASSERT_TRUE(import.ok()) << import.error->message().toStdString();
+    RegistryTree tree;
+    import.applyTo(tree);
+    ASSERT_NE(tree.find("a \t"), nullptr);
+    EXPECT_EQ(tree.find("a \t")->value("X")->dword, 1);
+    EXPECT_EQ(tree.find("a"), nullptr);
+    EXPECT_NE(tree.find("b\t\\c "), nullptr);
+    EXPECT_EQ(tree.find("b"), nullptr);
+    EXPECT_EQ(tree.find("d")->value("T")->text, "one  \r\ntwo");
+
+    const QByteArray exported = RegFile::write(tree.root(), kRoot);
+    const RegImport again = RegImport::prepare(RegFile::parse(exported), kRoot);
+    ASSERT_TRUE(again.ok()) << again.error->message().toStdString();
+    RegistryTree back;
+    again.applyTo(back);
+    QString before;
+    QString after;
+    dump(tree.root(), "R", before);
+    dump(back.root(), "R", after);
+    EXPECT_EQ(after.toStdString(), before.toStdString());
+}
+
 TEST(RegistryKey, RemovingAValueKeepsTheOrderOfTheOthers)
 {
     RegistryKey key;
