@@ -7,6 +7,7 @@
 // joint-name rows and replace them in sender mode.
 
 #include "app/AddressFormIds.h"
+#include "app/HonorificLists.h"
 #include "app/MorvikView1.h"
 #include "platform/ui/UpDown.h"
 
@@ -34,19 +35,6 @@ constexpr int RowH = 12;     // edit height
 constexpr int TextH = 8;     // one line of static text
 constexpr int TextDy = 2;    // static text beside an edit sits this much lower
 constexpr int RowPitch = 13; // from one record row to the next
-
-const QStringList honorificsMain = {
-    QString(), "様", "殿", "御中", "行", "宛", "先生", "先生御侍史", "先生 御侍史", "先生御机下", "先生 御机下",
-    "兄", "君", "くん", "さん", "ちゃん", "Mr.", "Miss", "Mrs.", "Ms."};
-const QStringList honorificsJoint1 = {
-    QString(), "様", "殿", "令夫人", "御中", "行", "宛", "先生", "兄", "君", "くん", "さん", "ちゃん",
-    "Mr.", "Miss", "Mrs.", "Ms."};
-
-QStringList withoutReifujin(QStringList list)
-{
-    list.removeAll(QStringLiteral("令夫人"));
-    return list;
-}
 
 } // namespace
 
@@ -195,7 +183,7 @@ void CMorvikView1::buildTemplate()
     c.Namae = edit(ids::Namae, FieldX, y, NameW);
     label(ids::LabelRecordFirst + 3, "敬称", HonorificCaptionX, y + TextDy, 24);
     c.Keisho = combo(ids::Keisho, true, HonorificX, y, HonorificW);
-    c.Keisho->addItems(honorificsMain);
+    c.Keisho->addItems(HonorificLists::main());
     y += RowPitch;
     const int jointY = y;
     const int jointCaptions[] = {ids::LabelRenmei1, ids::LabelRenmei2, ids::LabelRenmei3};
@@ -209,7 +197,7 @@ void CMorvikView1::buildTemplate()
         *jointEditPtrs[i] = edit(jointEdits[i], FieldX, y, NameW);
         label(0, "敬称 " + n, HonorificCaptionX, y + TextDy, 24);
         *jointComboPtrs[i] = combo(jointCombos[i], true, HonorificX, y, HonorificW);
-        (*jointComboPtrs[i])->addItems(i == 0 ? honorificsJoint1 : withoutReifujin(honorificsJoint1));
+        (*jointComboPtrs[i])->addItems(HonorificLists::joint(i + 1));
         y += RowPitch;
     }
     // The sender's rows over the joint-name rows.
