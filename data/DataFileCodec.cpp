@@ -87,11 +87,15 @@ ReadResult decodeShiftJis(QByteArrayView bytes, QString& text)
             return otherEncoding(DetectedEncoding::Utf16Le);
         return invalidText(lineAt(bytes, nul), nul);
     }
-    if (looksLikeUtf8(bytes))
-        return otherEncoding(DetectedEncoding::Utf8);
+    // A file that is valid Shift_JIS is read as such, even when its bytes
+    // happen to form UTF-8 too (E0 A0 B1 is 燿ｱ); only a file that is not
+    // is taken for UTF-8.
     const platform::DecodeResult dec = platform::Cp932::decode(bytes);
-    if (!dec.ok())
+    if (!dec.ok()) {
+        if (looksLikeUtf8(bytes))
+            return otherEncoding(DetectedEncoding::Utf8);
         return invalidText(lineAt(bytes, dec.errorOffset), dec.errorOffset);
+    }
     text = dec.text;
     return {};
 }
@@ -109,7 +113,9 @@ ReadResult decodeUtf16(QByteArrayView bytes, QString& text)
     if (!bom && !bytes.isEmpty()) {
         const bool eightBitLineEnds = (bytes.contains('\n') || bytes.contains('\r')) && !hasUtf16LineEnd(bytes);
         if (bytes.size() % 2 != 0 || eightBitLineEnds) {
-            return otherEncoding(looksLikeUtf8(bytes) ? DetectedEncoding::Utf8 : DetectedEncoding::ShiftJis);
+            // Valid Shift_JIS is named so even when it could be UTF-8 too.
+            const bool utf8 = looksLikeUtf8(bytes) && !platform::Cp932::decode(bytes).ok();
+            return otherEncoding(utf8 ? DetectedEncoding::Utf8 : DetectedEncoding::ShiftJis);
         }
     }
     const platform::DecodeResult dec = platform::Utf16Le::decode(bytes);
