@@ -387,6 +387,9 @@ void CMorvikView1::switchDataFile(const QString& path)
     FormState.FormDirty = 0;
     emptyRecordForm();
     enableNavigation(true);
+    // The old file's count must not outlive its records: with a file that
+    // cannot be read, nothing may be overwritten, deleted or paged to.
+    Pages.RecordCount = 0;
     withEditedSide([&](auto side) {
         using Traits = typename decltype(side)::Traits;
         side.emptyTables();

@@ -104,8 +104,10 @@ bool CMorvikView1::dataOverwriteAvailable() const
     const int emptyMark = FormFields.SwitchNumber == 0 ? FormState.AddressFileEmpty : FormState.SenderFileEmpty;
     if (FormFields.SwitchNumber == 0 && addressReadPending())
         return false;
+    // Tables without records (a file that could not be read) offer nothing
+    // to overwrite or delete.
     return FormFields.NewEntry == 0 && FormState.CopyMode == 0 && fileInUse(FormFields.FilePathText)
-        && emptyMark == 0;
+        && emptyMark == 0 && Pages.RecordCount > 0;
 }
 
 int CMorvikView1::runModal(QDialog& dialog)

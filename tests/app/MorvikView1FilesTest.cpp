@@ -351,6 +351,28 @@ TEST(DataFileCommands, RecentItemsAndTheHistoryDeletion)
     EXPECT_EQ(b.boxes.boxes()[0].caption, u"宛先ファイルの読み込み"_s);
 }
 
+// A recent file that cannot be read leaves no count of the old file behind:
+// nothing to overwrite or delete, and ">>" opens no empty page.
+TEST(DataFileCommands, RecentFileThatCannotBeReadLeavesNoRecords)
+{
+    Bench b;
+    const QString path = b.path("book.csv");
+    ASSERT_TRUE(writeBook(std::vector{person(u"赤井"_s), person(u"伊藤"_s)}, path, DataEncoding::ShiftJis));
+    auto f = b.form(0, path, DataEncoding::ShiftJis);
+    ASSERT_EQ(f->Pages.RecordCount, 2);
+    b.store.writeString(RecentAte, u"FilePath0"_s, path);
+    b.store.writeString(RecentAte, u"FilePath1"_s, b.path("missing.csv"));
+
+    f->onRecentFile(3402);
+    EXPECT_EQ(f->Pages.RecordCount, 0);
+    Bench::settle(*f);
+    EXPECT_EQ(f->Pages.RecordCount, 0);
+    EXPECT_FALSE(f->dataOverwriteAvailable());
+    f->onLastPage();
+    EXPECT_TRUE(f->FormFields.Namae.isEmpty());
+    EXPECT_EQ(f->FormControls.Page->text(), u"1"_s);
+}
+
 TEST(DataFileCommands, OverlongFieldsAreToldOnceAndShownCut)
 {
     Bench b;
