@@ -1,0 +1,169 @@
+// A data-file write killed at any moment (power cut aside: SIGKILL) leaves
+// the file exactly as it was or exactly as written, never in between.
+
+#include "data/DataFileReader.h"
+#include "data/DataFileWriter.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using morvik::AddressRecord;
+using morvik::DataEncoding;
+using morvik::DataFileWriter;
+
+std::vector<AddressRecord> book(const QString& tag)
+{
+    std::vector<AddressRecord> rows(morvik::MaxDataRecords);
+    for (int i = 0; i < morvik::MaxDataRecords; ++i) {
+        AddressRecord& r = rows[size_t(i)];
+        r[AddressRecord::Torokumei] = u"%1 山田 太郎%2"_s.arg(tag).arg(i);
+        r[AddressRecord::Yubin] = u"100-0001"_s;
+        r[AddressRecord::Jusho1] = u"東京都千代田区千代田１－１"_s;
+        r[AddressRecord::Kaisha1] = u"株式会社\"見本\",営業部"_s;
+        r[AddressRecord::Namae] = u"山田 太郎"_s;
+        r[AddressRecord::Keisho] = u"様"_s;
+    }
+    return rows;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void sleepMicroseconds(qint64 us)
+{
+    timespec ts{time_t(us / 1000000), long(us % 1000000) * 1000};
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+// Runs `work` in a forked child, killed `killAfterUs` after the child starts
+// it (< 0: never). The child says through a pipe when it starts, so the
+// moments fall on the work rather than on the fork, and returns how long
+// the work took (-1 when killed first). The child leaves without running any
+// destructor or test code.
+template <class Work>
+qint64 runChild(const Work& work, qint64 killAfterUs)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -2;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -2;
+    if (pid == 0) {
+        close(fds[0]);
+        const char start = 's';
+        (void)!::write(fds[1], &start, 1);
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const qint64 us = timer.nsecsElapsed() / 1000;
+        (void)!::write(fds[1], &us, sizeof us);
+        _exit(0);
+    }
+    close(fds[1]);
+    char start = 0;
+    (void)!::read(fds[0], &start, 1);
+    if (killAfterUs >= 0) {
+        sleepMicroseconds(killAfterUs);
+        kill(pid, SIGKILL);
+    }
+    qint64 us = -1;
+    if (::read(fds[0], &us, sizeof us) != sizeof us)
+        us = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return us;
+}
+
+// Moments to kill at: half of them anywhere in the work, half near its end,
+// where the new file takes the old one's place.
+qint64 killMoment(std::mt19937& random, int trial, qint64 workUs)
+{
+    const qint64 from = trial % 2 == 0 ? 0 : workUs * 3 / 4;
+    return std::uniform_int_distribution<qint64>(from, workUs * 11 / 10)(random);
+}
+
+} // namespace
+
+TEST(KilledDataWriter, TheFileIsAlwaysTheOldOrTheNewOne)
+{
+    for (const DataEncoding encoding : {DataEncoding::ShiftJis, DataEncoding::Utf16}) {
+        SCOPED_TRACE(int(encoding));
+        const QString dir = morvik::test::scratchDir();
+        const QString path = QDir(dir).filePath(u"住所録.csv"_s);
+        const std::vector<AddressRecord> oldRows = book(u"旧"_s);
+        const std::vector<AddressRecord> newRows = book(u"新"_s);
+        auto write = [&](const std::vector<AddressRecord>& rows) {
+            return DataFileWriter::write(rows, path, encoding, DataFileWriter::Mode::Rewrite, true);
+        };
+        ASSERT_TRUE(write(newRows).ok());
+        const QByteArray newBytes = fileBytes(path);
+        ASSERT_TRUE(write(oldRows).ok());
+        const QByteArray oldBytes = fileBytes(path);
+        ASSERT_NE(oldBytes, newBytes);
+
+        auto reset = [&] {
+            for (const QString& name : QDir(dir).entryList(QDir::Files))
+                QFile::remove(QDir(dir).filePath(name));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(oldBytes);
+        };
+
+        // How long a write takes here.
+        qint64 writeUs = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            reset();
+            const qint64 us = runChild([&] { write(newRows); }, -1);
+            ASSERT_GE(us, 0);
+            writeUs = std::min(writeUs, us);
+            ASSERT_EQ(fileBytes(path), newBytes);
+        }
+
+        // A write takes tens of milliseconds, most of it the flush to disk:
+        // enough moments to land in every step, few enough for a quick test.
+        std::mt19937 random(20240617u + unsigned(encoding));
+        int keptOld = 0;
+        int becameNew = 0;
+        for (int trial = 0; trial < 16; ++trial) {
+            reset();
+            const qint64 delay = killMoment(random, trial, writeUs);
+            ASSERT_GE(runChild([&] { write(newRows); }, delay), -1);
+            SCOPED_TRACE(trial);
+            SCOPED_TRACE(delay);
+            const QByteArray now = fileBytes(path);
+            if (now == oldBytes) {
+                ++keptOld;
+            } else {
+                ASSERT_EQ(now, newBytes) << "neither the old nor the new file";
+                ++becameNew;
+                // The ".bak" copy is made before the new file goes in.
+                EXPECT_EQ(fileBytes(DataFileWriter::backupPath(path)), oldBytes);
+            }
+        }
+        std::cout << "[ killed   ] " << keptOld << " kept the old file, " << becameNew
+                  << " had the new one; a write takes " << writeUs << " us\n";
+    }
+}
