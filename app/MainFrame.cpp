@@ -3,6 +3,7 @@
 #include "app/FormFactory.h"
 #include "app/MorvikDoc.h"
 #include "app/MorvikView.h"
+#include "app/PrintCommandIds.h"
 #include "app/RibbonAccelerators.h"
 #include "app/RibbonContent.h"
 #include "app/RibbonRecentFiles.h"
@@ -95,6 +96,13 @@ void CMainFrame::registerCommands()
     // The two menu buttons only open their menus; a handler keeps them enabled.
     map.on(RibbonContent::RecentFiles, [] {});
     map.on(RibbonContent::More, [] {});
+    // The print commands reach the form view first, which prints. The print
+    // preview is a modal window of its own, so the frame never has a preview
+    // to pass them to: its handlers have nothing to do.
+    map.on(PrintCommandIds::Print, [] {});
+    map.on(PrintCommandIds::PrintDirect, [] {});
+    map.on(PrintCommandIds::Preview, [] {});
+    map.onUpdate(PrintCommandIds::Preview, [](platform::CommandUi& ui) { ui.setCheck(0); });
     map.on(RibbonContent::PaperSizeAuto, [this] { onPaperSizeAuto(); });
     map.onUpdate(RibbonContent::PaperSizeAuto, [this](platform::CommandUi& ui) { ui.setCheck(PaperSizeAuto); });
 }

@@ -3,8 +3,11 @@
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/PrintCommandIds.h"
 #include "app/RibbonContent.h"
 #include "platform/gdi/FaceSubstitutes.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrintView.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/MessageBox.h"
@@ -20,9 +23,23 @@
 
 namespace morvik {
 
+namespace {
+
+// The print set-up needs no view: it only changes the printer settings later
+// jobs start from.
+class NoPrintView final : public platform::PrintView {
+public:
+    bool onPreparePrinting(platform::PrintInfo&) override { return false; }
+    void onPrint(platform::Dc&, platform::PrintInfo&) override {}
+    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
+};
+
+} // namespace
+
 CMorvikApp::CMorvikApp(QObject* parent) : QObject(parent)
 {
     commandMap().on(RibbonContent::About, [this] { onAppAbout(); });
+    commandMap().on(PrintCommandIds::PrintSetup, [this] { onFilePrintSetup(); });
     commandMap().on(RibbonContent::Exit, [this] {
         if (frame_)
             frame_->close();
@@ -118,6 +135,16 @@ bool CMorvikApp::initInstance(const QStringList& arguments)
     startFirstForm(*frame_, CommandLine::fromArguments(arguments), store);
     frame_->show();
     return true;
+}
+
+bool CMorvikApp::onFilePrintSetup()
+{
+    NoPrintView none;
+    platform::PrintLoop loop(none);
+    loop.setParent(frame_.get());
+    if (PrintSetupStep)
+        loop.setSetupStep(PrintSetupStep);
+    return loop.printSetup();
 }
 
 void CMorvikApp::onAppAbout()

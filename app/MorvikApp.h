@@ -11,6 +11,7 @@
 //   7. the first form put in, the frame shown.
 // The application takes the commands nobody else does (About, exit).
 
+#include "platform/print/PrintLoop.h"
 #include "platform/ui/CommandTarget.h"
 
 #include <QObject>
@@ -57,6 +58,11 @@ public:
     static int startFirstForm(CMainFrame& frame, const CommandLine& line, platform::Registry& store);
 
     void onAppAbout();
+    // 57606: the printer set-up dialog; its choice is where later jobs start.
+    // False when the user cancelled.
+    bool onFilePrintSetup();
+    // Replaceable for headless runs: the set-up dialog.
+    platform::PrintLoop::SetupStep PrintSetupStep;
 
 private:
     std::unique_ptr<platform::SingleInstance> instance_;

@@ -35,10 +35,14 @@
 #include "app/AddressFormState.h"
 #include "app/AddressFormTables.h"
 #include "app/EnvelopeLayoutLoader.h"
+#include "app/PrinterLayoutTable.h"
 #include "app/UnsavedEditGuard.h"
+#include "platform/print/PrintResult.h"
+#include "platform/print/PrintView.h"
 #include "platform/ui/FormView.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -49,13 +53,15 @@
 class QDialog;
 
 namespace platform {
+class PrintLoop;
+class PrinterDefaults;
 class Registry;
 class TimerSet;
 }
 
 namespace morvik {
 
-class CMorvikView1 : public platform::FormView {
+class CMorvikView1 : public platform::FormView, public platform::PrintView {
     Q_OBJECT
 public:
     // The template: 247 × 300 dialog units in "MS UI Gothic" 9 pt.
@@ -183,6 +189,37 @@ public:
     void onDateFieldChange();
 
 
+    // ---- printing (MorvikView1Print.cpp) --------------------------------------
+    // "プレビューが表示されていないと\n印刷できません": a job is refused
+    // while there is no preview window to take the block positions from.
+    static QString noPreviewPrintText();
+    bool onPreparePrinting(platform::PrintInfo& info) override;
+    void onBeginPrinting(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onPrepareDC(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onPrint(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onEndPrinting(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onEndPrintPreview() override;
+    QString printJobTitle() const override { return PrintJobTitle; }
+    void onFilePrintCommand();      // 3221
+    void onPrintSetup();            // 3352
+    void onToggleOneRecordPrint();  // 3731
+    void onToggleSideNote();        // 3771
+    // Runs the print loop for 57607 (print), 57608 (direct) or 57609
+    // (preview) and tells the user why a job did not print.
+    platform::PrintResult runPrintLoop(int command);
+    // The side-note and date boxes of the page (page units) from the
+    // preview's block centres and the measured side-note text.
+    void measureSideNoteAndDate(platform::Dc& dc);
+    EnvelopePageSwitches printPageSwitches() const;
+
+    int ListPrintMode = 0;     // the address list prints itself
+    QString PrintJobTitle;     // the document title that names the job
+    PrinterLayoutTable PrinterLayouts = PrinterLayoutTable::program();
+    // Replaceable for headless runs: adjusts each print loop before it runs
+    // (PDF output, the dialog steps). Null printer settings: the application's.
+    std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
+    platform::PrinterDefaults* PrinterSettings = nullptr;
+
     // The layout as the envelope loader read it.
     EnvelopeLayout Envelope;
     // What each side showed last: the addressee's seventeen fields (登録名 to
@@ -299,6 +336,23 @@ private:
     // "<<" and ">>": the page `target` picks from the record count.
     void goToEndPage(std::optional<int> (*target)(int recordCount));
     void enableNavigation(bool enabled);
+    // ---- printing: helpers
+    void registerPrintCommands();
+    platform::PrinterDefaults& printerDefaults() const;
+    bool paperSizeAuto() const;
+    void loadPrintRecord(const AddressRecord& record, int page);
+    void selectPrintedRecord(int page);
+    void preparePageTexts();
+    // Where the preview holds the side-note and date blocks; empty while it
+    // holds none.
+    struct PrintPositions {
+        double scale = 1.0;     // preview pixels per page unit
+        int pageWidth = 0;      // the preview page, pixels
+        int pageHeight = 0;
+        QPoint sideNoteCentre;  // pixels, as the window holds them
+        QPoint dateCentre;
+    };
+    std::optional<PrintPositions> printPositions() const;
 };
 
 } // namespace morvik

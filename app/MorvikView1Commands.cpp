@@ -21,6 +21,7 @@ void CMorvikView1::registerCommands()
     registerRecordCommands();
     registerFileCommands();
     registerModeCommands();
+    registerPrintCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(OperationOptionsCommand, [this] { onOperationOptions(); });
     commandMap().on(ExportSettingsCommand, [this] {

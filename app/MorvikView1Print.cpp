@@ -1,0 +1,360 @@
+// Printing from the address form: the print commands and toggles, and the
+// print hooks the print loop calls — the job's name and pages, the paper, the
+// printer's start margins, the record each page shows and the layouts that
+// draw it.
+//
+// A job prints what the preview window shows: every block takes its place
+// from the preview, so without a preview the job is refused before anything
+// is spooled. An addressee job with one page per record and no records is
+// refused by the print loop ("印刷するページがありません。") rather than
+// printing an empty form.
+
+#include "app/AddressFormPrintRules.h"
+#include "app/MainFrame.h"
+#include "app/MorvikDoc.h"
+#include "app/MorvikView1.h"
+#include "app/PrintCommandIds.h"
+#include "app/PrinterLayoutTable.h"
+#include "platform/gdi/Dc.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterCaps.h"
+#include "platform/print/PrinterDefaults.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UpDown.h"
+#include "settings/CommonSettings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace morvik {
+
+namespace {
+
+constexpr int PrintCommand = 3221;
+constexpr int RibbonPreviewCommand = 3351;
+constexpr int PrintSetupCommand = 3352;
+constexpr int OneRecordPrintCommand = 3731;
+constexpr int SideNoteCommand = 3771;
+
+const QString Common = QStringLiteral("Common");
+
+} // namespace
+
+namespace rules = AddressFormPrintRules;
+
+QString CMorvikView1::noPreviewPrintText()
+{
+    return QStringLiteral("プレビューが表示されていないと\n印刷できません");
+}
+
+void CMorvikView1::registerPrintCommands()
+{
+    platform::CommandMap& map = commandMap();
+    map.on(PrintCommand, [this] { onFilePrintCommand(); });
+    map.on(PrintSetupCommand, [this] { onPrintSetup(); });
+    map.on(PrintCommandIds::Print, [this] { runPrintLoop(PrintCommandIds::Print); });
+    map.on(PrintCommandIds::PrintDirect, [this] { runPrintLoop(PrintCommandIds::PrintDirect); });
+    map.on(PrintCommandIds::Preview, [this] { runPrintLoop(PrintCommandIds::Preview); });
+    map.on(RibbonPreviewCommand, [this] {
+        ListPrintMode = 0;
+        runPrintLoop(PrintCommandIds::Preview);
+    });
+    map.on(OneRecordPrintCommand, [this] { onToggleOneRecordPrint(); });
+    map.onUpdate(OneRecordPrintCommand, [this](platform::CommandUi& ui) {
+        ui.setCheck(FormState.OneRecordPrint != 0);
+        ui.enable(FormState.OneRecordPrintAvailable != 0 && FormState.CopyMode == 0 && Labels.LabelMode == 0);
+    });
+    map.on(SideNoteCommand, [this] { onToggleSideNote(); });
+    map.onUpdate(SideNoteCommand, [this](platform::CommandUi& ui) {
+        ui.setCheck(FormState.SideNoteOnFace != 0);
+        ui.enable(FormState.SideNoteAvailable != 0 && FormState.CopyMode == 0);
+    });
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void CMorvikView1::onFilePrintCommand()
+{
+    ListPrintMode = 0;
+    if (Labels.LabelMode == 1 && services_.countLabelPages)
+        services_.countLabelPages(*this);
+    // The print command goes through the frame, which hands it to the view
+    // it shows; a form outside a frame prints itself.
+    CMainFrame* frame = CMainFrame::mainFrame();
+    if (frame && frame->activeView() == this)
+        frame->router().execute(PrintCommandIds::Print);
+    else
+        runPrintLoop(PrintCommandIds::Print);
+}
+
+void CMorvikView1::onPrintSetup()
+{
+    CMainFrame* frame = CMainFrame::mainFrame();
+    if (frame && frame->activeView() == this && frame->router().execute(PrintCommandIds::PrintSetup))
+        return;
+    // Without the application's handler the form shows the set-up itself.
+    platform::PrintLoop loop(*this, printerDefaults());
+    loop.setParent(this);
+    if (SetUpPrintLoop)
+        SetUpPrintLoop(loop);
+    loop.printSetup();
+}
+
+platform::PrintResult CMorvikView1::runPrintLoop(int command)
+{
+    platform::PrintLoop loop(*this, printerDefaults());
+    loop.setParent(window());
+    if (SetUpPrintLoop)
+        SetUpPrintLoop(loop);
+    const platform::PrintResult result = command == PrintCommandIds::Preview       ? loop.preview()
+                                         : command == PrintCommandIds::PrintDirect ? loop.printDirect()
+                                                                                           : loop.print();
+    if (!result.message.isEmpty())
+        platform::messageBox(this, result.message, platform::MbButtons::Ok, platform::MbIcon::Exclamation);
+    return result;
+}
+
+void CMorvikView1::onToggleOneRecordPrint()
+{
+    FormState.OneRecordPrint = FormState.OneRecordPrint == 0 ? 1 : 0;
+    common::IkkenPrint.write(FormState.OneRecordPrint, *store_);
+}
+
+void CMorvikView1::onToggleSideNote()
+{
+    FormState.SideNoteOnFace = FormState.SideNoteOnFace == 0 ? 1 : 0;
+    store_->writeInt(LayoutSectionName, QStringLiteral("A Waki Banmen"), FormState.SideNoteOnFace);
+    drawPreview();
+}
+
+platform::PrinterDefaults& CMorvikView1::printerDefaults() const
+{
+    return PrinterSettings ? *PrinterSettings : platform::PrinterDefaults::application();
+}
+
+bool CMorvikView1::paperSizeAuto() const
+{
+    if (const CMainFrame* frame = CMainFrame::mainFrame())
+        return frame->PaperSizeAuto == 1;
+    return common::PrinterPaperSize.read(*store_) == 1;
+}
+
+// ---- print hooks ----------------------------------------------------------------
+
+bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
+{
+    PrintJobTitle = rules::jobTitle(FormFields.FilePathText, fileInUse(FormFields.FilePathText));
+    if (CMainFrame* frame = CMainFrame::mainFrame())
+        frame->document().setTitle(PrintJobTitle);
+
+    if (!PreviewWindow) {
+        platform::messageBox(this, noPreviewPrintText(), platform::MbButtons::Ok, platform::MbIcon::Exclamation);
+        return false;
+    }
+
+    rules::PageCountInput pages;
+    pages.listPrintMode = ListPrintMode;
+    pages.labelMode = Labels.LabelMode;
+    pages.labelPageCount = Labels.LabelPageCount;
+    pages.printSelected = OperationOptions.PrintSelected;
+    pages.selectedCount = Tables.SelectedPrintCount;
+    pages.switchNumber = FormFields.SwitchNumber;
+    pages.oneRecordPrint = FormState.OneRecordPrint;
+    pages.recordCount = Pages.RecordCount;
+    info.setPageCount(rules::pageCount(pages));
+
+    platform::DeviceMode& mode = printerDefaults().deviceMode();
+    mode.orientation = ListPrintMode == 1 && FormSettings.ListPrintPageYoshiMuki != 0
+                           ? platform::DeviceMode::kLandscape
+                           : platform::DeviceMode::kPortrait;
+    if (paperSizeAuto()) {
+        const rules::PaperTenths paper = ListPrintMode == 1 || Labels.LabelMode == 1
+                                             ? rules::A4Paper
+                                             : rules::envelopePaper(FormFields.FutoHaba, FormFields.FutoNagasa,
+                                                                    FormFields.Futa);
+        mode.setUserPaper(paper.width, paper.length);
+    }
+    return info.doPreparePrinting();
+}
+
+void CMorvikView1::onBeginPrinting(platform::Dc& dc, platform::PrintInfo&)
+{
+    const platform::DeviceCaps& caps = dc.deviceCaps();
+    const int left = platform::PrinterCaps::offsetToWholeMm(caps.physicalOffsetX, caps.logPixelsX);
+    const int top = platform::PrinterCaps::offsetToWholeMm(caps.physicalOffsetY, caps.logPixelsY);
+    if (ListPrintMode == 0 && FormState.AutoStartMargin == 1) {
+        Calibration.PrinterMarginLeft = left;
+        Calibration.PrinterMarginTop = top;
+        const QString section = Labels.LabelMode == 1 ? QStringLiteral("Label") : LayoutSectionName;
+        store_->writeInt(section, QStringLiteral("PrinterMarginLeft"), left);
+        store_->writeInt(section, QStringLiteral("PrinterMarginTop"), top);
+    }
+    if (ListPrintMode == 1 && FormState.ListAutoStartMargin == 1) {
+        Calibration.PrinterMarginLeftList = left;
+        Calibration.PrinterMarginTopList = top;
+        store_->writeInt(Common, QStringLiteral("PrinterMarginLeftList"), left);
+        store_->writeInt(Common, QStringLiteral("PrinterMarginTopList"), top);
+    }
+    // The loop prints exactly the pages chosen in the print dialog.
+}
+
+void CMorvikView1::onPrepareDC(platform::Dc&, platform::PrintInfo& info)
+{
+    const int page = info.currentPage;
+    if (ListPrintMode == 1)
+        return;
+    if (Labels.LabelMode == 1) {
+        Labels.LabelCurrentPage = page;
+        return;
+    }
+    if (OperationOptions.PrintSelected == 1) {
+        if (page >= 1 && page <= Tables.SelectedPrintCount
+            && page <= static_cast<int>(Tables.SelectedPrintTable.size()))
+            loadPrintRecord(Tables.SelectedPrintTable[static_cast<std::size_t>(page - 1)], page);
+        else
+            info.continuePrinting = false;
+        return;
+    }
+    if (FormFields.SwitchNumber != 0 || info.preview || FormState.OneRecordPrint != 0)
+        return;  // the page prints the form as it stands
+    // Only rows that hold a record are ever loaded into the form.
+    if (page < 1 || page > Pages.RecordCount || page > Tables.AddressTable.count()) {
+        info.continuePrinting = false;
+        return;
+    }
+    loadPrintRecord(Tables.AddressTable[page - 1], page);
+}
+
+void CMorvikView1::loadPrintRecord(const AddressRecord& record, int page)
+{
+    Pages.AddressPage = page;
+    AddressFormFields& f = FormFields;
+    // Fields 1 to 16: the registered name is chosen from the list below.
+    QString* const targets[] = {&f.Yubin,  &f.Jusho1,  &f.Jusho2,  &f.Kaisha1, &f.Kaisha2, &f.Mibun,
+                                &f.Namae,  &f.Keisho,  &f.Renmei1, &f.Keisho1, &f.Renmei2, &f.Keisho2,
+                                &f.Renmei3, &f.Keisho3, &f.Bikou1, &f.Bikou2};
+    for (int i = 0; i < 16; ++i)
+        *targets[i] = record[static_cast<std::size_t>(i + 1)].left(AddressRecord::inputLimit(i + 1));
+    f.Torokumei = record[0].left(AddressRecord::inputLimit(0));
+    selectPrintedRecord(page);
+    preparePageTexts();
+    drawPreview();
+}
+
+void CMorvikView1::selectPrintedRecord(int page)
+{
+    {
+        const QSignalBlocker block(FormControls.Page);
+        updateData(false);
+    }
+    {
+        const QSignalBlocker block(FormControls.Torokumei);
+        if (page >= 1 && page <= FormControls.Torokumei->count())
+            FormControls.Torokumei->setCurrentIndex(page - 1);
+        FormControls.Torokumei->setEditText(FormFields.Torokumei);
+    }
+    Pages.RegisteredNameIndex = page - 1;
+    setPageControls(page);
+    updateSmallHonorificBox();
+}
+
+void CMorvikView1::onPrint(platform::Dc& dc, platform::PrintInfo&)
+{
+    if (!PreviewWindow)
+        return;  // refused when the job was prepared; a page without positions stays empty
+    dc.setMapMode(platform::MM_LOENGLISH);
+    FormState.PaperWidth100 = rules::mmToPageUnits(FormFields.FutoHaba);
+    FormState.PaperLength100 = rules::mmToPageUnits(FormFields.FutoNagasa);
+    drawEnvelopePage(PrinterLayouts, printPageSwitches(), dc, *this);
+}
+
+void CMorvikView1::onEndPrinting(platform::Dc&, platform::PrintInfo&)
+{
+    // After label sheets the form shows the record of the last label.
+    if (Labels.LabelMode == 1 && FormFields.SwitchNumber == 0 && Labels.LastLabelRecord >= 1) {
+        FormControls.PageSpin->setPos(Labels.LastLabelRecord);
+        onPageFieldChange();
+    }
+}
+
+void CMorvikView1::onEndPrintPreview() {}
+
+EnvelopePageSwitches CMorvikView1::printPageSwitches() const
+{
+    EnvelopePageSwitches on;
+    on.listPrintMode = ListPrintMode;
+    on.labelMode = Labels.LabelMode;
+    on.switchNumber = FormFields.SwitchNumber;
+    on.bothSides = FormFields.ASDojiPrint;
+    on.envelopeOrientation = FormSettings.FutoMuki;
+    on.addresseeWriting = FormSettings.AMojiMuki;
+    on.senderWriting = FormSettings.SMojiMuki;
+    on.international = FormSettings.Kokusai;
+    on.stampPrint = Envelope.stamps.print;
+    on.stampKind = Envelope.stamps.feeKind;
+    on.picture = FormSettings.Picture;
+    on.barcode = FormSettings.Barcode;
+    on.express = Envelope.values.aSokutatsuPrint;
+    return on;
+}
+
+// ---- side note and date ---------------------------------------------------------
+
+void CMorvikView1::measureSideNoteAndDate(platform::Dc& dc)
+{
+    const std::optional<PrintPositions> preview = printPositions();
+    if (!preview)
+        return;
+    rules::BoxPlacement at;
+    at.scale = preview->scale;
+    at.previewPageWidth = preview->pageWidth;
+    at.previewPageHeight = preview->pageHeight;
+    at.marginLeftMm = Calibration.PrinterMarginLeft;
+    at.marginTopMm = Calibration.PrinterMarginTop;
+    at.adjustX = Calibration.PositionAdjustYoko;
+    at.adjustY = Calibration.PositionAdjustTate;
+    at.flapMm = FormFields.Futa;
+    at.upsideDown = FormFields.UpSideDown != 0;
+    auto toCalibration = [](const rules::PageBox& b) {
+        return AddressFormCalibration::Box{b.left, b.top, b.right, b.bottom};
+    };
+
+    const SideNotePreset& note = Envelope.sideNote;
+    const bool vertical = note.direction == 0;
+    platform::LogFont lf;
+    lf.height = note.size;
+    lf.weight = platform::FW_NORMAL;
+    lf.charSet = note.charSet;
+    lf.clipPrecision = platform::CLIP_LH_ANGLES;
+    lf.escapement = vertical ? 900 : 0;
+    lf.faceName = vertical ? QStringLiteral("@") + note.face : note.face;
+    const platform::Font old = dc.selectObject(platform::Font(lf));
+    const platform::Size extent = dc.getTextExtentPoint32(note.text);
+    dc.selectObject(old);
+    int ex = 0;
+    int ey = 0;
+    rules::sideNoteExtent(extent.cx, extent.cy, FormSettings.FutoMuki, vertical, ex, ey);
+    Calibration.SideNoteBox
+        = toCalibration(rules::placeBox(at, preview->sideNoteCentre.x(), preview->sideNoteCentre.y(), ex, ey));
+
+    if (rules::dateExtent(FormFields.Sashidashibi, Envelope.values.sDateSize, FormSettings.FutoMuki,
+                          FormSettings.SMojiMuki, ex, ey))
+        Calibration.DateBox
+            = toCalibration(rules::placeBox(at, preview->dateCentre.x(), preview->dateCentre.y(), ex, ey));
+}
+
+std::optional<CMorvikView1::PrintPositions> CMorvikView1::printPositions() const
+{
+    // The preview window does not hand its block positions out yet.
+    return std::nullopt;
+}
+
+// The print texts of the page's record: the one place where printing asks
+// for them.
+void CMorvikView1::preparePageTexts() {}
+
+} // namespace morvik

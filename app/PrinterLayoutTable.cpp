@@ -1,0 +1,81 @@
+#include "app/PrinterLayoutTable.h"
+
+#include "app/MorvikView1.h"
+
+namespace morvik {
+
+namespace {
+
+struct Run {
+    const PrinterLayoutTable& table;
+    platform::Dc& dc;
+    CMorvikView1& form;
+    std::vector<std::string> drawn;
+
+    void operator()(const PrinterLayoutTable::Layout& layout, const char* name)
+    {
+        if (!layout)
+            return;
+        layout(dc, form);
+        drawn.emplace_back(name);
+    }
+};
+
+} // namespace
+
+const PrinterLayoutTable& PrinterLayoutTable::program()
+{
+    // Every layout joins here as it is written.
+    static const PrinterLayoutTable table = [] {
+        PrinterLayoutTable t;
+        t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
+        return t;
+    }();
+    return table;
+}
+
+std::vector<std::string> drawEnvelopePage(const PrinterLayoutTable& table, const EnvelopePageSwitches& on,
+                                          platform::Dc& dc, CMorvikView1& form)
+{
+    Run run{table, dc, form, {}};
+    if (on.listPrintMode == 1) {
+        run(table.printAddressListPage, "printAddressListPage");
+        return run.drawn;
+    }
+    if (on.labelMode == 1) {
+        run(table.printLabelSheet, "printLabelSheet");
+        return run.drawn;
+    }
+
+    const bool addresseePrints = on.switchNumber == 0 || on.bothSides != 0;
+    const bool upright = on.envelopeOrientation == 0;
+    if (on.stampPrint != 0 && addresseePrints)
+        run(table.drawPostageMarks, "drawPostageMarks");
+    if (on.picture != 0)
+        run(table.drawPrintImage, "drawPrintImage");
+    run(table.measureSideNoteAndDate, "measureSideNoteAndDate");
+    if (on.international == 0 || (on.switchNumber == 0 && on.stampPrint != 0 && on.stampKind == 0))
+        run(table.drawPostcodeFrame, "drawPostcodeFrame");
+    if (addresseePrints) {
+        if (!upright)
+            run(table.drawAddresseeLandscape, "drawAddresseeLandscape");
+        else if (on.addresseeWriting == 0)
+            run(table.drawAddresseeVertical, "drawAddresseeVertical");
+        else
+            run(table.drawAddresseeHorizontal, "drawAddresseeHorizontal");
+        if (on.barcode != 0 && on.international == 0)
+            run(table.drawCustomerBarcode, "drawCustomerBarcode");
+        if (on.express != 0 && on.international == 0)
+            run(table.drawExpressMark, "drawExpressMark");
+    } else {
+        if (!upright)
+            run(table.drawSenderLandscape, "drawSenderLandscape");
+        else if (on.senderWriting == 0)
+            run(table.drawSenderVertical, "drawSenderVertical");
+        else
+            run(table.drawSenderHorizontal, "drawSenderHorizontal");
+    }
+    return run.drawn;
+}
+
+} // namespace morvik

@@ -1,0 +1,124 @@
+// 3000 addressee envelopes from the address form through the print loop into
+// a PDF: for every page the record is loaded into the form, its print texts
+// prepared, the preview redrawn and the page drawn by the program's printer
+// layouts. Target: at most 10 s and at most 300 MB peak memory (VmHWM) for
+// the whole job. Run by hand; CI only builds it.
+
+#include "app/AddressFormPreview.h"
+#include "app/FormFactory.h"
+#include "app/MorvikView1.h"
+#include "app/PrintCommandIds.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/TimerSet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using morvik::CMorvikView1;
+
+// The stand-in when the program's services make no preview window.
+struct QuietPreview : morvik::AddressFormPreview {
+    void setShiftFlag(bool) override {}
+    void setDateText(const QString&) override {}
+    void draw() override {}
+    int screenLeft() const override { return 0; }
+    void setFormEdited() override {}
+};
+
+long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("envelopes.pdf"));
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    QWidget frame;
+    morvik::FormContext context;
+    context.parent = &frame;
+    context.store = &store;
+    std::unique_ptr<platform::FormView> view = morvik::FormFactory::create(1, context);
+    auto* form = dynamic_cast<CMorvikView1*>(view.get());
+    if (!form) {
+        state.SkipWithError("the program has no address form");
+        return;
+    }
+    form->onInitialUpdate();
+    form->timers().killAll();
+    const bool programPreview = form->PreviewWindow != nullptr;
+    if (!programPreview)
+        form->PreviewWindow = std::make_unique<QuietPreview>();
+
+    constexpr int Records = 3000;
+    form->FormFields.FilePathText = dir.filePath(QStringLiteral("宛先.csv"));
+    for (int i = 0; i < Records; ++i) {
+        auto& row = form->Tables.AddressTable[i];
+        row[0] = QStringLiteral("登録%1").arg(i + 1);
+        row[1] = QStringLiteral("100-0001");
+        row[2] = QStringLiteral("東京都千代田区千代田一丁目%1番一号").arg(i % 50 + 1);
+        row[3] = QStringLiteral("千代田マンション１０１号室");
+        row[7] = QStringLiteral("山田　太郎%1").arg(i + 1);
+        row[8] = QStringLiteral("様");
+    }
+    form->Pages.RecordCount = Records;
+    form->FormState.OneRecordPrint = 0;
+    form->FormFields.SwitchNumber = 0;
+
+    platform::PrinterDefaults printer;
+    printer.deviceMode().setUserPaper(1200, 2350);
+    form->PrinterSettings = &printer;
+    form->SetUpPrintLoop = [&path](platform::PrintLoop& loop) {
+        loop.setPrinterConfig([&path](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(path);
+        });
+    };
+
+    int pages = 0;
+    for (auto _ : state) {
+        const platform::PrintResult result = form->runPrintLoop(morvik::PrintCommandIds::PrintDirect);
+        if (!result.printed()) {
+            state.SkipWithError(result.message.toStdString().c_str());
+            break;
+        }
+        pages = result.pagesPrinted;
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
+    state.counters["program_preview"] = programPreview ? 1 : 0;
+    state.counters["vertical_layout"] = form->PrinterLayouts.drawAddresseeVertical ? 1 : 0;
+    form->PreviewWindow.reset();
+    view.reset();
+}
+BENCHMARK(BM_ThreeThousandAddresseeEnvelopes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
