@@ -10,6 +10,7 @@ namespace morvik {
 // Label-sheet state of the address form.
 struct AddressFormLabelState {
     int LabelMode = 0;        // Common "Label": print label sheets
+    int MojiMuki = 0;         // the preset's "Moji Muki": 0 vertical, 1 horizontal
     QString PresetName;
     QString PresetSection;
     std::vector<int> LabelPageStarts;  // sized by the label driver

@@ -115,6 +115,8 @@ void CMorvikView1::onFieldEdited(int controlId)
     }
 
     // The remarks do not print: the page stays as it is.
+    if (row->redraw)
+        prepareTextOfControl(controlId);
     if (row->redraw && PreviewWindow) {
         PreviewWindow->setFormEdited();
         drawPreview();
@@ -132,6 +134,7 @@ void CMorvikView1::onHonorificChosen(int controlId)
         FormState.FormDirty = 1;
         FormFields.*h.field = FormFieldRules::cut(box->currentText(), FormFieldRules::HonorificMax);
         updateSmallHonorificBox();
+        prepareTextOfControl(controlId);
         if (PreviewWindow) {
             PreviewWindow->setFormEdited();
             drawPreview();
@@ -143,6 +146,9 @@ void CMorvikView1::onHonorificChosen(int controlId)
 void CMorvikView1::onTitlePosition(int position)
 {
     FormFields.MibunPosition = position;
+    // The vertical layout blanks the title it has drawn; the preview gets
+    // the prepared title back.
+    PrepareMibunText();
     drawPreview();
 }
 
@@ -155,6 +161,7 @@ void CMorvikView1::onToggleSmallHonorific()
 void CMorvikView1::onDateFieldChange()
 {
     FormFields.Sashidashibi = FormControls.Sashidashibi->text();
+    PrintTexts.S.DateText = FormFields.Sashidashibi;
     if (PreviewWindow) {
         PreviewWindow->setDateText(FormFields.Sashidashibi);
         drawPreview();

@@ -322,7 +322,7 @@ void CMorvikView1::onRefreshTimer()
         }
         if (FormFields.ASDojiPrint != 0 && Labels.LabelMode == 0 && FormSettings.SenderDate != 0 && PreviewWindow)
             PreviewWindow->setDateText(FormFields.Sashidashibi);
-        drawPreview();
+        rebuildTextsAndPreview();
         if (FormState.AddedFlag != 0)
             showAddNotices();
         if (FormState.DeletedFlag != 0)
@@ -335,7 +335,7 @@ void CMorvikView1::onRefreshTimer()
         }
         if (Labels.LabelMode == 0 && FormSettings.SenderDate != 0 && PreviewWindow)
             PreviewWindow->setDateText(FormFields.Sashidashibi);
-        drawPreview();
+        rebuildTextsAndPreview();
         FormState.SizeChanging = 0;
     }
 }

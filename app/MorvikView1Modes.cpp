@@ -192,7 +192,7 @@ void CMorvikView1::refreshPreviewAfterLayoutChange()
     const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
     if (senderPrints && FormSettings.SenderDate == 1 && PreviewWindow)
         PreviewWindow->setDateText(FormFields.Sashidashibi);
-    drawPreview();
+    rebuildTextsAndPreview();
 }
 
 bool CMorvikView1::beginSideSwitch(int from, const QString& question)
@@ -474,6 +474,8 @@ void CMorvikView1::onToggleSimultaneousPrint()
         }
     }
 
+    if (Envelope.values.sDate == 1)
+        BuildPrintDate();
     refreshPreviewAfterLayoutChange();
 }
 

@@ -113,7 +113,7 @@ void CMorvikView1::loadPage(int page)
     Pages.RegisteredNameIndex = static_cast<int>(row);
     if (addressee)
         updateSmallHonorificBox();
-    drawPreview();
+    rebuildTextsAndPreview();
 }
 
 void CMorvikView1::onPageFieldChange()
@@ -243,7 +243,7 @@ void CMorvikView1::onNewEntry()
             f.PageNumber = Pages.SenderPage;
         }
         emptyFieldsForNewEntry();
-        drawPreview();
+        rebuildTextsAndPreview();
         return;
     }
 
@@ -278,7 +278,7 @@ void CMorvikView1::onNewEntry()
             setPageControls(page);
             loadPage(page);
         }
-        drawPreview();
+        rebuildTextsAndPreview();
         FormState.FormDirty = 0;
         return;
     }
@@ -298,7 +298,7 @@ void CMorvikView1::onNewEntry()
         const QSignalBlocker block(FormControls.NewEntry);
         FormControls.NewEntry->setChecked(true);
     }
-    drawPreview();
+    rebuildTextsAndPreview();
 }
 
 } // namespace morvik

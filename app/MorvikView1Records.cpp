@@ -166,8 +166,7 @@ void CMorvikView1::setPageRange(int count, int position)
 
 void CMorvikView1::rebuildTextsAndPreview()
 {
-    // The print texts are prepared by the preview's composer from the form's
-    // fields; what the form owes it is the redraw.
+    prepareLineTexts();
     drawPreview();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// The room a dragged block has: every mouse point of a drag is limited
+// before the step is taken, so that the block stays on the page, clear of
+// the reserved parts of envelopes and postcards, and keeps its minimum size.
+// A point beyond a limit is replaced by the nearest allowed one; the limits
+// of one axis are applied one after another and a later one wins.
+
+#include <QPoint>
+
+namespace morvik {
+
+struct PreviewState;
+
+// The pointer limited for the block being dragged (the state's dragging
+// flag, HitCode, grab offsets and the block's current edges). With no drag
+// under way, or a block whose limits are not built here (the label cell,
+// noshi and transfer pages), the point is returned as it is.
+QPoint limitPointer(const PreviewState& s, QPoint p);
+
+} // namespace morvik

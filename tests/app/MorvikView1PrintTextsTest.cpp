@@ -1,0 +1,107 @@
+#include "app/MorvikView1.h"
+
+#include "platform/registry/Registry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A shown form on a fixed day with an in-memory store; no preview.
+struct PrintTextsForm {
+    platform::Registry store;
+    std::unique_ptr<CMorvikView1> form;
+
+    PrintTextsForm()
+    {
+        AddressFormServices s;
+        s.documentsFolder = [] { return u"/tmp/morvik-print-texts-documents"_s; };
+        s.programFolder = [] { return u"/opt/morvik/"_s; };
+        s.today = [] { return QDate(2019, 4, 30); };
+        form = std::make_unique<CMorvikView1>(store, s);
+        form->onInitialUpdate();
+    }
+};
+
+// One key press per character; a character outside the BMP comes as one
+// press with its two UTF-16 units, as an input method sends it.
+void typeInto(QWidget* edit, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
+        QApplication::sendEvent(edit, &press);
+        i += n - 1;
+    }
+}
+
+TEST(MorvikView1PrintTexts, TypingPreparesTheEditedLine)
+{
+    PrintTextsForm t;
+    CMorvikView1& f = *t.form;
+    ASSERT_EQ(f.FormFields.SwitchNumber, 0);
+    ASSERT_EQ(f.FormSettings.AMojiMuki, 0);  // vertical
+
+    typeInto(f.FormControls.Jusho1, u"1-2-3"_s);
+    EXPECT_EQ(f.PrintTexts.A.Jusho1.PrintText, u"一ー二ー三"_s);
+
+    typeInto(f.FormControls.Yubin, u"〒１２３−４５６７"_s);
+    EXPECT_EQ(f.PrintTexts.A.Yubin.PostcodeDigits, u"123-4567"_s);
+
+    typeInto(f.FormControls.Namae, u"\U00020BB7田"_s);
+    typeInto(f.FormControls.Keisho->lineEdit(), u"様"_s);
+    EXPECT_EQ(f.PrintTexts.A.Namae.PrintText, u"\U00020BB7田"_s + f.FormFields.Keisho);
+    EXPECT_EQ(f.PrintTexts.A.Namae.NameLength, 3);
+    EXPECT_TRUE(f.PrintTexts.A.Namae.PrintText.endsWith(u"様"_s));
+}
+
+TEST(MorvikView1PrintTexts, DateFieldGetsTheBuiltDate)
+{
+    PrintTextsForm t;
+    CMorvikView1& f = *t.form;
+    f.Envelope.values.sDateType = 0;
+    f.Envelope.values.sDateTypeNen = 0;
+    f.FormSettings.SMojiMuki = 1;
+    f.BuildPrintDate();
+    EXPECT_EQ(f.FormControls.Sashidashibi->text(), u"平成31年4月30日"_s);
+    EXPECT_EQ(f.FormFields.Sashidashibi, u"平成31年4月30日"_s);
+    EXPECT_EQ(f.PrintTexts.S.DateText, u"平成31年4月30日"_s);
+
+    f.FormSettings.SMojiMuki = 0;
+    f.BuildPrintDate();
+    EXPECT_EQ(f.FormFields.Sashidashibi, u"平成三十一年四月三十日"_s);
+
+    // A format outside the list leaves the hand-typed text.
+    f.Envelope.values.sDateType = 12;
+    f.FormControls.Sashidashibi->setText(u"typed"_s);
+    f.BuildPrintDate();
+    EXPECT_EQ(f.FormControls.Sashidashibi->text(), u"typed"_s);
+}
+
+TEST(MorvikView1PrintTexts, SenderModeTakesTheAddresseeFromItsNoFileRecord)
+{
+    PrintTextsForm t;
+    CMorvikView1& f = *t.form;
+    f.FormFields.SwitchNumber = 1;
+    f.FormFields.ASDojiPrint = 1;
+    f.AddressPath = CMorvikView1::noFileText();
+    f.AddresseeWorkingTexts[AddressRecord::Jusho1] = u"left 5"_s;
+    f.AddresseeWorkingTexts[AddressRecord::Renmei1] = u"花子"_s;
+    f.AddresseeWorkingTexts[AddressRecord::Keisho1] = u"様"_s;
+    f.FormFields.Jusho1 = u"sender 5"_s;
+    f.prepareLineTexts();
+    EXPECT_EQ(f.PrintTexts.A.Jusho1.PrintText, u"left 五"_s);
+    EXPECT_EQ(f.PrintTexts.A.Renmei1.PrintText, u"花子様"_s);
+    EXPECT_EQ(f.PrintTexts.A.Renmei1.NameLength, 2);
+    EXPECT_EQ(f.PrintTexts.S.Jusho1.PrintText, u"sender 五"_s);
+}
+
+} // namespace
+} // namespace morvik
