@@ -223,3 +223,78 @@ TEST(BlockPositions, ADraggedFrameIsStoredWhereItWasLeft)
     EXPECT_EQ(r.readInt(kSection, "ATT WakuAHHaba", 0), static_cast<int>(300 * 50.0 / 472 + 0.7));
     EXPECT_EQ(r.readInt(kSection, "ATT WakuAHNagasa", 0), static_cast<int>(500 * 50.0 / 925 + 0.7));
 }
+
+TEST(BlockPositions, TurningAndTurningBackMovesNoBlockByMoreThanOnePercent)
+{
+    struct Case {
+        const char* why;
+        int side, both, orientation, intl, size;
+        const char* prefix;
+        std::map<const char*, int> values;
+    };
+    const Case cases[] = {
+        {"addressee alone, 〒 right", 0, 0, 1, 0, 0, "AM ",
+         {{"WakuACenterX", 43}, {"WakuACenterY", 52}, {"WakuAHHaba", 21}, {"WakuAHNagasa", 19},
+          {"WakiCenterX", 61}, {"WakiCenterY", 23}, {"BarcodeCenterX", 83}, {"BarcodeCenterY", 51},
+          {"BMPCenterX", 7}, {"BMPCenterY", 9}, {"BarcodeYoko", 0}}},
+        {"addressee alone, 〒 left", 0, 0, 2, 0, 0, "AH ",
+         {{"WakuACenterX", 57}, {"WakuACenterY", 47}, {"WakuAHHaba", 27}, {"WakuAHNagasa", 21},
+          {"WakiCenterX", 50}, {"WakiCenterY", 88}, {"BarcodeCenterX", 13}, {"BarcodeCenterY", 67},
+          {"BMPCenterX", 66}, {"BMPCenterY", 3}, {"BarcodeYoko", 0}}},
+        {"sender alone on the back", 1, 0, 1, 0, 0, "SM ",
+         {{"WakuSCenterX", 27}, {"WakuSCenterY", 76}, {"WakuSHHaba", 18}, {"WakuSHNagasa", 16},
+          {"DateCenterX", 24}, {"DateCenterY", 31}, {"BMPCenterX", 40}, {"BMPCenterY", 60},
+          {"SZipCenterX", 120}, {"SZipCenterY", 700}, {"SZipWidth", 150}}},
+        {"both sides, 〒 left", 0, 1, 2, 0, 0, "DH ",
+         {{"WakuACenterX", 65}, {"WakuACenterY", 42}, {"WakuAHHaba", 20}, {"WakuAHNagasa", 22},
+          {"WakuSCenterX", 28}, {"WakuSCenterY", 78}, {"WakuSHHaba", 13}, {"WakuSHNagasa", 15},
+          {"WakiCenterX", 19}, {"WakiCenterY", 49}, {"BarcodeCenterX", 41}, {"BarcodeCenterY", 39},
+          {"DateCenterX", 18}, {"DateCenterY", 51}, {"BMPCenterX", 0}, {"BMPCenterY", 0}, {"BarcodeYoko", 0},
+          {"SZipCenterX", 82}, {"SZipCenterY", 32}, {"SZipWidth", 116}}},
+        {"postcard, sender alone on the front", 1, 0, 1, 0, 10, "SM ",
+         {{"WakuSCenterX", 69}, {"WakuSCenterY", 28}, {"WakuSHHaba", 14}, {"WakuSHNagasa", 13},
+          {"DateCenterX", 79}, {"DateCenterY", 55}, {"BMPCenterX", 50}, {"BMPCenterY", 50},
+          {"SZipCenterX", 250}, {"SZipCenterY", 400}, {"SZipWidth", 120}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Registry r;
+        store(r, QString::fromLatin1(c.prefix), c.values);
+        const auto before = valuesOf(r);
+        for (int turned : {0, 1, 0}) {
+            PreviewState s = envelopeState(c.side, c.both, c.orientation);
+            s.International = c.intl;
+            s.EnvelopeSize = c.size;
+            s.PageHeightPx = c.size == 10 ? 583 : 925;   // a postcard is 100 × 148 mm
+            s.PageWidthPx = c.size == 10 ? 394 : 472;
+            s.CaptionBandPx = 48;
+            s.BaseScale = 1.0;
+            s.PreviewTurned = turned;
+            morvik::LoadBlockPositions(s, r);
+            EXPECT_EQ(morvik::layoutPrefix(s.LayoutType), QString::fromLatin1(c.prefix));
+            morvik::StoreBlockPositionsForTurn(s, r);
+            EXPECT_EQ(s.SavedByTurn, 1);
+        }
+        const auto after = valuesOf(r);
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto& [name, value] : before)
+            EXPECT_NEAR(after.at(name), value, 1) << name.toStdString();
+    }
+}
+
+TEST(BlockPositions, TheTurnedWindowShowsTheFrameOnItsFace)
+{
+    Registry r;
+    store(r, "AM ", {{"WakuACenterX", 45}, {"WakuACenterY", 50}, {"WakuAHHaba", 20}, {"WakuAHNagasa", 20},
+                     {"BarcodeCenterX", 85}, {"BarcodeCenterY", 50}});
+    PreviewState s = envelopeState(0, 0, 1);
+    s.PreviewTurned = 1;
+    morvik::LoadBlockPositions(s, r);
+    EXPECT_EQ(s.CaptionBandPx, 48);
+    // page rectangle (118, 277)–(306, 647) turned by R1(x, y) = (H − y, x + B)
+    EXPECT_EQ(s.AddressPolygon, Polygon::fromEdges(925 - 647, 118 + 48, 925 - 277, 306 + 48));
+    // the barcode point is turned like the frame
+    EXPECT_EQ(s.BarcodeCentre, QPoint(925 - 462, 401 + 48));
+    // the side note stays in page pixels
+    EXPECT_EQ(s.SideNoteCentre, QPoint(60 * 472 / 100, 20 * 925 / 100));
+}
