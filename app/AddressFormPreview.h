@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace morvik {
+
+struct PreviewState;
 
 // What the address form asks of its preview window. The preview window
 // implements it; while the form holds none, the form skips these calls.
@@ -22,6 +26,18 @@ public:
     // The user has typed into the form: from now on the preview shows the
     // page in place of the beginner's help. Stays set for the preview's life.
     virtual void setFormEdited() = 0;
+
+    // The preview window's own state: its block positions, which printing
+    // reads, and its copies of the settings and print texts. Null for a
+    // preview that keeps none.
+    virtual PreviewState* state() { return nullptr; }
+    // Moves the window's frame to `topLeft` with a client area of `client`
+    // and shows it (again, after its close box hid it).
+    virtual void place(QPoint topLeft, QSize client)
+    {
+        (void)topLeft;
+        (void)client;
+    }
 };
 
 } // namespace morvik

@@ -1,6 +1,7 @@
 #include "app/AddressFormServices.h"
 
 #include "app/MorvikView1.h"
+#include "app/PreviewWindowAdapter.h"
 
 #include "platform/shell/Shell.h"
 
@@ -23,6 +24,7 @@ AddressFormServices AddressFormServices::system()
     s.today = [] { return QDate::currentDate(); };
     s.readAddressFile = [](CMorvikView1& form) { form.readAddressFile(); };
     s.readSenderFile = [](CMorvikView1& form) { form.readSenderFile(); };
+    s.createPreview = [](CMorvikView1& form) { return createPreviewWindow(form); };
     return s;
 }
 

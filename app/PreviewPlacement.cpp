@@ -1,0 +1,94 @@
+#include "app/PreviewPlacement.h"
+
+#include <algorithm>
+
+namespace morvik {
+
+PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
+{
+    PreviewPlacement out;
+    const bool turned = in.turnedFlag == 1 && in.orientation > 0 && !in.labelMode;
+    out.turned = turned;
+
+    // The page in hundredths of an inch. A label cell below 120 mm is shown
+    // on a 120 mm page, with room for the preset's name above it.
+    double width100 = 0;
+    double height100 = 0;
+    if (!in.labelMode) {
+        width100 = in.envelopeWidthMm * 3.937;
+        height100 = in.envelopeLengthMm * 3.937;
+        out.captionAllowance = int(in.baseScale * 48 + 0.7);
+        out.captionAllowanceSet = true;
+    } else {
+        width100 = std::max(1200, in.labelCellWidth) * 0.394 + 20;
+        height100 = std::max(1200, in.labelCellHeight) * 0.394 + 48 + 24;
+    }
+    // Never a page of no pixels: every later step divides by it.
+    const int fullWidth = std::max(1, int(width100 * in.baseScale + 0.7));
+    const int fullHeight = std::max(1, int(height100 * in.baseScale + 0.7));
+
+    const int f = in.frameWidth;
+    const int h = in.frameHeight;
+    const int c = turned ? out.captionAllowance : 0;
+    const int workRight = in.workArea.x() + in.workArea.width();
+    const int workBottom = in.workArea.y() + in.workArea.height();
+    const int mainLeft = in.mainWindow.x();
+    const int mainRight = in.mainWindow.x() + in.mainWindow.width();
+    const bool stored = in.storedLeft != -1;
+    const bool right = in.rightSide == 1;
+    int left = in.storedLeft;
+    int top = in.storedTop;
+
+    int widthRoom = 0;
+    if (!stored)
+        widthRoom = right ? workRight - f - mainRight - 4 : mainLeft - f - 4;
+    else
+        widthRoom = right ? workRight - f - left - 4 : mainLeft - f - left - 4;
+    int heightRoom = workBottom - h - c - 4;
+    if (stored)
+        heightRoom -= top;
+
+    double zoom = turned ? std::min(double(widthRoom) / fullHeight, double(heightRoom) / fullWidth)
+                         : std::min(double(widthRoom) / fullWidth, double(heightRoom) / fullHeight);
+    int pageWidth = fullWidth;
+    int pageHeight = fullHeight;
+    if (zoom >= 1) {
+        zoom = 1;
+    } else {
+        pageWidth = int(zoom * fullWidth);
+        pageHeight = int(zoom * fullHeight);
+        // The window never gets narrower than five caption buttons; with no
+        // room at all (a negative zoom) the page is still at least a pixel.
+        const int minimum = std::max(1, 5 * in.captionButtonWidth - f);
+        int& across = turned ? pageHeight : pageWidth;
+        int& along = turned ? pageWidth : pageHeight;
+        const int fullAcross = turned ? fullHeight : fullWidth;
+        const int fullAlong = turned ? fullWidth : fullHeight;
+        if (across < minimum) {
+            across = minimum;
+            along = int(qint64(minimum) * fullAlong / fullAcross);
+            if (stored && left > workRight - minimum - f)
+                left = workRight - minimum - f;
+            const int vertical = turned ? pageWidth : pageHeight;
+            const int lowestTop = workBottom - 3 * in.captionHeight / 2 - c - vertical;
+            if (stored && top > lowestTop)
+                top = lowestTop;
+            zoom = double(across) / fullAcross;
+        }
+    }
+    out.pageWidthPx = pageWidth;
+    out.pageHeightPx = pageHeight;
+    out.zoom = zoom;
+    out.previewScale = zoom * in.baseScale;
+
+    const int horizontal = turned ? pageHeight : pageWidth;
+    if (!stored) {
+        top = in.mainWindow.y();
+        left = right ? mainRight + 4 : mainLeft - (f + horizontal) - 4;
+    }
+    out.client = turned ? QSize(pageHeight, c + pageWidth) : QSize(pageWidth, pageHeight);
+    out.window = QRect(left, top, f + out.client.width(), h + out.client.height());
+    return out;
+}
+
+} // namespace morvik

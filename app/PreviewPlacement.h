@@ -1,0 +1,55 @@
+#pragma once
+
+// Where the preview window of the address form goes and how large its page
+// is drawn: the page in hundredths of an inch from the envelope (or the label
+// cell), scaled to preview pixels by the base scale, zoomed down (never up)
+// to fit the room beside the main window, and the window placed at the
+// stored place or automatically beside the main window, top-aligned, 4
+// pixels apart. Plain arithmetic on rectangles: no window is touched.
+//
+// Rectangles follow the window system's convention of the numbers: right
+// and bottom edges are exclusive (left + width), so "4 pixels apart" means
+// a gap of 4 pixels between the two frames.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace morvik {
+
+struct PreviewPlacementInput {
+    double baseScale = 1.0;     // preview pixels per hundredth of an inch before zooming
+    bool labelMode = false;
+    int envelopeWidthMm = 120;
+    int envelopeLengthMm = 235;
+    int labelCellWidth = 0;     // tenths of a millimetre
+    int labelCellHeight = 0;
+    int orientation = 0;        // 0 upright, above 0 landscape
+    int turnedFlag = 0;         // Common "PreviewYoko"
+    int storedLeft = -1;        // -1: automatic
+    int storedTop = -1;
+    int rightSide = 0;          // "Right Side Preview"
+    QRect mainWindow;           // the main window's frame on the screen
+    QRect workArea;             // the desktop work area
+    int frameWidth = 0;         // a dialog's outer width minus its client width
+    int frameHeight = 0;
+    int captionButtonWidth = 0; // width of a caption button
+    int captionHeight = 0;      // height of a caption
+};
+
+struct PreviewPlacement {
+    int pageWidthPx = 0;        // the page as the preview shows it, after zooming
+    int pageHeightPx = 0;
+    double zoom = 1.0;          // at most 1
+    double previewScale = 1.0;  // zoom × base scale
+    int captionAllowance = 0;   // band above a turned page; set in envelope mode only
+    bool captionAllowanceSet = false;
+    bool turned = false;
+    QRect window;               // outer frame of the preview window
+    QSize client;               // its client area: the page (and the band when turned)
+};
+
+// The page size, zoom and the window's rectangle as stored or automatic.
+PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in);
+
+} // namespace morvik

@@ -1,0 +1,274 @@
+#include "preview/CDlgPreview.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/ui/DialogUnits.h"
+#include "preview/BlockPositions.h"
+#include "preview/PageGeometry.h"
+#include "preview/PreviewComposition.h"
+#include "preview/PreviewCursor.h"
+#include "preview/PreviewTitle.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace morvik {
+
+CDlgPreview* g_pDlgPreview = nullptr;
+
+namespace {
+
+const QString Common = QStringLiteral("Common");
+
+QFont shellDlgFont()
+{
+    QFont font(QStringLiteral("MS Shell Dlg"));
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+CDlgPreview::CDlgPreview(platform::Registry& store, QWidget* view)
+    : QDialog(view ? view->window() : nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      store_(&store),
+      view_(view),
+      image_(*this)
+{
+    setModal(false);
+    setFont(shellDlgFont());
+    const platform::DialogUnits units(font());
+    resize(units.toPixels(QSize(TemplateWidthDlu, TemplateHeightDlu)));
+    setWindowTitle(QStringLiteral("プレビュー"));
+
+    TurnButton = new QPushButton(QStringLiteral("プレビューの向きを変える(&X)"), this);
+    TurnButton->setObjectName(QStringLiteral("12714"));
+    TurnButton->setGeometry(units.toPixels(5, 2, 109, 12));
+    // Enter must not press it: the window takes no Enter at all.
+    TurnButton->setAutoDefault(false);
+    TurnButton->setDefault(false);
+    connect(TurnButton, &QPushButton::clicked, this, [this] { onTurnPreview(); });
+
+    // The pointer is followed with no button held, for the cursor shapes.
+    setMouseTracking(true);
+
+    State.HitCode = hit::Nothing;
+    g_pDlgPreview = this;
+}
+
+CDlgPreview::~CDlgPreview()
+{
+    onDestroy();
+    // Only the newest preview is named; an older one going leaves it alone.
+    if (g_pDlgPreview == this)
+        g_pDlgPreview = nullptr;
+}
+
+void CDlgPreview::onInitDialog()
+{
+    PreviewState& s = State;
+    s.FirstDrawPending = 1;
+    if (s.PreviewMode == int(PreviewModeKind::Address)) {
+        const platform::Registry& r = *store_;
+        s.PreviewTurned = r.readInt(Common, QStringLiteral("PreviewYoko"), 0);
+        s.Side = r.readInt(Common, QStringLiteral("SwitchNumber"), 0);
+        s.EnvelopeSize = r.readInt(Common, QStringLiteral("FutoSize"), 0);
+        const QString order = r.readString(Common, QStringLiteral("FreeSizeOrder"), QStringLiteral("!"));
+        s.LabelMode = r.readInt(Common, QStringLiteral("Label"), 0);
+        if (s.LabelMode == 1)
+            s.LabelIndex = r.readInt(QStringLiteral("Label"), QStringLiteral("SetteiIndex"), 0);
+        const PreviewLayoutName layout = previewLayoutName(s.EnvelopeSize, order, s.LabelMode, s.LabelIndex, r);
+        s.LayoutSection = layout.section;
+        setWindowTitle(previewTitle(layout.name, s.Zoom));
+    }
+    s.DragState = BlockDrags{};
+    s.SavedByTurn = 0;
+    s.FramesHidden = 0;
+    s.HitCode = hit::Nothing;
+    TurnButton->setVisible(s.PreviewMode == int(PreviewModeKind::Address) && s.EnvelopeOrientation != 0
+                           && s.LabelMode != 1);
+}
+
+void CDlgPreview::drawPreview()
+{
+    State.ClientRect = rect();
+    const auto dc = getDc();
+    DrawPreview(State, dc->dc(), Renderers, store_);
+}
+
+void CDlgPreview::paintEvent(QPaintEvent* event)
+{
+    image_.paint(event, [this] {
+        State.ClientRect = rect();
+        const auto dc = getDc();
+        DrawPreview(State, dc->dc(), Renderers, store_);
+    });
+}
+
+// ---- keys --------------------------------------------------------------------
+
+void CDlgPreview::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Shift:
+        // The grid follows at the next redraw; the key itself redraws nothing.
+        State.ShiftHeld = 1;
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CDlgPreview::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Shift) {
+        State.ShiftHeld = 0;
+        event->accept();
+        return;
+    }
+    QDialog::keyReleaseEvent(event);
+}
+
+// ---- closing -----------------------------------------------------------------
+
+void CDlgPreview::storeWindowPlace()
+{
+    const PreviewState& s = State;
+    platform::Registry& r = *store_;
+    const QRect frame = frameGeometry();
+    const int left = std::max(0, frame.x());
+    const int top = std::max(0, frame.y());
+    QString section;
+    if (s.PreviewMode == int(PreviewModeKind::Address)) {
+        section = s.LayoutSection;
+        if (s.LabelMode == 1) {
+            r.writeInt(section, QStringLiteral("PreviewLeft"), left);
+            r.writeInt(section, QStringLiteral("PreviewTop"), top);
+        } else if (s.SavedByTurn == 0) {
+            const bool turnedNames = s.PreviewTurned == 1 && s.EnvelopeOrientation >= 1;
+            r.writeInt(section, turnedNames ? QStringLiteral("PreviewYokoLeft") : QStringLiteral("PreviewLeft"), left);
+            r.writeInt(section, turnedNames ? QStringLiteral("PreviewYokoTop") : QStringLiteral("PreviewTop"), top);
+        }
+    } else {
+        section = s.PreviewMode == int(PreviewModeKind::Noshi) ? QStringLiteral("SizeNoshi") : QStringLiteral("YFurikae");
+        r.writeInt(section, QStringLiteral("PreviewLeft"), left);
+        r.writeInt(section, QStringLiteral("PreviewTop"), top);
+    }
+    const QWidget* main = parentWidget();
+    const int mainLeft = main ? main->frameGeometry().x() : 0;
+    r.writeInt(section, QStringLiteral("Right Side Preview"), mainLeft < frame.x() ? 1 : 0);
+}
+
+void CDlgPreview::onDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (!isMinimized())
+        storeWindowPlace();
+    // A window that never drew never loaded its blocks: its polygons are
+    // empty and would overwrite the stored places with nothing.
+    if (State.FirstDrawPending == 0)
+        SaveBlockPositions(State, *store_);
+}
+
+// ---- the turn ----------------------------------------------------------------
+
+void CDlgPreview::onTurnPreview()
+{
+    PreviewState& s = State;
+    platform::Registry& r = *store_;
+    // The place of the orientation shown now, as it stands (minimised or
+    // not); "Right Side Preview" is left to the close that follows.
+    const QRect frame = frameGeometry();
+    const bool turned = s.PreviewTurned == 1;
+    r.writeInt(s.LayoutSection, turned ? QStringLiteral("PreviewYokoLeft") : QStringLiteral("PreviewLeft"), frame.x());
+    r.writeInt(s.LayoutSection, turned ? QStringLiteral("PreviewYokoTop") : QStringLiteral("PreviewTop"), frame.y());
+    StoreBlockPositionsForTurn(s, r);
+    s.SavedByTurn = 1;
+    s.PreviewTurned = turned ? 0 : 1;
+    r.writeInt(Common, QStringLiteral("PreviewYoko"), s.PreviewTurned);
+    if (OnTurned) {
+        // The view replaces this window: not while its button is still
+        // delivering the click.
+        const int now = s.PreviewTurned;
+        auto turnedHook = OnTurned;
+        QTimer::singleShot(0, this, [turnedHook, now] { turnedHook(now); });
+    }
+}
+
+// ---- mouse -------------------------------------------------------------------
+
+void CDlgPreview::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        onLButtonDown(p);
+    else if (event->button() == Qt::RightButton)
+        onRButtonDown();
+    QDialog::mousePressEvent(event);
+}
+
+void CDlgPreview::mouseMoveEvent(QMouseEvent* event)
+{
+    onMouseMove(event->position().toPoint());
+    QDialog::mouseMoveEvent(event);
+}
+
+void CDlgPreview::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        onLButtonUp();
+    else if (event->button() == Qt::RightButton)
+        updateCursor(false);
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CDlgPreview::onLButtonDown(QPoint)
+{
+    State.GuidesShown = 1;
+    drawPreview();
+    State.FramesHidden = 0;
+    updateCursor(false);
+}
+
+void CDlgPreview::onRButtonDown()
+{
+    State.GuidesShown = 0;
+    State.FramesHidden = 1;
+    updateCursor(false);
+    drawPreview();
+}
+
+void CDlgPreview::onMouseMove(QPoint)
+{
+    updateCursor(true);
+}
+
+void CDlgPreview::onLButtonUp()
+{
+    updateCursor(false);
+    drawPreview();
+}
+
+void CDlgPreview::updateCursor(bool fromMove)
+{
+    const int code = State.HitCode;
+    // The sender postcode box does not move in the international layout:
+    // hovering it leaves the pointer alone.
+    if (fromMove && State.International != 0 && code >= hit::SenderPostcode && code <= hit::SenderPostcodeEnd)
+        return;
+    if (const std::optional<Qt::CursorShape> shape = previewCursor(code, isShownTurned(State)))
+        setCursor(*shape);
+}
+
+} // namespace morvik

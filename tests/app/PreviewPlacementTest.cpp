@@ -1,0 +1,137 @@
+// Where the preview window goes and how large its page is drawn.
+
+#include "app/PreviewPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+// A 長３号 envelope (120 × 235 mm) at base scale 1 is 473 × 925 pixels; the
+// main window stands at x 800..1400 of a 1920 × 1040 work area; a dialog's
+// frame adds 10 × 30 pixels, a caption button is 20 wide, a caption 24 high.
+PreviewPlacementInput cho3()
+{
+    PreviewPlacementInput in;
+    in.baseScale = 1.0;
+    in.envelopeWidthMm = 120;
+    in.envelopeLengthMm = 235;
+    in.mainWindow = QRect(800, 100, 600, 603);
+    in.workArea = QRect(0, 0, 1920, 1040);
+    in.frameWidth = 10;
+    in.frameHeight = 30;
+    in.captionButtonWidth = 20;
+    in.captionHeight = 24;
+    return in;
+}
+
+TEST(PreviewPlacement, Table)
+{
+    struct Case {
+        const char* what;
+        PreviewPlacementInput in;
+        int pageWidth, pageHeight;
+        QRect window;
+    };
+    std::vector<Case> cases;
+    {
+        PreviewPlacementInput in = cho3();
+        // Right edge 4 pixels left of the main window, top-aligned.
+        cases.push_back({"automatic, left side, fits", in, 473, 925, QRect(800 - 4 - 483, 100, 483, 955)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.rightSide = 1;
+        cases.push_back({"automatic, right side, fits", in, 473, 925, QRect(1400 + 4, 100, 483, 955)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.workArea = QRect(0, 0, 1920, 900);
+        // Height room 900 - 30 - 4 = 866: zoom 866 / 925.
+        cases.push_back({"automatic, zoomed to the height", in, 442, 866, QRect(800 - 4 - 452, 100, 452, 896)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.storedLeft = 200;
+        in.storedTop = 50;
+        cases.push_back({"stored place", in, 473, 925, QRect(200, 50, 483, 955)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.mainWindow = QRect(100, 100, 600, 603);
+        // Room 86: the page would be 86 wide, below five caption buttons
+        // less the frame (90): widened to 90, the length in proportion.
+        cases.push_back({"automatic, narrow room, minimum width", in, 90, 90 * 925 / 473,
+                         QRect(100 - 4 - 100, 100, 100, 30 + 176)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.rightSide = 1;
+        in.storedLeft = 1900;
+        in.storedTop = 1000;
+        // The minimum page, its left pulled in to end at the work area's
+        // right edge and its top to keep it above the bottom.
+        cases.push_back({"stored near the corner, minimum width", in, 90, 176,
+                         QRect(1920 - 90 - 10, 1040 - 24 * 3 / 2 - 176, 100, 206)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.orientation = 1;
+        in.turnedFlag = 1;
+        // Turned: the page lies across, the caption band (48) above it.
+        // Width room 786 over the page length 925.
+        cases.push_back({"turned landscape", in, 401, 786, QRect(800 - 4 - 796, 100, 796, 30 + 48 + 401)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.orientation = 1;
+        in.turnedFlag = 1;
+        in.labelMode = true;
+        in.labelCellWidth = 800;
+        in.labelCellHeight = 400;
+        // Label mode ignores the turn; a cell below 120 mm shows on a 120 mm
+        // page: 1200 × 0.394 + 20 by 1200 × 0.394 + 72 hundredths.
+        cases.push_back({"label cell", in, 493, 545, QRect(800 - 4 - 503, 100, 503, 575)});
+    }
+    for (const Case& c : cases) {
+        const PreviewPlacement p = computePreviewPlacement(c.in);
+        EXPECT_EQ(p.pageWidthPx, c.pageWidth) << c.what;
+        EXPECT_EQ(p.pageHeightPx, c.pageHeight) << c.what;
+        EXPECT_EQ(p.window, c.window) << c.what;
+        EXPECT_LE(p.zoom, 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(p.previewScale, p.zoom * c.in.baseScale) << c.what;
+        EXPECT_EQ(p.client, QSize(c.window.width() - 10, c.window.height() - 30)) << c.what;
+    }
+}
+
+TEST(PreviewPlacement, AFittingPageKeepsTheBaseScaleAndTheCaptionBandIsSetForEnvelopesOnly)
+{
+    PreviewPlacementInput in = cho3();
+    in.baseScale = 1.2;
+    in.workArea = QRect(0, 0, 1920, 1400);
+    PreviewPlacement p = computePreviewPlacement(in);
+    EXPECT_EQ(p.zoom, 1.0);
+    EXPECT_DOUBLE_EQ(p.previewScale, 1.2);
+    EXPECT_EQ(p.pageWidthPx, 567);
+    EXPECT_EQ(p.pageHeightPx, 1110);
+    EXPECT_TRUE(p.captionAllowanceSet);
+    EXPECT_EQ(p.captionAllowance, 58);
+
+    in.labelMode = true;
+    p = computePreviewPlacement(in);
+    EXPECT_FALSE(p.captionAllowanceSet);
+}
+
+TEST(PreviewPlacement, NoRoomAtAllStillGivesAPageOfAtLeastOnePixel)
+{
+    PreviewPlacementInput in = cho3();
+    in.mainWindow = QRect(-500, 100, 600, 603);  // its left edge off the screen
+    in.captionButtonWidth = 0;                   // no caption buttons measured
+    const PreviewPlacement p = computePreviewPlacement(in);
+    EXPECT_GE(p.pageWidthPx, 1);
+    EXPECT_GE(p.pageHeightPx, 1);
+    EXPECT_GT(p.zoom, 0.0);
+}
+
+} // namespace
+} // namespace morvik

@@ -1,0 +1,146 @@
+// The address form's preview window as the program makes it: the form built
+// by the form factory with the program's own services, a fresh store.
+
+#include "app/FormFactory.h"
+#include "app/MorvikView1.h"
+#include "app/PreviewWindowAdapter.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/TimerSet.h"
+#include "preview/CDlgPreview.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+const QString Common = QStringLiteral("Common");
+const QString Cho3 = QStringLiteral("SizeCho3");
+
+bool showsOnSomeScreen(const QRect& frame)
+{
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->geometry().intersects(frame))
+            return true;
+    return false;
+}
+
+// The address form exactly as the frame makes it.
+struct ProgramForm {
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    std::unique_ptr<platform::FormView> view;
+    CMorvikView1* form = nullptr;
+
+    void start()
+    {
+        FormContext context;
+        context.store = &store;
+        view = FormFactory::create(1, context);
+        form = static_cast<CMorvikView1*>(view.get());
+        form->show();
+        form->onInitialUpdate();
+        form->timers().killAll();
+    }
+    CDlgPreview* preview() const
+    {
+        auto* adapter = dynamic_cast<PreviewWindowAdapter*>(form->PreviewWindow.get());
+        return adapter ? adapter->window() : nullptr;
+    }
+};
+
+TEST(PreviewWindowInTheProgram, AppearsBesideTheMainWindowWhenTheFormStarts)
+{
+    ProgramForm p;
+    p.store.writeInt(Common, QStringLiteral("Window Left"), 500);
+    p.store.writeInt(Common, QStringLiteral("Window Top"), 20);
+    p.start();
+    CDlgPreview* preview = p.preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(g_pDlgPreview, preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->windowTitle().startsWith(QStringLiteral("プレビュー - 長３号"))) << preview->windowTitle().toStdString();
+    EXPECT_EQ(p.form->PreviewWindow->state(), &preview->State);
+    // Left of the main window, top-aligned, 4 pixels apart (with the frame
+    // width the form measured at start-up).
+    const QRect main = p.form->window()->frameGeometry();
+    const QRect frame = preview->frameGeometry();
+    EXPECT_EQ(frame.top(), main.top());
+    EXPECT_EQ(frame.x() + p.form->FormState.DialogFrameWidth + preview->width() + 4, main.x());
+    // The page the form worked out is the one the preview draws.
+    EXPECT_EQ(preview->State.PageWidthPx, p.form->FormState.PreviewPageWidth);
+    EXPECT_EQ(preview->State.PageHeightPx, p.form->FormState.PreviewPageHeight);
+    EXPECT_EQ(preview->size(), QSize(preview->State.PageWidthPx, preview->State.PageHeightPx));
+    // A fresh store: the beginner's help, until the form is typed into.
+    EXPECT_EQ(preview->State.DataFileCreated, 0);
+    EXPECT_EQ(preview->State.FormEdited, 0);
+
+    p.view.reset();
+    EXPECT_EQ(g_pDlgPreview, nullptr);
+    EXPECT_NE(p.store.readInt(Cho3, QStringLiteral("PreviewLeft"), -1), -1) << "closing the form stores the place";
+}
+
+TEST(PreviewWindowInTheProgram, APlaceOnNoScreenIsBroughtOntoTheWorkArea)
+{
+    struct Case {
+        const char* what;
+        int previewLeft, previewTop, rightSide, mainLeft;
+    } cases[] = {
+        {"stored far right", 5000, 5000, 0, 300},
+        {"stored far left and above", -4000, -3000, 0, 300},
+        {"automatic, right of a main window at the screen's right edge", -1, -1, 1, 790},
+    };
+    for (const Case& c : cases) {
+        ProgramForm p;
+        p.store.writeInt(Common, QStringLiteral("Window Left"), c.mainLeft);
+        p.store.writeInt(Common, QStringLiteral("Window Top"), 10);
+        p.store.writeInt(Cho3, QStringLiteral("PreviewLeft"), c.previewLeft);
+        p.store.writeInt(Cho3, QStringLiteral("PreviewTop"), c.previewTop);
+        p.store.writeInt(Cho3, QStringLiteral("Right Side Preview"), c.rightSide);
+        p.start();
+        ASSERT_NE(p.preview(), nullptr) << c.what;
+        EXPECT_TRUE(showsOnSomeScreen(p.preview()->frameGeometry())) << c.what;
+    }
+}
+
+TEST(PreviewWindowInTheProgram, PlacingAgainMovesAndShowsTheSameWindowAtItsScale)
+{
+    ProgramForm p;
+    p.start();
+    CDlgPreview* preview = p.preview();
+    ASSERT_NE(preview, nullptr);
+    const double scale = preview->State.PreviewScale;
+    preview->close();  // the close box hides it
+    EXPECT_FALSE(preview->isVisible());
+    p.form->placePreviewWindow();
+    EXPECT_EQ(p.preview(), preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->State.PreviewScale, scale);
+}
+
+TEST(PreviewWindowInTheProgram, SettingsReachThePreviewByTheSidesThatPrint)
+{
+    ProgramForm p;
+    p.start();
+    PreviewState* s = p.form->PreviewWindow->state();
+    ASSERT_NE(s, nullptr);
+    p.form->Envelope.values.aYubinIchi = 1;
+    p.form->Envelope.values.sYubinIchi = 2;
+    p.form->pushSettingsToPreview();
+    EXPECT_EQ(s->Settings.AYubinIchi, 1);
+    EXPECT_EQ(s->Settings.SYubinIchi, 1) << "sender mode is off and nothing prints both sides";
+
+    p.form->FormFields.ASDojiPrint = 1;
+    p.form->pushSettingsToPreview();
+    EXPECT_EQ(s->Settings.SYubinIchi, 2);
+    EXPECT_EQ(s->BothSides, 1);
+}
+
+} // namespace
+} // namespace morvik

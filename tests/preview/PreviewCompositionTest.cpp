@@ -1,0 +1,274 @@
+// The page composition drawn on a recording device context: guides, grid,
+// the beginner's help and the renderer table.
+
+#include "platform/gdi/RecordingDc.h"
+#include "preview/PreviewComposition.h"
+#include "preview/PreviewRenderers.h"
+#include "preview/PreviewState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace morvik {
+namespace {
+
+using platform::ShapeCall;
+
+constexpr platform::COLORREF LightGrey = 0xDFDFDF;
+constexpr platform::COLORREF GridGrey = 0xBFBFBF;
+
+// A 長３号 page at scale 1 (473 × 925 pixels), a data file made, the
+// addressee side shown.
+struct Composition : ::testing::Test {
+    PreviewState s;
+    platform::RecordingDc dc{platform::DeviceCaps::forPage(96, 96, QSize(473, 925), QRect(0, 0, 473, 925))};
+    PreviewRenderers renderers;
+    std::map<std::string, int> calls;
+
+    Composition()
+    {
+        s.PageWidthPx = 473;
+        s.PageHeightPx = 925;
+        s.PreviewScale = 1.0;
+        s.BaseScale = 1.0;
+        s.Zoom = 1.0;
+        s.ClientRect = QRect(0, 0, 473, 925);
+        s.DataFileCreated = 1;
+        s.HitCode = hit::Nothing;
+    }
+
+    // Every entry counts its calls under its own name.
+    void countAll()
+    {
+        auto counter = [this](const char* name) {
+            return [this, name](PreviewState&, platform::Dc&) { ++calls[name]; };
+        };
+        renderers.PreviewPostageMarks = counter("PostageMarks");
+        renderers.PreviewPrintImage = counter("PrintImage");
+        renderers.PreviewPostcodeFrame = counter("PostcodeFrame");
+        renderers.PreviewAddresseeVertical = counter("AddresseeVertical");
+        renderers.PreviewAddresseeLandscape = counter("AddresseeLandscape");
+        renderers.PreviewCustomerBarcode = counter("CustomerBarcode");
+        renderers.PreviewExpressMark = counter("ExpressMark");
+        renderers.PreviewSenderVertical = counter("SenderVertical");
+        // The horizontal layouts are left out: not part of the program.
+    }
+
+    void draw()
+    {
+        dc.clear();
+        DrawPreview(s, dc, renderers, nullptr);
+    }
+
+    std::vector<ShapeCall> shapes(ShapeCall::Kind kind) const
+    {
+        std::vector<ShapeCall> out;
+        for (const ShapeCall& c : dc.shapes())
+            if (c.kind == kind)
+                out.push_back(c);
+        return out;
+    }
+    std::vector<ShapeCall> gridLines() const
+    {
+        std::vector<ShapeCall> out;
+        for (const ShapeCall& c : shapes(ShapeCall::Line))
+            if (c.pen.color == GridGrey)
+                out.push_back(c);
+        return out;
+    }
+    std::vector<ShapeCall> hatched() const
+    {
+        std::vector<ShapeCall> out;
+        for (const ShapeCall& c : shapes(ShapeCall::Rectangle))
+            if (c.brush.style == platform::BS_HATCHED && c.brush.color == LightGrey)
+                out.push_back(c);
+        return out;
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const platform::TextRun& t : dc.texts())
+            out << t.text;
+        return out;
+    }
+};
+
+TEST_F(Composition, BeforeAnyClickOnlyTheStampCornerIsHatched)
+{
+    draw();
+    const auto h = hatched();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].rect, QRectF(QPointF(1, 1), QPointF(138, 276)));
+    EXPECT_TRUE(texts().contains(QStringLiteral("切手")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("消印")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("領域")));
+    EXPECT_TRUE(gridLines().empty());
+}
+
+TEST_F(Composition, ALeftClickHatchesTheMarginAndStampAreaAndShiftAddsTheGrid)
+{
+    s.GuidesShown = 1;
+    draw();
+    const auto h = hatched();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].rect, QRectF(QPointF(1, 1), QPointF(472, 924)));
+    // The writable area is filled white: a 10 mm margin (39 pixels) all
+    // round and the 35 × 70 mm stamp corner left hatched.
+    const auto polygons = shapes(ShapeCall::Polygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    const QPolygonF expected{QPointF(137, 39), QPointF(434, 39), QPointF(434, 886),
+                             QPointF(39, 886),  QPointF(39, 275), QPointF(137, 275)};
+    EXPECT_EQ(polygons[0].points, expected);
+    EXPECT_EQ(polygons[0].brush.color, platform::rgb(255, 255, 255));
+    EXPECT_TRUE(gridLines().empty()) << "no grid without Shift";
+
+    s.ShiftHeld = 1;
+    draw();
+    const auto grid = gridLines();
+    // Step int(19.7) = 19: 925 / 19 = 48 rows and 473 / 19 = 24 columns.
+    ASSERT_EQ(grid.size(), 48u + 24u);
+    EXPECT_EQ(grid[0].points, QPolygonF({QPointF(1, 19), QPointF(472, 19)}));
+    EXPECT_EQ(grid[1].points, QPolygonF({QPointF(1, 39), QPointF(472, 39)}));
+    EXPECT_EQ(grid[48].points, QPolygonF({QPointF(19, 1), QPointF(19, 924)}));
+}
+
+TEST_F(Composition, ShiftWithoutALeftClickShowsNoGridAndARightClickLeavesTheCornerOnly)
+{
+    s.ShiftHeld = 1;
+    s.GuidesShown = 0;  // never clicked, or right-clicked
+    draw();
+    EXPECT_TRUE(gridLines().empty());
+    ASSERT_EQ(hatched().size(), 1u);
+    EXPECT_EQ(hatched()[0].rect, QRectF(QPointF(1, 1), QPointF(138, 276)));
+}
+
+TEST_F(Composition, TheGridStepNeverFallsBelowOnePixel)
+{
+    EXPECT_EQ(gridStep(1.0), 19);
+    EXPECT_EQ(gridStep(0.06), 1);  // int(1.182)
+    EXPECT_EQ(gridStep(0.04), 1);  // int(0.788) would be 0
+    EXPECT_EQ(gridStep(0.0), 1);
+
+    s.PreviewScale = 0.04;
+    s.PageWidthPx = 20;
+    s.PageHeightPx = 37;
+    s.ClientRect = QRect(0, 0, 20, 37);
+    s.GuidesShown = 1;
+    s.ShiftHeld = 1;
+    draw();
+    EXPECT_EQ(gridLines().size(), 37u + 20u);
+}
+
+TEST_F(Composition, TheBeginnerSeesOnlyTheHelpPanel)
+{
+    countAll();
+    s.DataFileCreated = 0;
+    s.FormEdited = 0;
+    draw();
+    EXPECT_TRUE(texts().contains(QStringLiteral("初めての方へ")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("宛名ファイルの作成手順")));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(hatched().empty());
+
+    s.FormEdited = 1;
+    draw();
+    EXPECT_FALSE(texts().contains(QStringLiteral("初めての方へ")));
+    EXPECT_EQ(calls["AddresseeVertical"], 1);
+}
+
+TEST_F(Composition, RenderersAreCalledByTheTableAndMissingOnesAreSkipped)
+{
+    countAll();
+    struct Case {
+        const char* what;
+        int side, both, orientation, aMoji, sMoji, international, barcode, express;
+        std::map<std::string, int> expected;
+    };
+    const Case cases[] = {
+        {"addressee vertical", 0, 0, 0, 0, 0, 0, 0, 0, {{"PostcodeFrame", 1}, {"AddresseeVertical", 1}}},
+        {"addressee horizontal: not built, nothing in its place", 0, 0, 0, 1, 0, 0, 0, 0, {{"PostcodeFrame", 1}}},
+        {"addressee with barcode and express", 0, 0, 0, 0, 0, 0, 1, 1,
+         {{"PostcodeFrame", 1}, {"AddresseeVertical", 1}, {"CustomerBarcode", 1}, {"ExpressMark", 1}}},
+        {"international: no postcode frame, barcode or express", 0, 0, 0, 0, 0, 1, 1, 1, {{"AddresseeVertical", 1}}},
+        {"landscape addressee", 0, 0, 1, 0, 0, 0, 0, 0, {{"PostcodeFrame", 1}, {"AddresseeLandscape", 1}}},
+        {"sender alone", 1, 0, 0, 0, 0, 0, 1, 1, {{"PostcodeFrame", 1}, {"SenderVertical", 1}}},
+        {"sender mode, both sides: the addressee block with the sender beside it", 1, 1, 0, 0, 0, 0, 0, 0,
+         {{"PostcodeFrame", 1}, {"AddresseeVertical", 1}}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        s.Side = c.side;
+        s.BothSides = c.both;
+        s.EnvelopeOrientation = c.orientation;
+        s.Settings.AMojiMuki = c.aMoji;
+        s.Settings.SMojiMuki = c.sMoji;
+        s.International = c.international;
+        s.Settings.ABarcode = c.barcode;
+        s.Settings.ASokutatsuPrint = c.express;
+        draw();
+        EXPECT_EQ(calls, c.expected) << c.what;
+    }
+}
+
+TEST_F(Composition, StampMarksReplaceTheStampCornerAndThePictureComesFirst)
+{
+    countAll();
+    std::vector<std::string> order;
+    renderers.PreviewPostageMarks = [&](PreviewState&, platform::Dc&) { order.push_back("marks"); };
+    renderers.PreviewPrintImage = [&](PreviewState&, platform::Dc&) { order.push_back("image"); };
+    renderers.PreviewPostcodeFrame = [&](PreviewState&, platform::Dc&) { order.push_back("postcode"); };
+    renderers.PreviewAddresseeVertical = [&](PreviewState&, platform::Dc&) { order.push_back("addressee"); };
+    s.Settings.Stamps.print = 1;
+    s.Settings.Picture.on = 1;
+    draw();
+    EXPECT_TRUE(hatched().empty());
+    EXPECT_EQ(order, (std::vector<std::string>{"marks", "image", "postcode", "addressee"}));
+}
+
+TEST_F(Composition, PostcardsShowTheLotteryStripAndTheReplyHalf)
+{
+    s.EnvelopeSize = 10;
+    draw();
+    const auto images = dc.images();
+    ASSERT_EQ(images.size(), 1u);
+    // Along the bottom edge, 2 pixels in; as high as the page is wide × 210 / 1072.
+    const int strip = 473 * 210 / 1072;
+    EXPECT_EQ(images[0].device[0], QPointF(2, 925 - 2 - strip));
+    EXPECT_EQ(images[0].device[1], QPointF(471, 925 - 2 - strip));
+    EXPECT_EQ(images[0].device[2], QPointF(2, 923));
+
+    s.EnvelopeSize = 11;
+    draw();
+    const auto h = hatched();
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0].rect, QRectF(QPointF(236, 1), QPointF(472, 924)));
+}
+
+TEST_F(Composition, TheSideNoteAndDateBoxesAreMeasuredAroundTheirCentres)
+{
+    s.Settings.AWakiBanmen = 1;
+    s.Settings.SideNote.text = QStringLiteral("親展");
+    s.Settings.SideNote.size = 32;
+    s.SideNoteCentre = QPoint(100, 300);
+    s.BothSides = 1;
+    s.Settings.SDate = 1;
+    s.Settings.SDateSize = 16;
+    s.Texts.S.DateText = QStringLiteral("令和8年1月1日");
+    s.DateCentre = QPoint(50, 600);
+    draw();
+    // Vertical side note on an upright envelope: a tall box.
+    EXPECT_EQ(s.SideNoteBox.right - s.SideNoteBox.left, 2 * (s.SideNoteExtent.across / 2));
+    EXPECT_EQ(s.SideNoteBox.bottom - s.SideNoteBox.top, 2 * (s.SideNoteExtent.along / 2));
+    EXPECT_GT(s.SideNoteExtent.along, s.SideNoteExtent.across);
+    // 令和8年1月1日: five full-width characters and three digits.
+    EXPECT_EQ(s.DateTextUnits, 2 * 5 + 3);
+    const int along = int(13 * 16 * 0.25 + 0.7);
+    const int across = int(16 * 0.5 + 0.7);
+    EXPECT_EQ(s.DateBox, (EdgeBox{50 - across, 600 - along, 50 + across, 600 + along}));
+}
+
+} // namespace
+} // namespace morvik
