@@ -1,5 +1,8 @@
 #include "app/AddressFormPreview.h"
 #include "app/AddressFormPrintRules.h"
+#include "app/MainFrame.h"
+#include "app/MorvikApp.h"
+#include "app/MorvikDoc.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
 #include "app/PrinterLayoutTable.h"
@@ -9,6 +12,7 @@
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
@@ -560,6 +564,51 @@ TEST_F(PrintHooks, OneRecordAndSideNoteToggles)
     form->FormState.CopyMode = 0;
     form->FormState.SideNoteAvailable = 0;
     EXPECT_FALSE(query(3771).enabled);
+}
+
+// The print commands of the ribbon go through the frame: 3221 sends 57607 to
+// the form shown, 3352 sends 57606, which the application answers with the
+// printer set-up.
+TEST(PrintRouting, PrintAndSetUpReachTheirHandlers)
+{
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    CMorvikApp app;
+    int setups = 0;
+    app.PrintSetupStep = [&setups](QPrinter&, QWidget*) {
+        ++setups;
+        return false;
+    };
+    CMainFrame frame(store);
+    frame.router().setApplication(&app);
+    ASSERT_TRUE(frame.selectView(1));
+    auto* form = dynamic_cast<CMorvikView1*>(frame.activeView());
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir dir;
+    platform::PrinterDefaults printer;
+    form->PrinterSettings = &printer;
+    form->SetUpPrintLoop = [&dir](platform::PrintLoop& loop) {
+        loop.setPrinterConfig([&dir](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir.filePath(u"routed.pdf"_s));
+        });
+        loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
+    };
+
+    EXPECT_TRUE(frame.router().isEnabled(3352));
+    EXPECT_TRUE(frame.router().execute(3352));
+    EXPECT_EQ(setups, 1);
+
+    form->PrintJobTitle.clear();
+    EXPECT_TRUE(frame.router().execute(3221));
+    EXPECT_EQ(form->PrintJobTitle, u"Morvik"_s);  // the form's print hooks ran
+    EXPECT_EQ(frame.document().title(), u"Morvik"_s);
+
+    // The print preview command is the frame's too; it is never checked, the
+    // preview being a window of its own.
+    EXPECT_TRUE(frame.router().isEnabled(PrintCommandIds::Preview));
+    EXPECT_FALSE(frame.router().query(PrintCommandIds::Preview).isChecked());
+    frame.router().setApplication(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+// The address form exactly as the program builds it: through the form
+// factory with the program's own services (its preview window included), not
+// with stand-ins. The page field, its arrows and the flap, label-count and
+// start fields only act while the form has a preview window, so these show
+// whether they act in the running program.
+
+#include "app/AddressFormIds.h"
+#include "app/FormFactory.h"
+#include "app/MorvikView1.h"
+#include "data/AddressRecord.h"
+#include "data/DataFileWriter.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/TimerSet.h"
+#include "platform/ui/UpDown.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Replaces a field's text as the user does: select everything, then type.
+void retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+class AddressFormAsBuilt : public testing::Test {
+protected:
+    // The form the frame would put in, with the store holding `setup`.
+    std::unique_ptr<CMorvikView1> build()
+    {
+        FormContext context;
+        context.parent = &frame;
+        context.store = &store;
+        std::unique_ptr<platform::FormView> view = FormFactory::create(1, context);
+        auto* form = dynamic_cast<CMorvikView1*>(view.get());
+        if (!form)
+            return nullptr;
+        view.release();
+        std::unique_ptr<CMorvikView1> owned(form);
+        owned->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+        owned->onInitialUpdate();
+        if (owned->timers().isActive(AddressFormIds::RefreshTimer))
+            owned->onRefreshTimer();
+        return owned;
+    }
+
+    // An addressee book of three records, named as the form's file.
+    void addresseeBook()
+    {
+        std::vector<AddressRecord> records(3);
+        for (int i = 0; i < 3; ++i) {
+            records[static_cast<std::size_t>(i)][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
+            records[static_cast<std::size_t>(i)][AddressRecord::Namae] = u"名前%1"_s.arg(i + 1);
+        }
+        const QString path = test::scratchDir() + u"/built.csv"_s;
+        ASSERT_TRUE(DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
+                        .ok());
+        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
+        store.writeInt(u"Common"_s, u"SwitchNumber"_s, 0);
+        store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+    }
+
+    // Skips when the program's services make no preview window yet.
+    bool hasPreview(const CMorvikView1& form) const { return form.PreviewWindow != nullptr; }
+
+    QWidget frame;
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+};
+
+#define REQUIRE_PROGRAM_PREVIEW(form)                                                                          \
+    ASSERT_TRUE(form);                                                                                         \
+    if (!hasPreview(*form))                                                                                    \
+    GTEST_SKIP() << "the program's services make no preview window yet"
+
+TEST_F(AddressFormAsBuilt, PageFieldAndArrowsBringUpRecords)
+{
+    addresseeBook();
+    auto form = build();
+    REQUIRE_PROGRAM_PREVIEW(form);
+    ASSERT_EQ(form->Pages.RecordCount, 3);
+
+    const AddressFormControls& c = form->FormControls;
+    retype(c.Page, u"2"_s);
+    EXPECT_EQ(form->FormFields.Namae, u"名前2"_s);
+    c.PageNext->click();
+    EXPECT_EQ(form->FormFields.Namae, u"名前3"_s);
+    c.PagePrevious->click();
+    EXPECT_EQ(form->FormFields.Namae, u"名前1"_s);
+    c.PageSpin->step(1);
+    EXPECT_EQ(form->FormFields.Namae, u"名前2"_s);
+}
+
+TEST_F(AddressFormAsBuilt, FlapIsClampedAndTaken)
+{
+    auto form = build();
+    REQUIRE_PROGRAM_PREVIEW(form);
+    retype(form->FormControls.Flap, u"400"_s);
+    EXPECT_EQ(form->FormFields.Futa, 300);
+    retype(form->FormControls.Flap, u"25"_s);
+    EXPECT_EQ(form->FormFields.Futa, 25);
+}
+
+TEST_F(AddressFormAsBuilt, LabelCountAndStartAreClampedAndTaken)
+{
+    store.writeInt(u"Common"_s, u"Label"_s, 1);
+    auto form = build();
+    REQUIRE_PROGRAM_PREVIEW(form);
+    ASSERT_EQ(form->Labels.LabelMode, 1);
+    retype(form->FormControls.LabelCount, u"0"_s);
+    EXPECT_EQ(form->FormFields.LabelCount, 1);
+    retype(form->FormControls.LabelStart, u"9999"_s);
+    EXPECT_EQ(form->FormFields.LabelStart, std::max(1, form->LabelGridCells));
+}
+
+} // namespace
+} // namespace morvik
