@@ -336,6 +336,11 @@ struct Parser {
                 fail(RegFileError::Code::BadValueData, line, name);
                 return;
             }
+            // NULs at the end terminate a text in whatever form it comes
+            // (hex(1) data loses them too): kept, they would not survive the
+            // next save, which writes such a text as hex(1).
+            while (text->endsWith(QChar(0)))
+                text->chop(1);
             e.value = RegValue::string(name, *text);
         } else if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             const QString digits = rest.mid(6).trimmed();

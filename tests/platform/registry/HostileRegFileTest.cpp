@@ -359,6 +359,36 @@ TEST(HostileRegFile, BlanksAtTheEndOfKeyNamesAndOfTextLinesAreKept)
     EXPECT_EQ(after.toStdString(), before.toStdString());
 }
 
+TEST(HostileRegFile, NulsEndATextInEitherFormAndMiddleOnesAreKept)
+{
+    // Found by the fuzzer: a quoted text ending in NUL was saved as hex(1),
+    // whose reading drops trailing NULs, so the next start read another text.
+    static const char values[] = "\"Q\"=\"a\0b\0\0\"\r\n\"N\"=\"\0\"\r\n";
+    const QByteArray body = kOwnKey + "\\Common]\r\n" + QByteArray(values, sizeof values - 1);
+    const QByteArray files[] = {
+        kHeader4 + body + "\"H\"=hex(1):61,00,62,00,00\r\n",  // code page bytes
+        asRegedit5(kHeader4 + body + "\"H\"=hex(1):61,00,00,00,62,00,00,00,00,00\r\n"),  // UTF-16
+    };
+    for (const QByteArray& file : files) {
+        const RegImport import = RegImport::prepare(RegFile::parse(file), kRoot);
+        ASSERT_TRUE(import.ok()) << import.error->message().toStdString();
+        RegistryTree tree;
+        import.applyTo(tree);
+        const QString ab = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+        EXPECT_EQ(tree.find("Common")->value("Q")->text, ab);
+        EXPECT_EQ(tree.find("Common")->value("H")->text, ab);
+        EXPECT_EQ(tree.find("Common")->value("N")->text, "");
+
+        RegistryTree back;
+        RegImport::prepare(RegFile::parse(RegFile::write(tree.root(), kRoot)), kRoot).applyTo(back);
+        QString before;
+        QString after;
+        dump(tree.root(), "R", before);
+        dump(back.root(), "R", after);
+        EXPECT_EQ(after, before);
+    }
+}
+
 TEST(RegistryKey, RemovingAValueKeepsTheOrderOfTheOthers)
 {
     RegistryKey key;
