@@ -2,10 +2,11 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/DialogUnits.h"
+#include "preview/BlockDrag.h"
 #include "preview/BlockPositions.h"
-#include "preview/PageGeometry.h"
 #include "preview/PreviewComposition.h"
-#include "preview/PreviewCursor.h"
+#include "preview/HitTest.h"
+#include "preview/TextBlockMoves.h"
 #include "preview/PreviewTitle.h"
 
 #include <QKeyEvent>
@@ -233,12 +234,16 @@ void CDlgPreview::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
-void CDlgPreview::onLButtonDown(QPoint)
+void CDlgPreview::onLButtonDown(QPoint p)
 {
     State.GuidesShown = 1;
     drawPreview();
     State.FramesHidden = 0;
     updateCursor(false);
+    const DragPaint paint = beginDrag(State, p);
+    if (paint.block != DragBlock::None)
+        grabMouse();
+    drawDragPaint(paint);
 }
 
 void CDlgPreview::onRButtonDown()
@@ -249,26 +254,124 @@ void CDlgPreview::onRButtonDown()
     drawPreview();
 }
 
-void CDlgPreview::onMouseMove(QPoint)
+void CDlgPreview::onMouseMove(QPoint p)
 {
+    const DragPaint paint = mouseMove(State, p);
     updateCursor(true);
+    drawDragPaint(paint);
 }
 
 void CDlgPreview::onLButtonUp()
 {
+    endDrag(State);
+    releaseMouse();
     updateCursor(false);
     drawPreview();
+    // The frames stay outlined until the page is next composed.
+    const std::vector<OutlineStroke> outlines = releaseOutlines(State);
+    if (outlines.empty())
+        return;
+    const auto dc = getDc();
+    drawStrokes(dc->dc(), outlines);
 }
 
 void CDlgPreview::updateCursor(bool fromMove)
 {
-    const int code = State.HitCode;
-    // The sender postcode box does not move in the international layout:
-    // hovering it leaves the pointer alone.
-    if (fromMove && State.International != 0 && code >= hit::SenderPostcode && code <= hit::SenderPostcodeEnd)
+    switch (cursorFor(State, fromMove)) {
+    case PreviewCursor::Unchanged:
+        break;
+    case PreviewCursor::Arrow:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case PreviewCursor::SizeAll:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    case PreviewCursor::SizeWE:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case PreviewCursor::SizeNS:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case PreviewCursor::SizeNWSE:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case PreviewCursor::SizeNESW:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    }
+}
+
+// ---- drawing during a drag ---------------------------------------------------
+
+void CDlgPreview::drawStrokes(platform::Dc& dc, const std::vector<OutlineStroke>& strokes)
+{
+    for (const OutlineStroke& stroke : strokes) {
+        const platform::Pen old = dc.selectObject(platform::Pen::solid(1, platform::fromQColor(QColor(stroke.colour))));
+        const Polygon& q = stroke.polygon;
+        // From the bottom-left corner round through the other three.
+        dc.moveTo(q.bottomLeft.x(), q.bottomLeft.y());
+        dc.lineTo(q.topLeft.x(), q.topLeft.y());
+        dc.lineTo(q.topRight.x(), q.topRight.y());
+        dc.lineTo(q.bottomRight.x(), q.bottomRight.y());
+        dc.lineTo(q.bottomLeft.x(), q.bottomLeft.y());
+        dc.selectObject(old);
+    }
+}
+
+void CDlgPreview::drawDragPaint(const DragPaint& paint)
+{
+    if (paint.block == DragBlock::None || (paint.strokes.empty() && !paint.erase && !paint.redrawText))
         return;
-    if (const std::optional<Qt::CursorShape> shape = previewCursor(code, isShownTurned(State)))
-        setCursor(*shape);
+    const auto window = getDc();
+    platform::Dc& dc = window->dc();
+    if (paint.erase) {
+        const EdgeBox& e = *paint.erase;
+        dc.fillRect({e.left, e.top, e.right, e.bottom}, platform::Brush::solid(platform::rgb(255, 255, 255)));
+    }
+    drawStrokes(dc, paint.strokes);
+    if (!paint.redrawText)
+        return;
+    const PreviewSettings& set = State.Settings;
+    const int oldMode = dc.setBkMode(platform::TRANSPARENT);
+    if (paint.block == DragBlock::SideNote) {
+        const SideNoteText how = sideNoteText(State);
+        const QString face = how.atFace ? QStringLiteral("@") + set.SideNote.face : set.SideNote.face;
+        const platform::Font old = dc.selectObject(platform::Font(platform::createFont(
+            int(set.SideNote.size * State.PreviewScale), 0, how.escapement, 0, 400, false, false, false,
+            set.SideNote.charSet, 0, 0, 0, 0, face)));
+        const platform::COLORREF oldColour = dc.setTextColor(platform::COLORREF(set.SideNote.colour));
+        const unsigned oldAlign = dc.setTextAlign(platform::TA_CENTER | platform::TA_TOP);
+        dc.textOut(how.reference.x(), how.reference.y(), set.SideNote.text);
+        if (set.SideNote.frame != 0) {
+            const EdgeBox b = sideNoteBox(State);
+            const platform::Brush oldBrush = dc.selectObject(platform::Brush::null());
+            const platform::Pen oldPen = dc.selectObject(platform::Pen::solid(1, platform::COLORREF(set.SideNote.colour)));
+            dc.rectangle(b.left - 4, b.top - 4, b.right + 4, b.bottom + 4);
+            dc.selectObject(oldPen);
+            dc.selectObject(oldBrush);
+        }
+        dc.setTextAlign(oldAlign);
+        dc.setTextColor(oldColour);
+        dc.selectObject(old);
+    } else if (paint.block == DragBlock::Date) {
+        const DateText how = dateText(State);
+        const QString face = how.atFace ? QStringLiteral("@") + set.SDateFont : set.SDateFont;
+        const platform::Font old = dc.selectObject(platform::Font(
+            platform::createFont(int(set.SDateSize * State.PreviewScale), 0, how.escapement, 0, 400, false, false,
+                                 false, set.SDateCharSet, 0, 0, 0, 0, face)));
+        const platform::COLORREF oldColour = dc.setTextColor(platform::COLORREF(set.SDateColor));
+        const EdgeBox b = dateBox(State);
+        platform::Rect r{b.left, b.top, b.right, b.bottom};
+        unsigned format = platform::DT_SINGLELINE | platform::DT_NOCLIP;
+        if (how.align == DateAlign::Bottom)
+            format |= platform::DT_BOTTOM;
+        else if (how.align == DateAlign::Right)
+            format |= platform::DT_RIGHT;
+        dc.drawText(State.Texts.S.DateText, r, format);
+        dc.setTextColor(oldColour);
+        dc.selectObject(old);
+    }
+    dc.setBkMode(oldMode);
 }
 
 } // namespace morvik

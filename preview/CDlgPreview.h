@@ -16,6 +16,7 @@
 // placement. Enter and Esc do nothing.
 
 #include "platform/ui/WindowImage.h"
+#include "preview/BlockDrag.h"
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
 
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPushButton;
 
@@ -95,6 +97,8 @@ private:
     void onRButtonDown();
     void onMouseMove(QPoint p);
     void updateCursor(bool fromMove);
+    void drawDragPaint(const DragPaint& paint);
+    static void drawStrokes(platform::Dc& dc, const std::vector<OutlineStroke>& strokes);
     void storeWindowPlace();
 
     platform::Registry* store_;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace morvik {
 namespace {
 
@@ -19,8 +21,10 @@ struct PrintTextsForm {
     platform::Registry store;
     std::unique_ptr<CMorvikView1> form;
 
-    PrintTextsForm()
+    explicit PrintTextsForm(const std::function<void(platform::Registry&)>& setUp = {})
     {
+        if (setUp)
+            setUp(store);
         AddressFormServices s;
         s.documentsFolder = [] { return u"/tmp/morvik-print-texts-documents"_s; };
         s.programFolder = [] { return u"/opt/morvik/"_s; };
@@ -83,6 +87,22 @@ TEST(MorvikView1PrintTexts, DateFieldGetsTheBuiltDate)
     f.FormControls.Sashidashibi->setText(u"typed"_s);
     f.BuildPrintDate();
     EXPECT_EQ(f.FormControls.Sashidashibi->text(), u"typed"_s);
+}
+
+// The layout loader replaces the stored date text by today's whenever the
+// layout prints the date.
+TEST(MorvikView1PrintTexts, LoadingALayoutThatPrintsTheDateBuildsIt)
+{
+    PrintTextsForm t([](platform::Registry& store) {
+        store.writeInt("SizeCho3", "S Date", 1);
+        store.writeInt("SizeCho3", "S DateType", 11);
+        store.writeInt("SizeCho3", "S DateTypeNen", 1);
+        store.writeInt("SizeCho3", "ASDojiPrint", 1);
+        store.writeString("SizeCho3", "S DateMoji", "old text");
+    });
+    // The sender is vertical: kanji numerals, the padding zero stays Latin.
+    EXPECT_EQ(t.form->FormFields.Sashidashibi, u"二〇一九-0四-三十"_s);
+    EXPECT_EQ(t.form->FormControls.Sashidashibi->text(), u"二〇一九-0四-三十"_s);
 }
 
 TEST(MorvikView1PrintTexts, SenderModeTakesTheAddresseeFromItsNoFileRecord)

@@ -142,5 +142,51 @@ TEST(PreviewWindowInTheProgram, SettingsReachThePreviewByTheSidesThatPrint)
     EXPECT_EQ(s->BothSides, 1);
 }
 
+TEST(PreviewWindowInTheProgram, ADragByTheMouseIsStoredOnClosingAndReloadedByTheNextWindow)
+{
+    ProgramForm p;
+    p.start();
+    CDlgPreview* preview = p.preview();
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    const PreviewState& s = preview->State;
+    ASSERT_EQ(s.FirstDrawPending, 0) << "the first redraw loads the blocks";
+    const Polygon before = s.AddressPolygon;
+    ASSERT_FALSE(before.isEmpty());
+
+    // Over the frame, press, drag down and left, release: real mouse events.
+    const QPoint grab((before.left() + before.right()) / 2, (before.top() + before.bottom()) / 2);
+    const QPoint to = grab + QPoint(-6, 12);
+    QTest::mouseMove(preview, grab);
+    EXPECT_EQ(s.HitCode, 0) << "inside the address frame";
+    EXPECT_EQ(preview->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, grab);
+    EXPECT_EQ(s.GuidesShown, 1);
+    QTest::mouseMove(preview, to);
+    QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, to);
+    const Polygon dragged = s.AddressPolygon;
+    EXPECT_NE(dragged, before);
+    EXPECT_EQ(dragged.bottom() - dragged.top(), before.bottom() - before.top()) << "a move keeps the size";
+    EXPECT_EQ(dragged.top() - before.top(), 12);
+    // The frame stays outlined in green after the release.
+    EXPECT_EQ(preview->windowImage().pixelColor(dragged.left(), (dragged.top() + dragged.bottom()) / 2),
+              QColor(0, 255, 0));
+
+    // Closed with the form's own road (a size change, an export, closing),
+    // then made anew: the frame is where the drag left it, to the percent.
+    p.form->destroyPreviewWindow();
+    EXPECT_NE(p.store.readInt(Cho3, QStringLiteral("ATT WakuACenterY"), -1), -1);
+    p.form->placePreviewWindow();
+    CDlgPreview* next = p.preview();
+    ASSERT_NE(next, nullptr);
+    next->drawPreview();
+    const Polygon reloaded = next->State.AddressPolygon;
+    const int tolerance = next->State.PageHeightPx / 100 + 1;
+    EXPECT_NEAR(reloaded.top(), dragged.top(), tolerance);
+    EXPECT_NEAR(reloaded.bottom(), dragged.bottom(), tolerance);
+    EXPECT_NEAR(reloaded.left(), dragged.left(), next->State.PageWidthPx / 100 + 1);
+    EXPECT_GT(std::abs(reloaded.top() - before.top()), tolerance / 2);
+}
+
 } // namespace
 } // namespace morvik
