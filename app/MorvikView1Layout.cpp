@@ -8,19 +8,23 @@
 #include "app/AddressFormIds.h"
 #include "app/MainFrame.h"
 #include "app/MorvikView1.h"
+#include "app/PreviewPlacement.h"
 #include "app/RecentFileList.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "preview/PreviewState.h"
 #include "settings/CheckedSettings.h"
 #include "settings/LayoutSection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -230,14 +234,122 @@ void CMorvikView1::loadDataFiles()
 
 void CMorvikView1::placePreviewWindow()
 {
+    const platform::Registry& s = *store_;
+    QWidget* main = window();
+    const bool label = Labels.LabelMode == 1;
+
+    PreviewPlacementInput in;
+    in.baseScale = FormState.BaseScale;
+    in.labelMode = label;
+    in.envelopeWidthMm = FormFields.FutoHaba;
+    in.envelopeLengthMm = FormFields.FutoNagasa;
+    in.orientation = FormSettings.FutoMuki;
+    in.turnedFlag = FormState.PreviewTurned;
+    const bool turned = !label && in.turnedFlag == 1 && in.orientation > 0;
+    // In label mode the section is the label preset's.
+    const QString& section = LayoutSectionName;
+    in.storedLeft = s.readInt(section, turned ? QStringLiteral("PreviewYokoLeft") : QStringLiteral("PreviewLeft"), -1);
+    in.storedTop = s.readInt(section, turned ? QStringLiteral("PreviewYokoTop") : QStringLiteral("PreviewTop"), -1);
+    in.rightSide = s.readInt(section, QStringLiteral("Right Side Preview"),
+                             s.readInt(Common, QStringLiteral("Right Side Preview"), 0));
+    in.mainWindow = main->frameGeometry();
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    in.workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    in.frameWidth = FormState.DialogFrameWidth;
+    in.frameHeight = FormState.DialogFrameHeight;
+    in.captionButtonWidth = main->style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, main);
+    in.captionHeight = main->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main);
+
+    const PreviewPlacement placement = computePreviewPlacement(in);
+    FormState.PreviewPageWidth = placement.pageWidthPx;
+    FormState.PreviewPageHeight = placement.pageHeightPx;
+    FormState.PreviewZoom = placement.zoom;
+    FormState.PreviewScale = placement.previewScale;
+    if (placement.captionAllowanceSet)
+        FormState.PreviewCaptionAllowance = placement.captionAllowance;
+
     if (!PreviewWindow && services_.createPreview)
         PreviewWindow = services_.createPreview(*this);
+    if (!PreviewWindow)
+        return;
+
+    // A place on no screen at all (a monitor that is gone, or beside a main
+    // window at the screen's edge) would hide the preview: it comes onto the
+    // work area instead.
+    QList<QRect> screens;
+    for (const QScreen* each : QGuiApplication::screens())
+        screens << each->geometry();
+    if (screens.isEmpty())
+        screens << in.workArea;
+    const QPoint at = CMainFrame::onScreenPosition(placement.window, screens, in.workArea);
+    PreviewWindow->place(at, placement.client);
+    main->activateWindow();
+
+    if (FormState.PreviewTextsPending == 1) {
+        FormState.PreviewTextsPending = 0;
+        pushSettingsToPreview();
+        rebuildTextsAndPreview();
+        const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
+        if (senderPrints && FormSettings.SenderDate == 1)
+            PreviewWindow->setDateText(FormFields.Sashidashibi);
+    }
 }
 
 void CMorvikView1::pushSettingsToPreview()
 {
-    // The preview's copies of the layout settings are handed over by the
-    // preview itself once it exists; nothing to copy while there is none.
+    PreviewState* p = PreviewWindow ? PreviewWindow->state() : nullptr;
+    if (!p)
+        return;
+    const EnvelopeLayout& l = Envelope;
+    const LayoutValues& v = l.values;
+    PreviewSettings& t = p->Settings;
+    const bool senderMode = FormFields.SwitchNumber == 1;
+    const bool both = FormFields.ASDojiPrint != 0;
+    const bool label = Labels.LabelMode == 1;
+
+    // The side being edited.
+    p->BothSides = FormFields.ASDojiPrint;
+    t.YokoCenter = l.centring;
+    t.Picture = l.picture;
+    p->International = l.international;
+
+    if (!senderMode || (both && !label)) {
+        t.AMibun = FormFields.MibunPosition;
+        t.KeishoIkiSmall = FormFields.KeishoIkiSmall;
+        t.AMojiMuki = v.aMojiMuki;
+        t.AYubinIchi = v.aYubinIchi;
+        t.AZipSmall = v.aZipSmall;
+        t.AYubinWakuLarge = v.aYubinWakuLarge;
+        t.AYubinWakuPrint = v.aYubinWakuPrint;
+        t.AFrameDesign = v.aFrame;
+        t.ASokutatsuPrint = v.aSokutatsuPrint;
+        t.ASokutatsuStamp = v.aSokutatsuStamp;
+        t.AYubinHagakiPrint = v.aYubinHagakiPrint;
+        t.ABarcode = FormSettings.Barcode;
+        t.ABarcodeType = v.aBarcodeType;
+        t.AWakiBanmen = FormState.SideNoteOnFace;
+        t.SideNote = l.sideNote;
+        t.Shikirisen = FormSettings.Shikirisen;
+        t.Stamps = l.stamps;
+        t.AddresseeLines = l.addresseeAttributes;
+    }
+    if (senderMode || (both && !label)) {
+        t.SMojiMuki = v.sMojiMuki;
+        t.SYubinIchi = v.sYubinIchi;
+        t.SZipSmall = v.sZipSmall;
+        t.SZipYokoStyle = v.sZipYokoStyle;
+        t.SYubinWakuPrint = v.sYubinWakuPrint;
+        t.SZipLine = v.sZipLine;
+        t.SFrameDesign = v.sFrame;
+        t.SDate = FormSettings.SenderDate;
+        t.SDateSize = v.sDateSize;
+        t.SDateFont = v.sDateFont;
+        t.SDateCharSet = v.sDateCharSet;
+        t.SDateColor = v.sDateColor;
+        t.SenderLines = l.senderAttributes;
+    }
+    if (label)
+        t.LabelPresetName = Labels.PresetName;
 }
 
 void CMorvikView1::drawPreview()
