@@ -40,6 +40,8 @@
 #include "platform/print/PrintResult.h"
 #include "platform/print/PrintView.h"
 #include "platform/ui/FormView.h"
+#include "print/PrintTextInputs.h"
+#include "print/PrintTexts.h"
 
 #include <QImage>
 #include <QPoint>
@@ -188,6 +190,37 @@ public:
     void onToggleSmallHonorific();
     void onDateFieldChange();
 
+
+    // ---- print texts (MorvikView1PrintTexts.cpp) -----------------------------
+    // The texts the layouts and the preview draw, per side and line, made
+    // from the form, the other side's data file at its page or its no-file
+    // record. Each preparer fills its line and, while a preview exists,
+    // copies it there; none redraws.
+    morvik::PrintTexts PrintTexts;
+    void PrepareYubinText();
+    void PrepareJusho1Text();
+    void PrepareJusho2Text();
+    void PrepareKaisha1Text();
+    void PrepareKaisha2Text();
+    void PrepareMibunText();
+    void PrepareNamaeText();
+    void PrepareRenmei1Text();
+    void PrepareRenmei2Text();
+    void PrepareRenmei3Text();
+    void PrepareSonota1Text();
+    void PrepareSonota2Text();
+    // Today's date into the date field in the format of the layout, then the
+    // field's change handler; a format outside the list leaves the field.
+    void BuildPrintDate();
+    // Every line preparer in line order (Yubin … Sonota2), and Yubin to
+    // Renmei3 only, as printing and label sheets run them per record.
+    void prepareLineTexts();
+    void prepareAddresseeLineTexts();
+    // The preparer of the line a record field's control (or honorific box)
+    // prints; nothing for a control that prints no line.
+    void prepareTextOfControl(int controlId);
+    // What the preparers read, gathered from the form.
+    morvik::PrintTextInputs printTextInputs() const;
 
     // ---- printing (MorvikView1Print.cpp) --------------------------------------
     // "プレビューが表示されていないと\n印刷できません": a job is refused
