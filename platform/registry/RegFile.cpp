@@ -90,6 +90,11 @@ void appendValue(QString& out, const RegValue& v)
             out += lead + quoted(v.text);
         break;
     case RegType::Dword:
+        // hex(4) data of other than four bytes stays as it came.
+        if (!v.raw.isEmpty()) {
+            appendHex(out, lead + QStringLiteral("hex(4):"), v.raw);
+            break;
+        }
         out += lead + QStringLiteral("dword:")
              + QStringLiteral("%1").arg(quint32(v.dword), 8, 16, QLatin1Char('0'));
         break;

@@ -389,6 +389,31 @@ TEST(HostileRegFile, NulsEndATextInEitherFormAndMiddleOnesAreKept)
     }
 }
 
+TEST(HostileRegFile, ValuesOfOtherTypesInTheStoreSurviveASave)
+{
+    // The store keeps what an older import left, whatever its type; a
+    // hex(4) of two bytes was saved as the number 0 (found by the fuzzer).
+    const QByteArray file = kHeader4 + kOwnKey + "\\Common]\r\n\"Bin\"=hex:01,ab\r\n\"E\"=hex(2):41,00,00,00\r\n"
+                            "\"Q\"=hex(b):01,00,00,00,00,00,00,00\r\n\"Short\"=hex(4):41,00\r\n"
+                            "\"Four\"=hex(4):01,02,00,00\r\n";
+    const QString path = morvik::test::scratchDir() + "/settings.reg";
+    writeAll(path, file);
+    QString loaded;
+    {
+        Registry store(path);
+        ASSERT_EQ(store.loadReport().kind, Registry::LoadReport::Kind::Loaded);
+        EXPECT_EQ(store.readInt("Common", "Four", 0), 0x201);
+        store.writeInt("Common", "Version", 2203);
+        ASSERT_TRUE(store.flush());
+        dump(store.tree().root(), "R", loaded);
+    }
+    const Registry next(path);
+    QString reloaded;
+    dump(next.tree().root(), "R", reloaded);
+    EXPECT_EQ(reloaded.toStdString(), loaded.toStdString());
+    EXPECT_TRUE(loaded.contains(" Short=4::0:4100\n")) << loaded.toStdString();
+}
+
 TEST(RegistryKey, RemovingAValueKeepsTheOrderOfTheOthers)
 {
     RegistryKey key;
