@@ -1,6 +1,7 @@
 #include "app/FormFactory.h"
 
 #include "app/MorvikView1.h"
+#include "app/PreviewRendererTable.h"
 #include "platform/registry/Registry.h"
 
 #include <array>
@@ -11,6 +12,7 @@ namespace {
 
 std::unique_ptr<platform::FormView> createAddressForm(const FormContext& context)
 {
+    installProgramPreviewRenderers();
     AddressFormServices services = AddressFormServices::system();
     services.rebuildRecentFileMenu = context.rebuildRecentFileMenu;
     services.setRibbonCaption = context.setRibbonCaption;

@@ -1,0 +1,24 @@
+#include "app/PreviewRendererTable.h"
+
+#include "preview/PreviewRenderers.h"
+#include "preview_render/VerticalScreenRenderers.h"
+
+namespace morvik {
+
+void installPreviewRenderers(PreviewRenderers& table)
+{
+    // The vertical addressee (with the sender beside it and the side note)
+    // and the vertical sender alone with its date.
+    installVerticalRenderers(table);
+}
+
+void installProgramPreviewRenderers()
+{
+    static const bool installed = [] {
+        installPreviewRenderers(PreviewRenderers::program());
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace morvik
