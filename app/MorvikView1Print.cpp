@@ -354,7 +354,11 @@ std::optional<CMorvikView1::PrintPositions> CMorvikView1::printPositions() const
 }
 
 // The print texts of the page's record: the one place where printing asks
-// for them.
-void CMorvikView1::preparePageTexts() {}
+// for them. The addressee's lines only; the sender's other lines and the
+// date stay as the form prepared them.
+void CMorvikView1::preparePageTexts()
+{
+    prepareAddresseeLineTexts();
+}
 
 } // namespace morvik

@@ -19,18 +19,9 @@ namespace {
 
 // The preview's own state, null while the form holds no preview (or one
 // that keeps no copies).
-template <class Preview>
-PreviewState* stateOf(Preview& preview)
-{
-    if constexpr (requires { preview.state(); })
-        return preview.state();
-    else
-        return nullptr;
-}
-
 PreviewState* previewStateOf(const CMorvikView1& form)
 {
-    return form.PreviewWindow ? stateOf(*form.PreviewWindow) : nullptr;
+    return form.PreviewWindow ? form.PreviewWindow->state() : nullptr;
 }
 
 // The preview's copy of what a preparer of `line` wrote: each text line

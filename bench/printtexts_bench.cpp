@@ -25,8 +25,7 @@ public:
     void draw() override {}
     int screenLeft() const override { return 0; }
     void setFormEdited() override {}
-    // Overrides the preview interface's state() where it has one.
-    morvik::PreviewState* state() { return &state_; }
+    morvik::PreviewState* state() override { return &state_; }
 
 private:
     morvik::PreviewState state_;

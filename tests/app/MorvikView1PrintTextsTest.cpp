@@ -1,6 +1,8 @@
 #include "app/MorvikView1.h"
 
+#include "app/AddressFormPreview.h"
 #include "platform/registry/Registry.h"
+#include "preview/PreviewState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,6 +105,62 @@ TEST(MorvikView1PrintTexts, LoadingALayoutThatPrintsTheDateBuildsIt)
     // The sender is vertical: kanji numerals, the padding zero stays Latin.
     EXPECT_EQ(t.form->FormFields.Sashidashibi, u"二〇一九-0四-三十"_s);
     EXPECT_EQ(t.form->FormControls.Sashidashibi->text(), u"二〇一九-0四-三十"_s);
+}
+
+// A preview that keeps its copies and counts its redraws.
+class CopyingPreview : public AddressFormPreview {
+public:
+    void setShiftFlag(bool) override {}
+    void setDateText(const QString& text) override { state_.Texts.S.DateText = text; }
+    void draw() override { ++draws; }
+    int screenLeft() const override { return 0; }
+    void setFormEdited() override {}
+    PreviewState* state() override { return &state_; }
+
+    PreviewState state_;
+    int draws = 0;
+};
+
+TEST(MorvikView1PrintTexts, PreparersCopyIntoThePreview)
+{
+    PrintTextsForm t;
+    CMorvikView1& f = *t.form;
+    auto owned = std::make_unique<CopyingPreview>();
+    CopyingPreview& preview = *owned;
+    f.PreviewWindow = std::move(owned);
+
+    f.FormFields.ASDojiPrint = 1;
+    f.FormFields.Yubin = u"〒1234567"_s;
+    f.FormFields.Jusho1 = u"2-4"_s;
+    f.FormFields.Namae = u"山田"_s;
+    f.FormFields.Keisho = u"様"_s;
+    f.FormFields.Renmei2 = u"花子"_s;
+    f.FormFields.Keisho2 = u"殿"_s;
+    f.SenderWorkingTexts[SenderRecord::Namae] = u"鈴木"_s;
+    f.SenderWorkingTexts[SenderRecord::Sonota1] = u"内線3"_s;
+    const int drawsBefore = preview.draws;
+    f.prepareLineTexts();
+    EXPECT_EQ(preview.draws, drawsBefore);  // preparers never redraw
+
+    const PreviewTexts& p = preview.state_.Texts;
+    EXPECT_EQ(p.A.Yubin, u"123-4567"_s);
+    EXPECT_EQ(p.A.PostcodeDigits, u"123-4567"_s);
+    EXPECT_EQ(p.A.Jusho1, u"二ー四"_s);
+    EXPECT_EQ(p.A.Namae, u"山田様"_s);
+    EXPECT_EQ(p.A.NameLength[0], 2);
+    EXPECT_EQ(p.A.Honorifics[0], u"様"_s);
+    EXPECT_EQ(p.A.Renmei2, u"花子殿"_s);
+    EXPECT_EQ(p.A.NameLength[2], 2);
+    EXPECT_EQ(p.A.Honorifics[2], u"殿"_s);
+    EXPECT_EQ(p.S.Namae, u"鈴木"_s);
+    EXPECT_EQ(p.S.Sonota1, u"内線三"_s);
+
+    // Printing prepares the addressee's lines only.
+    f.FormFields.Jusho1 = u"5"_s;
+    f.SenderWorkingTexts[SenderRecord::Sonota1] = u"changed"_s;
+    f.prepareAddresseeLineTexts();
+    EXPECT_EQ(p.A.Jusho1, u"五"_s);
+    EXPECT_EQ(p.S.Sonota1, u"内線三"_s);
 }
 
 TEST(MorvikView1PrintTexts, SenderModeTakesTheAddresseeFromItsNoFileRecord)
