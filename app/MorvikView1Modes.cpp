@@ -239,8 +239,12 @@ void CMorvikView1::showEditedSidePage()
         const auto& order = decltype(side)::Traits::FieldOrder;
         for (std::size_t i = 0; i < order.size(); ++i)
             FormFields.*order[i] = row[i];
-        const QSignalBlocker block(FormControls.Page);
-        updateData(false);
+        {
+            const QSignalBlocker block(FormControls.Page);
+            updateData(false);
+        }
+        // The page shown is a record load: the layouts draw its texts.
+        rebuildTextsAndPreview();
     });
 }
 
