@@ -192,5 +192,47 @@ TEST(PreviewWindowInTheProgram, ADragByTheMouseIsStoredOnClosingAndReloadedByThe
     EXPECT_GT(std::abs(reloaded.top() - before.top()), tolerance / 2);
 }
 
+TEST(PreviewWindowInTheProgram, TheTurnButtonReplacesTheWindowTurnedAndBackWithTheBlocksInPlace)
+{
+    ProgramForm p;
+    p.store.writeInt(Cho3, QStringLiteral("A FutoMuki"), 1);  // landscape, postcode on the right
+    p.start();
+    CDlgPreview* upright = p.preview();
+    ASSERT_NE(upright, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(upright->turnButton()->isVisible());
+    const FramePercents frame = upright->State.AddressFrame;
+    const QSize uprightClient = upright->size();
+
+    upright->turnButton()->click();
+    QApplication::processEvents();  // the window is replaced once the click has returned
+    CDlgPreview* turned = p.preview();
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(g_pDlgPreview, turned);
+    EXPECT_EQ(p.store.readInt(Common, QStringLiteral("PreviewYoko"), 0), 1);
+    EXPECT_EQ(p.form->FormState.PreviewTurned, 1);
+    EXPECT_EQ(turned->State.PreviewTurned, 1);
+    EXPECT_NE(p.store.readInt(Cho3, QStringLiteral("PreviewLeft"), -1), -1) << "the upright place is kept";
+    // The page lies across below the caption band.
+    const int band = p.form->FormState.PreviewCaptionAllowance;
+    EXPECT_EQ(turned->size(), QSize(turned->State.PageHeightPx, band + turned->State.PageWidthPx));
+    EXPECT_GT(turned->width(), turned->height() - band);
+    EXPECT_NE(turned->size(), uprightClient);
+
+    turned->drawPreview();
+    turned->turnButton()->click();
+    QApplication::processEvents();
+    CDlgPreview* back = p.preview();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->State.PreviewTurned, 0);
+    EXPECT_EQ(p.store.readInt(Common, QStringLiteral("PreviewYoko"), 1), 0);
+    back->drawPreview();
+    const FramePercents again = back->State.AddressFrame;
+    EXPECT_NEAR(again.centreX, frame.centreX, 1);
+    EXPECT_NEAR(again.centreY, frame.centreY, 1);
+    EXPECT_NEAR(again.halfWidth, frame.halfWidth, 1);
+    EXPECT_NEAR(again.halfLength, frame.halfLength, 1);
+}
+
 } // namespace
 } // namespace morvik
