@@ -63,6 +63,8 @@ class TimerSet;
 
 namespace morvik {
 
+struct PrinterPage;
+
 class CMorvikView1 : public platform::FormView, public platform::PrintView {
     Q_OBJECT
 public:
@@ -244,9 +246,13 @@ public:
     // preview's block centres and the measured side-note text.
     void measureSideNoteAndDate(platform::Dc& dc);
     EnvelopePageSwitches printPageSwitches() const;
+    // The page the engine's printer layouts draw on: paper placement, the
+    // side-note and date boxes.
+    PrinterPage printerPage() const;
 
     int ListPrintMode = 0;     // the address list prints itself
     QString PrintJobTitle;     // the document title that names the job
+    int SideNoteTextHeight = 0;  // the side note's height in its font, page units
     PrinterLayoutTable PrinterLayouts = PrinterLayoutTable::program();
     // Replaceable for headless runs: adjusts each print loop before it runs
     // (PDF output, the dialog steps). Null printer settings: the application's.

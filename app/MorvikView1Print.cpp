@@ -24,6 +24,8 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UpDown.h"
+#include "preview/PreviewState.h"
+#include "print/VerticalPrinterLayouts.h"
 #include "settings/CommonSettings.h"
 
 #include <QComboBox>
@@ -128,6 +130,8 @@ void CMorvikView1::onToggleSideNote()
 {
     FormState.SideNoteOnFace = FormState.SideNoteOnFace == 0 ? 1 : 0;
     store_->writeInt(LayoutSectionName, QStringLiteral("A Waki Banmen"), FormState.SideNoteOnFace);
+    if (PreviewState* state = PreviewWindow ? PreviewWindow->state() : nullptr)
+        state->Settings.AWakiBanmen = FormState.SideNoteOnFace;
     drawPreview();
 }
 
@@ -335,6 +339,7 @@ void CMorvikView1::measureSideNoteAndDate(platform::Dc& dc)
     const platform::Font old = dc.selectObject(platform::Font(lf));
     const platform::Size extent = dc.getTextExtentPoint32(note.text);
     dc.selectObject(old);
+    SideNoteTextHeight = extent.cy;
     int ex = 0;
     int ey = 0;
     rules::sideNoteExtent(extent.cx, extent.cy, FormSettings.FutoMuki, vertical, ex, ey);
@@ -349,8 +354,35 @@ void CMorvikView1::measureSideNoteAndDate(platform::Dc& dc)
 
 std::optional<CMorvikView1::PrintPositions> CMorvikView1::printPositions() const
 {
-    // The preview window does not hand its block positions out yet.
-    return std::nullopt;
+    const PreviewState* state = PreviewWindow ? PreviewWindow->state() : nullptr;
+    if (!state)
+        return std::nullopt;
+    PrintPositions at;
+    at.scale = state->PreviewScale;
+    at.pageWidth = state->PageWidthPx;
+    at.pageHeight = state->PageHeightPx;
+    at.sideNoteCentre = state->SideNoteCentre;
+    at.dateCentre = state->DateCentre;
+    return at;
+}
+
+PrinterPage CMorvikView1::printerPage() const
+{
+    PrinterPage page;
+    page.paper.upsideDown = FormFields.UpSideDown;
+    page.paper.futa = FormFields.Futa;
+    page.paper.adjustYoko = Calibration.PositionAdjustYoko;
+    page.paper.adjustTate = Calibration.PositionAdjustTate;
+    page.paper.marginLeft = Calibration.PrinterMarginLeft;
+    page.paper.marginTop = Calibration.PrinterMarginTop;
+    page.paper.paperWidth = FormState.PaperWidth100;
+    page.paper.paperLength = FormState.PaperLength100;
+    const AddressFormCalibration::Box& note = Calibration.SideNoteBox;
+    const AddressFormCalibration::Box& date = Calibration.DateBox;
+    page.sideNoteBox = platform::Rect{note.Left, note.Top, note.Right, note.Bottom};
+    page.sideNoteHeight = SideNoteTextHeight;
+    page.dateBox = platform::Rect{date.Left, date.Top, date.Right, date.Bottom};
+    return page;
 }
 
 // The print texts of the page's record: the one place where printing asks

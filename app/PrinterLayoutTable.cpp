@@ -1,10 +1,24 @@
 #include "app/PrinterLayoutTable.h"
 
+#include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
+#include "print/VerticalPrinterLayouts.h"
 
 namespace morvik {
 
 namespace {
+
+// A printer layout of the engine, drawn from the preview window's state;
+// without a preview state the block has no place and is left off.
+using EngineLayout = void (*)(const PreviewState&, const PrinterPage&, platform::Dc&);
+
+PrinterLayoutTable::Layout fromPreviewState(EngineLayout layout)
+{
+    return [layout](platform::Dc& dc, CMorvikView1& form) {
+        if (const PreviewState* state = form.PreviewWindow ? form.PreviewWindow->state() : nullptr)
+            layout(*state, form.printerPage(), dc);
+    };
+}
 
 struct Run {
     const PrinterLayoutTable& table;
@@ -29,6 +43,8 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
     static const PrinterLayoutTable table = [] {
         PrinterLayoutTable t;
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
+        t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
+        t.drawSenderVertical = fromPreviewState(&DrawSenderVertical);
         return t;
     }();
     return table;
