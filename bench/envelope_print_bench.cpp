@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +35,17 @@ struct QuietPreview : morvik::AddressFormPreview {
     int screenLeft() const override { return 0; }
     void setFormEdited() override {}
 };
+
+// The page count pdfinfo reads from the file; 0 when it cannot read it.
+int pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return 0;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
+}
 
 long peakKb()
 {
@@ -102,6 +115,7 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
         pages = result.pagesPrinted;
     }
     state.counters["pages"] = pages;
+    state.counters["pdf_pages"] = pdfPages(path);
     state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
     state.counters["program_preview"] = programPreview ? 1 : 0;
     state.counters["vertical_layout"] = form->PrinterLayouts.drawAddresseeVertical ? 1 : 0;
