@@ -159,6 +159,17 @@ bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
         platform::messageBox(this, noPreviewPrintText(), platform::MbButtons::Ok, platform::MbIcon::Exclamation);
         return false;
     }
+    // Label sheets and the address list are whole pages of their own: while
+    // the program cannot draw them, a job would only feed blank sheets.
+    const QString unavailable = ListPrintMode == 1 && !PrinterLayouts.printAddressListPage
+                                    ? QStringLiteral("住所録の印刷はこのバージョンでは使用できません。")
+                                : ListPrintMode == 0 && Labels.LabelMode == 1 && !PrinterLayouts.printLabelSheet
+                                    ? QStringLiteral("ラベル印刷はこのバージョンでは使用できません。")
+                                    : QString();
+    if (!unavailable.isEmpty()) {
+        platform::messageBox(this, unavailable, platform::MbButtons::Ok, platform::MbIcon::Exclamation);
+        return false;
+    }
 
     rules::PageCountInput pages;
     pages.listPrintMode = ListPrintMode;

@@ -433,6 +433,48 @@ TEST_F(PrintHooks, NoPreviewWindowIsRefusedBeforeTheJob)
     EXPECT_EQ(CMorvikView1::noPreviewPrintText(), u"プレビューが表示されていないと\n印刷できません"_s);
 }
 
+// Label sheets and the address list print whole pages the program cannot
+// draw yet: the job is refused instead of feeding blank sheets.
+TEST_F(PrintHooks, PrintoutsWithoutTheirLayoutAreRefused)
+{
+    struct Case {
+        const char* what;
+        int labelMode;
+        int listMode;
+        QString message;
+    };
+    const Case cases[] = {
+        {"label sheets", 1, 0, u"ラベル印刷はこのバージョンでは使用できません。"_s},
+        {"address list", 0, 1, u"住所録の印刷はこのバージョンでは使用できません。"_s},
+        {"address list in label mode", 1, 1, u"住所録の印刷はこのバージョンでは使用できません。"_s},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        auto form = printingForm();
+        loadRecords(*form, 2, dir.filePath(QStringLiteral("宛先.csv")));
+        form->Labels.LabelMode = c.labelMode;
+        form->Labels.LabelPageCount = 1;
+        form->ListPrintMode = c.listMode;
+        const platform::PrintResult result = form->runPrintLoop(PrintCommandIds::Print);
+        EXPECT_FALSE(result.printed()) << c.what;
+        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(dialogs, 0) << c.what;
+        EXPECT_FALSE(QFile::exists(pdf)) << c.what;
+    }
+
+    // With its layout the job prints.
+    boxes.clear();
+    auto form = printingForm();
+    loadRecords(*form, 2, dir.filePath(QStringLiteral("宛先.csv")));
+    form->Labels.LabelMode = 1;
+    form->Labels.LabelPageCount = 2;
+    int sheets = 0;
+    form->PrinterLayouts.printLabelSheet = [&sheets](platform::Dc&, CMorvikView1&) { ++sheets; };
+    EXPECT_TRUE(form->runPrintLoop(PrintCommandIds::Print).printed());
+    EXPECT_EQ(sheets, 2);
+    EXPECT_EQ(form->Labels.LabelCurrentPage, 2);
+}
+
 TEST_F(PrintHooks, EnvelopePaperOnlyWhenTheProgramChoosesThePaper)
 {
     auto form = printingForm();
