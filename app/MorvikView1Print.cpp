@@ -114,7 +114,7 @@ platform::PrintResult CMorvikView1::runPrintLoop(int command)
         SetUpPrintLoop(loop);
     const platform::PrintResult result = command == PrintCommandIds::Preview       ? loop.preview()
                                          : command == PrintCommandIds::PrintDirect ? loop.printDirect()
-                                                                                           : loop.print();
+                                                                                   : loop.print();
     if (!result.message.isEmpty())
         platform::messageBox(this, result.message, platform::MbButtons::Ok, platform::MbIcon::Exclamation);
     return result;
