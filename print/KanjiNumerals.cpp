@@ -1,5 +1,7 @@
 #include "print/KanjiNumerals.h"
 
+#include "platform/text/Cp932.h"
+
 namespace morvik {
 
 namespace {
@@ -18,12 +20,13 @@ QString ConvertKanjiNumerals(QStringView text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
+        // Linux input's twins (− U+2212 for －) count as the Windows form.
+        const char16_t u = platform::Cp932::windowsTwin(c.unicode());
         if (u >= u'0' && u <= u'9')
             out += kanjiDigit(u - u'0');
         else if (u >= u'０' && u <= u'９')
             out += kanjiDigit(u - u'０');
-        else if (u == u'-' || u == u'－' || u == u'\u2212')
+        else if (u == u'-' || u == u'－')
             out += u'ー';
         else
             out += c;
