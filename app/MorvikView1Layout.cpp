@@ -288,10 +288,11 @@ void CMorvikView1::placePreviewWindow()
     if (FormState.PreviewTextsPending == 1) {
         FormState.PreviewTextsPending = 0;
         pushSettingsToPreview();
-        rebuildTextsAndPreview();
+        prepareLineTexts();
         const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
         if (senderPrints && FormSettings.SenderDate == 1)
             PreviewWindow->setDateText(FormFields.Sashidashibi);
+        drawPreview();
     }
 }
 
