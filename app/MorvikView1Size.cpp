@@ -7,6 +7,7 @@
 #include "dialogs/DlgFutoSizeFree.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/UpDown.h"
+#include "preview/PreviewState.h"
 #include "settings/LayoutSection.h"
 
 #include <QComboBox>
@@ -129,6 +130,9 @@ void CMorvikView1::onToggleUpsideDown()
 {
     FormFields.UpSideDown = FormFields.UpSideDown == 0 ? 1 : 0;
     Envelope.upsideDown = FormFields.UpSideDown;
+    // The preview's copy turns the arrow of a turned envelope.
+    if (PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr)
+        preview->UpsideDown = FormFields.UpSideDown;
     drawPreview();
 }
 

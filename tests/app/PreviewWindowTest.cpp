@@ -128,6 +128,18 @@ TEST(PreviewWindowInTheProgram, PlacingAgainMovesAndShowsTheSameWindowAtItsScale
     EXPECT_EQ(preview->State.PreviewScale, scale);
 }
 
+TEST(PreviewWindowInTheProgram, The180DegreeOptionReachesTheOpenPreview)
+{
+    ProgramForm p;
+    p.start();
+    ASSERT_NE(p.preview(), nullptr);
+    EXPECT_EQ(p.preview()->State.UpsideDown, 0);
+    p.form->onToggleUpsideDown();
+    EXPECT_EQ(p.preview()->State.UpsideDown, 1);
+    p.form->onToggleUpsideDown();
+    EXPECT_EQ(p.preview()->State.UpsideDown, 0);
+}
+
 TEST(PreviewWindowInTheProgram, SettingsReachThePreviewByTheSidesThatPrint)
 {
     ProgramForm p;
