@@ -247,6 +247,35 @@ TEST_F(Composition, PostcardsShowTheLotteryStripAndTheReplyHalf)
     EXPECT_EQ(h[0].rect, QRectF(QPointF(236, 1), QPointF(472, 924)));
 }
 
+TEST_F(Composition, ATurnedEnvelopeShowsTheFeedBandAndItsGuidesTurned)
+{
+    // A landscape postcard shown turned: the page's width runs down the
+    // window below a 48-pixel band, its length across.
+    s.PreviewTurned = 1;
+    s.EnvelopeOrientation = 1;
+    s.EnvelopeSize = 10;
+    s.CaptionBandPx = 48;
+    s.ClientRect = QRect(0, 0, 925, 48 + 473);
+    draw();
+    EXPECT_TRUE(texts().contains(QStringLiteral("→")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("封筒をプリンタにセットする向き")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("切手消印領域")));
+    // The lottery strip lies along the left edge of the turned page (R1).
+    const auto images = dc.images();
+    ASSERT_EQ(images.size(), 1u);
+    const int strip = 473 * 210 / 1072;
+    EXPECT_EQ(images[0].device[0], QPointF(strip + 2, 48 + 2));
+    EXPECT_EQ(images[0].device[2], QPointF(2, 48 + 2));
+    // The stamp corner is the page's top-left: the window's top-right.
+    const auto h = hatched();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].rect, QRectF(QPointF(925 - 276, 48 + 1), QPointF(925 - 1, 48 + 138)));
+
+    s.UpsideDown = 1;  // turned by 180 degrees for printing: the band points left
+    draw();
+    EXPECT_TRUE(texts().contains(QStringLiteral("←")));
+}
+
 TEST_F(Composition, TheSideNoteAndDateBoxesAreMeasuredAroundTheirCentres)
 {
     s.Settings.AWakiBanmen = 1;
