@@ -519,21 +519,22 @@ RegFileParse RegFile::parse(const QByteArray& bytes)
             // An odd byte count: the fault is on the line of the last byte.
             const QString head = Utf16Le::decode(QByteArrayView(bytes).chopped(1)).text;
             p.fail(RegFileError::Code::BadEncoding, 1 + int(head.count(QLatin1Char('\n'))));
-            return p.result;
+            return std::move(p.result);
         }
     } else {
         // UTF-8 with its mark, else the ANSI code page of a REGEDIT4 file.
         decoded = bytes.startsWith("\xEF\xBB\xBF") ? Utf8::decode(bytes) : Cp932::decode(bytes);
         if (!decoded.ok()) {
             p.fail(RegFileError::Code::BadEncoding, lineOfByte(bytes, decoded.errorOffset));
-            return p.result;
+            return std::move(p.result);
         }
     }
     QString text = std::move(decoded.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     p.lines = text.split(QLatin1Char('\n'));
+    p.result.entries.reserve(size_t(p.lines.size()));  // at most one a line
     p.run();
-    return p.result;
+    return std::move(p.result);
 }
 
 RegFileParse RegFile::parseFile(const QString& path)

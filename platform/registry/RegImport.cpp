@@ -37,6 +37,7 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
         out.error = parsed.error;
         return out;
     }
+    out.steps.reserve(parsed.entries.size());
     // Values follow their key line, so the last key's answer is usually the one.
     QString lastPath;
     std::optional<QString> lastSection;
