@@ -47,10 +47,15 @@ if ((${#missing[@]})); then
 fi
 
 build_dir=${MORVIK_FUZZ_BUILD_DIR:-build-fuzz}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DMORVIK_FUZZ=ON -DMORVIK_BUILD_TESTS=OFF -DMORVIK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --target "fuzz_$target" --parallel "$(nproc)"
+mkdir -p "$build_dir"
+# Several targets may run at once: one of them builds at a time.
+(
+  flock 9
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DMORVIK_FUZZ=ON -DMORVIK_BUILD_TESTS=OFF -DMORVIK_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build_dir" --target "fuzz_$target" --parallel "$(nproc)"
+) 9>"$build_dir/.build.lock"
 
 seeds=tests/fuzz/corpus/$target
 grown=$build_dir/fuzz-corpus/$target
