@@ -6,6 +6,7 @@
 #include "app/AddressFormIds.h"
 #include "app/HonorificLists.h"
 #include "app/MorvikView1.h"
+#include "preview/PreviewState.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 
@@ -146,6 +147,8 @@ void CMorvikView1::onHonorificChosen(int controlId)
 void CMorvikView1::onTitlePosition(int position)
 {
     FormFields.MibunPosition = position;
+    if (PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr)
+        preview->Settings.AMibun = position;
     // The vertical layout blanks the title it has drawn; the preview gets
     // the prepared title back.
     PrepareMibunText();
@@ -155,6 +158,8 @@ void CMorvikView1::onTitlePosition(int position)
 void CMorvikView1::onToggleSmallHonorific()
 {
     FormFields.KeishoIkiSmall = FormFields.KeishoIkiSmall == 0 ? 1 : 0;
+    if (PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr)
+        preview->Settings.KeishoIkiSmall = FormFields.KeishoIkiSmall;
     drawPreview();
 }
 

@@ -13,9 +13,12 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "preview/PreviewState.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -127,6 +130,26 @@ TEST_F(AddressFormAsBuilt, LabelCountAndStartAreClampedAndTaken)
     EXPECT_EQ(form->FormFields.LabelCount, 1);
     retype(form->FormControls.LabelStart, u"9999"_s);
     EXPECT_EQ(form->FormFields.LabelStart, std::max(1, form->LabelGridCells));
+}
+
+TEST_F(AddressFormAsBuilt, TitlePositionAndSmallHonorificReachTheOpenPreview)
+{
+    auto form = build();
+    REQUIRE_PROGRAM_PREVIEW(form);
+    PreviewState* preview = form->PreviewWindow->state();
+    ASSERT_NE(preview, nullptr);
+    const AddressFormControls& c = form->FormControls;
+
+    c.MibunRight->click();
+    EXPECT_EQ(preview->Settings.AMibun, 1);
+    c.MibunAbove->click();
+    EXPECT_EQ(preview->Settings.AMibun, 0);
+
+    const int before = form->FormFields.KeishoIkiSmall;
+    c.KeishoIkiSmall->click();
+    EXPECT_EQ(preview->Settings.KeishoIkiSmall, 1 - before);
+    c.KeishoIkiSmall->click();
+    EXPECT_EQ(preview->Settings.KeishoIkiSmall, before);
 }
 
 } // namespace
