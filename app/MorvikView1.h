@@ -337,6 +337,9 @@ private:
     // for the refresh timer, the sender's runs now.
     void readChosenFile(bool inUse);
     void noteDataFilePath(const QString& path);
+    // A data file was made or opened: "File Sakusei Keiken" set, in the form
+    // and in the open preview.
+    void markDataFileExperience();
     QString chooseDataFile(bool save, const QString& title);
     // The addressee tables wait for a read of a file just chosen: no command
     // may write them to the file until it has run.

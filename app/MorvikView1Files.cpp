@@ -19,6 +19,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
+#include "preview/PreviewState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -316,8 +317,7 @@ void CMorvikView1::onFileNewData()
         side.page = 1;
         noteDataFilePath(path);
         tablesHoldFile_[Traits::Index] = true;
-        FormState.FileSakuseiKeiken = 1;
-        store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
+        markDataFileExperience();
 
         Pages.RecordCount = 1;
         fillRegisteredNames();
@@ -334,6 +334,15 @@ void CMorvikView1::onFileNewData()
             FormControls.NewEntry->setChecked(false);
         }
     });
+}
+
+void CMorvikView1::markDataFileExperience()
+{
+    // From now on the preview shows the page instead of the first-use help.
+    FormState.FileSakuseiKeiken = 1;
+    store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
+    if (PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr)
+        preview->DataFileCreated = 1;
 }
 
 void CMorvikView1::onFileOpenData()
@@ -355,8 +364,7 @@ void CMorvikView1::onFileOpenData()
         side.page = 1;
         if (Traits::Index == 0 && Labels.LabelMode == 0)
             FormState.OneRecordPrintAvailable = 1;
-        FormState.FileSakuseiKeiken = 1;
-        store().writeInt(Common, QStringLiteral("File Sakusei Keiken"), 1);
+        markDataFileExperience();
         readChosenFile(true);
     });
 }

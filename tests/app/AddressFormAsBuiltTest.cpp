@@ -152,5 +152,22 @@ TEST_F(AddressFormAsBuilt, TitlePositionAndSmallHonorificReachTheOpenPreview)
     EXPECT_EQ(preview->Settings.KeishoIkiSmall, before);
 }
 
+TEST_F(AddressFormAsBuilt, OpeningADataFileShowsThePageInPlaceOfTheFirstUseHelp)
+{
+    auto form = build();
+    REQUIRE_PROGRAM_PREVIEW(form);
+    PreviewState* preview = form->PreviewWindow->state();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->DataFileCreated, 0);
+    ASSERT_EQ(preview->FormEdited, 0);
+
+    addresseeBook();
+    const QString path = store.readString(u"FileAtesaki"_s, u"Path"_s, QString());
+    form->ChooseDataFile = [&](const CMorvikView1::DataFileChoice&) { return path; };
+    form->onFileOpenData();
+    EXPECT_EQ(preview->DataFileCreated, 1);
+    EXPECT_EQ(store.readInt(u"Common"_s, u"File Sakusei Keiken"_s, 0), 1);
+}
+
 } // namespace
 } // namespace morvik
