@@ -4,22 +4,17 @@
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
 
+#include "tests/support/KilledChild.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <iostream>
 #include <limits>
 #include <random>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 namespace {
 
@@ -43,67 +38,9 @@ std::vector<AddressRecord> book(const QString& tag)
     return rows;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void sleepMicroseconds(qint64 us)
-{
-    timespec ts{time_t(us / 1000000), long(us % 1000000) * 1000};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-    }
-}
-
-// Runs `work` in a forked child, killed `killAfterUs` after the child starts
-// it (< 0: never). The child says through a pipe when it starts, so the
-// moments fall on the work rather than on the fork, and returns how long
-// the work took (-1 when killed first). The child leaves without running any
-// destructor or test code.
-template <class Work>
-qint64 runChild(const Work& work, qint64 killAfterUs)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -2;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return -2;
-    if (pid == 0) {
-        close(fds[0]);
-        const char start = 's';
-        (void)!::write(fds[1], &start, 1);
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const qint64 us = timer.nsecsElapsed() / 1000;
-        (void)!::write(fds[1], &us, sizeof us);
-        _exit(0);
-    }
-    close(fds[1]);
-    char start = 0;
-    (void)!::read(fds[0], &start, 1);
-    if (killAfterUs >= 0) {
-        sleepMicroseconds(killAfterUs);
-        kill(pid, SIGKILL);
-    }
-    qint64 us = -1;
-    if (::read(fds[0], &us, sizeof us) != sizeof us)
-        us = -1;
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return us;
-}
-
-// Moments to kill at: half of them anywhere in the work, half near its end,
-// where the new file takes the old one's place.
-qint64 killMoment(std::mt19937& random, int trial, qint64 workUs)
-{
-    const qint64 from = trial % 2 == 0 ? 0 : workUs * 3 / 4;
-    return std::uniform_int_distribution<qint64>(from, workUs * 11 / 10)(random);
-}
+using morvik::test::fileBytesOrMissing;
+using morvik::test::killMoment;
+using morvik::test::runKilledChild;
 
 } // namespace
 
@@ -119,9 +56,9 @@ TEST(KilledDataWriter, TheFileIsAlwaysTheOldOrTheNewOne)
             return DataFileWriter::write(rows, path, encoding, DataFileWriter::Mode::Rewrite, true);
         };
         ASSERT_TRUE(write(newRows).ok());
-        const QByteArray newBytes = fileBytes(path);
+        const QByteArray newBytes = fileBytesOrMissing(path);
         ASSERT_TRUE(write(oldRows).ok());
-        const QByteArray oldBytes = fileBytes(path);
+        const QByteArray oldBytes = fileBytesOrMissing(path);
         ASSERT_NE(oldBytes, newBytes);
 
         auto reset = [&] {
@@ -136,10 +73,10 @@ TEST(KilledDataWriter, TheFileIsAlwaysTheOldOrTheNewOne)
         qint64 writeUs = std::numeric_limits<qint64>::max();
         for (int i = 0; i < 3; ++i) {
             reset();
-            const qint64 us = runChild([&] { write(newRows); }, -1);
+            const qint64 us = runKilledChild([&] { write(newRows); }, -1);
             ASSERT_GE(us, 0);
             writeUs = std::min(writeUs, us);
-            ASSERT_EQ(fileBytes(path), newBytes);
+            ASSERT_EQ(fileBytesOrMissing(path), newBytes);
         }
 
         // A write takes tens of milliseconds, most of it the flush to disk:
@@ -150,17 +87,17 @@ TEST(KilledDataWriter, TheFileIsAlwaysTheOldOrTheNewOne)
         for (int trial = 0; trial < 16; ++trial) {
             reset();
             const qint64 delay = killMoment(random, trial, writeUs);
-            ASSERT_GE(runChild([&] { write(newRows); }, delay), -1);
+            ASSERT_GE(runKilledChild([&] { write(newRows); }, delay), -1);
             SCOPED_TRACE(trial);
             SCOPED_TRACE(delay);
-            const QByteArray now = fileBytes(path);
+            const QByteArray now = fileBytesOrMissing(path);
             if (now == oldBytes) {
                 ++keptOld;
             } else {
                 ASSERT_EQ(now, newBytes) << "neither the old nor the new file";
                 ++becameNew;
                 // The ".bak" copy is made before the new file goes in.
-                EXPECT_EQ(fileBytes(DataFileWriter::backupPath(path)), oldBytes);
+                EXPECT_EQ(fileBytesOrMissing(DataFileWriter::backupPath(path)), oldBytes);
             }
         }
         std::cout << "[ killed   ] " << keptOld << " kept the old file, " << becameNew
