@@ -1,12 +1,14 @@
 // Addressee envelopes from the address form as the program builds it (form
 // factory, the program's services and preview window, the printer layouts it
-// has) through the CUPS queue that scripts/start-cups.sh starts. Without that
-// queue, or while the program has no preview window or vertical layout, the
-// tests skip and say why.
+// has) through the CUPS queues that scripts/start-cups.sh starts: the plain
+// one, and the one whose A4 cannot be printed to its edges. Without a queue,
+// or while the program has no preview window or vertical layout, the tests
+// skip and say why.
 
 #include "app/AddressFormIds.h"
 #include "app/FormFactory.h"
 #include "app/MorvikView1.h"
+#include "app/PreviewWindowAdapter.h"
 #include "app/PrintCommandIds.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
@@ -16,8 +18,11 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
+#include "preview/CDlgPreview.h"
+#include "tests/app/PrintedPdf.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -28,74 +33,63 @@
 #include <QLockFile>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QPair>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-int pdfPages(const QString& pdf, QSizeF* sizePt = nullptr)
+using test::inkOf;
+using test::pdfFacts;
+
+constexpr int RasterDpi = 300;
+
+// Millimetres of `units` hundredths of an inch.
+double unitsToMm(double units)
 {
-    QProcess p;
-    p.start(u"pdfinfo"_s, {pdf});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return 0;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const auto size = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s).match(out);
-    if (sizePt && size.hasMatch())
-        *sizePt = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(out).captured(1).toInt();
+    return units * 0.254;
 }
 
-// One page rasterised by pdftoppm in grey at `dpi`.
-QImage raster(const QString& pdf, int page, int dpi = 100)
+// The rightmost band of ink across the page's rows from `fromRow` down
+// (columns of pixels with ink, closed by `gapMm` of blank columns), in
+// millimetres from the paper's left edge: in vertical writing the first
+// address column.
+QPair<double, double> rightmostInkBandMm(const QImage& image, int dpi, int fromRow, double gapMm = 1.0)
 {
-    QTemporaryDir dir;
-    const QString base = dir.filePath(u"page"_s);
-    QProcess p;
-    p.start(u"pdftoppm"_s, {u"-gray"_s, u"-r"_s, QString::number(dpi), u"-f"_s, QString::number(page), u"-l"_s,
-                            QString::number(page), u"-singlefile"_s, pdf, base});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QImage(base + u".pgm"_s);
-}
-
-// The dark pixels of a page: how many, and their box in millimetres from the
-// paper's top-left corner.
-struct Ink {
-    int pixels = 0;
-    QRectF boxMm;
-};
-
-Ink inkOf(const QImage& image, int dpi = 100)
-{
-    Ink ink;
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    std::vector<bool> inked(static_cast<std::size_t>(image.width()), false);
+    for (int y = std::max(0, fromRow); y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] >= 128)
-                continue;
-            ++ink.pixels;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] < 128)
+                inked[static_cast<std::size_t>(x)] = true;
+    }
+    const int gap = static_cast<int>(gapMm * dpi / 25.4);
+    int right = image.width() - 1;
+    while (right >= 0 && !inked[static_cast<std::size_t>(right)])
+        --right;
+    if (right < 0)
+        return {-1, -1};
+    int left = right;
+    for (int x = right, blank = 0; x >= 0 && blank <= gap; --x) {
+        if (inked[static_cast<std::size_t>(x)]) {
+            left = x;
+            blank = 0;
+        } else {
+            ++blank;
         }
     }
-    if (ink.pixels > 0) {
-        const double mm = 25.4 / dpi;
-        ink.boxMm = QRectF(QPointF(left * mm, top * mm), QPointF((right + 1) * mm, (bottom + 1) * mm));
-    }
-    return ink;
+    const double mm = 25.4 / dpi;
+    return {left * mm, (right + 1) * mm};
 }
 
 class AddressFormCupsPrint : public testing::Test {
@@ -114,14 +108,15 @@ protected:
         ASSERT_TRUE(lock->tryLock(300000)) << "another print test holds the queue";
     }
 
-    // The address form the frame would put in, on a book of three records.
-    std::unique_ptr<CMorvikView1> build(int upsideDown)
+    // The address form the frame would put in, on a book of `count` records
+    // (at most three).
+    std::unique_ptr<CMorvikView1> build(int upsideDown, std::size_t count = 3)
     {
-        std::vector<AddressRecord> records(3);
+        std::vector<AddressRecord> records(count);
         const char16_t* names[] = {u"山田　太郎", u"佐藤　花子", u"鈴木　一郎"};
         const char16_t* addresses[] = {u"東京都千代田区千代田一丁目一番一号", u"大阪府大阪市北区梅田二丁目",
                                        u"北海道札幌市中央区北一条西三丁目"};
-        for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             records[i][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
             records[i][AddressRecord::Yubin] = u"100-000%1"_s.arg(i + 1);
             records[i][AddressRecord::Jusho1] = QString::fromUtf16(addresses[i]);
@@ -160,14 +155,14 @@ protected:
     }
 
     // Prints the form's records and returns the PDF cups-pdf wrote.
-    QString printThroughCups(CMorvikView1& form)
+    QString printThroughCups(CMorvikView1& form, int pages = 3)
     {
         QHash<QString, QDateTime> before;
         for (const QFileInfo& info : QDir(output).entryInfoList({u"*.pdf"_s}, QDir::Files))
             before.insert(info.fileName(), info.lastModified());
         const platform::PrintResult result = form.runPrintLoop(PrintCommandIds::Print);
         EXPECT_TRUE(result.printed()) << result.message.toStdString();
-        EXPECT_EQ(result.pagesPrinted, 3);
+        EXPECT_EQ(result.pagesPrinted, pages);
         QElapsedTimer timer;
         timer.start();
         qint64 lastSize = -1;
@@ -180,7 +175,7 @@ protected:
             }
             if (!found.isEmpty()) {
                 const qint64 size = QFileInfo(found).size();
-                if (size > 0 && size == lastSize && pdfPages(found) > 0)
+                if (size > 0 && size == lastSize && pdfFacts(found).pages > 0)
                     return found;
                 lastSize = size;
             }
@@ -201,7 +196,7 @@ protected:
 
 TEST_F(AddressFormCupsPrint, EveryRecordOnItsOwnEnvelopeUprightAndTurned)
 {
-    std::array<std::vector<Ink>, 2> inks;
+    std::array<std::vector<test::Ink>, 2> inks;
     for (int upsideDown : {0, 1}) {
         auto form = build(upsideDown);
         ASSERT_TRUE(form);
@@ -214,15 +209,15 @@ TEST_F(AddressFormCupsPrint, EveryRecordOnItsOwnEnvelopeUprightAndTurned)
 
         const QString pdf = printThroughCups(*form);
         ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
-        QSizeF size;
-        EXPECT_EQ(pdfPages(pdf, &size), 3);
-        EXPECT_NEAR(size.width(), 340.0, 1.0);   // 長形3号, 120 × 235 mm
-        EXPECT_NEAR(size.height(), 666.0, 1.0);
+        const test::PdfFacts facts = pdfFacts(pdf);
+        EXPECT_EQ(facts.pages, 3);
+        EXPECT_NEAR(facts.sizePt.width(), 340.0, 1.0);   // 長形3号, 120 × 235 mm
+        EXPECT_NEAR(facts.sizePt.height(), 666.0, 1.0);
         EXPECT_EQ(form->Pages.AddressPage, 3);
         for (int page = 1; page <= 3; ++page) {
-            const QImage image = raster(pdf, page);
+            const QImage image = test::rasterPage(pdf, page, 100);
             ASSERT_FALSE(image.isNull()) << "pdftoppm could not read page " << page;
-            inks[static_cast<std::size_t>(upsideDown)].push_back(inkOf(image));
+            inks[static_cast<std::size_t>(upsideDown)].push_back(inkOf(image, 100));
             EXPECT_GT(inks[static_cast<std::size_t>(upsideDown)].back().pixels, 200)
                 << "page " << page << " is blank";
         }
@@ -240,6 +235,148 @@ TEST_F(AddressFormCupsPrint, EveryRecordOnItsOwnEnvelopeUprightAndTurned)
         EXPECT_NEAR(down.width(), up.width(), 1.0) << "page " << page + 1;
         EXPECT_NEAR(down.height(), up.height(), 1.0) << "page " << page + 1;
     }
+}
+
+// The address frame dragged in the preview by real mouse events: the printed
+// address columns move by the preview's distance, pixels over the preview's
+// scale in hundredths of an inch. The name stays on the centre line, so only
+// the first address column (the rightmost ink) is measured.
+TEST_F(AddressFormCupsPrint, ADragMovesThePrintedAddressColumnsByThePreviewsDistance)
+{
+    auto form = build(0, 1);
+    ASSERT_TRUE(form);
+    auto* adapter = dynamic_cast<PreviewWindowAdapter*>(form->PreviewWindow.get());
+    CDlgPreview* preview = adapter ? adapter->window() : nullptr;
+    if (!preview)
+        GTEST_SKIP() << "the program's services make no preview window yet";
+    if (!form->PrinterLayouts.drawAddresseeVertical)
+        GTEST_SKIP() << "the program has no vertical addressee layout yet";
+    QApplication::processEvents();
+    const PreviewState& state = preview->State;
+    ASSERT_EQ(state.FirstDrawPending, 0) << "the first redraw loads the blocks";
+
+    const QString before = printThroughCups(*form, 1);
+    ASSERT_FALSE(before.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+
+    // Press inside the address frame, move left, release.
+    const Polygon frameBefore = state.AddressPolygon;
+    const QPoint grab((frameBefore.left() + frameBefore.right()) / 2, (frameBefore.top() + frameBefore.bottom()) / 2);
+    const QPoint to = grab + QPoint(-16, 0);
+    QTest::mouseMove(preview, grab);
+    ASSERT_EQ(state.HitCode, 0) << "inside the address frame";
+    QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mouseMove(preview, grab + QPoint(-8, 0));
+    QTest::mouseMove(preview, to);
+    QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, to);
+    const int distancePx = state.AddressPolygon.right() - frameBefore.right();
+    ASSERT_EQ(distancePx, -16) << "the drag limits held the frame back";
+    ASSERT_EQ(state.AddressPolygon.top(), frameBefore.top());
+
+    const QString after = printThroughCups(*form, 1);
+    ASSERT_FALSE(after.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+    ASSERT_NE(after, before);
+
+    const QImage first = test::rasterPage(before, 1, RasterDpi);
+    const QImage second = test::rasterPage(after, 1, RasterDpi);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    // Below the top quarter of the envelope, clear of the postcode boxes
+    // and the stamp corner.
+    const int fromRow = first.height() / 4;
+    const auto columnBefore = rightmostInkBandMm(first, RasterDpi, fromRow);
+    const auto columnAfter = rightmostInkBandMm(second, RasterDpi, fromRow);
+    ASSERT_GT(columnBefore.second, 0.0) << "the first page is blank";
+    const double expectedMm = unitsToMm(distancePx / state.PreviewScale);
+    EXPECT_NEAR(columnAfter.second - columnBefore.second, expectedMm, 0.5)
+        << "right edge " << columnBefore.second << " -> " << columnAfter.second << " mm";
+    EXPECT_NEAR(columnAfter.first - columnBefore.first, expectedMm, 0.5)
+        << "left edge " << columnBefore.first << " -> " << columnAfter.first << " mm";
+
+    // The name and honorific on the centre line, left of the address, stay.
+    const QRect nameArea(0, fromRow, static_cast<int>((columnAfter.first - 1.0) * RasterDpi / 25.4),
+                         first.height() - fromRow);
+    const test::Ink nameBefore = inkOf(first, RasterDpi, nameArea);
+    const test::Ink nameAfter = inkOf(second, RasterDpi, nameArea);
+    ASSERT_GT(nameBefore.pixels, 200) << "no name printed";
+    EXPECT_NEAR(nameAfter.boxMm.left(), nameBefore.boxMm.left(), 0.5);
+    EXPECT_NEAR(nameAfter.boxMm.right(), nameBefore.boxMm.right(), 0.5);
+    EXPECT_NEAR(nameAfter.boxMm.top(), nameBefore.boxMm.top(), 0.5);
+}
+
+// What the program stores for a printer's unprintable edge of `pt` points:
+// the offset in the printer's pixels as whole millimetres,
+// (px × 254 / dpi + 5) / 10.
+int storedMarginMm(double pt, int dpi)
+{
+    const int px = static_cast<int>(std::lround(pt * dpi / 72.0));
+    return (px * 254 / dpi + 5) / 10;
+}
+
+// With automatic start margin on, a job measures the printer's unprintable
+// edges and stores them in the layout's section; the layout then takes them
+// off, so the envelope lands on the paper where it does on a printer that
+// prints to the edge, but for the rounding to whole millimetres.
+TEST_F(AddressFormCupsPrint, AutomaticStartMarginIsTakenFromTheMarginedQueue)
+{
+    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    if (marginQueue.isEmpty())
+        GTEST_SKIP() << "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
+    if (QPrinterInfo::printerInfo(marginQueue).isNull())
+        GTEST_SKIP() << "Qt does not see the CUPS queue " << marginQueue.toStdString();
+    const QString section = u"SizeCho3"_s;
+    store.writeInt(section, u"PrinterMarginAutoGet"_s, 1);
+    store.writeInt(section, u"PrinterMarginLeft"_s, 2);
+    store.writeInt(section, u"PrinterMarginTop"_s, 3);
+    auto form = build(0, 1);
+    ASSERT_TRUE(form);
+    if (!form->PreviewWindow || !form->PreviewWindow->state())
+        GTEST_SKIP() << "the program's services make no preview window yet";
+    if (!form->PrinterLayouts.drawAddresseeVertical)
+        GTEST_SKIP() << "the program has no vertical addressee layout yet";
+    ASSERT_EQ(form->LayoutSectionName, section);
+    ASSERT_EQ(form->FormState.AutoStartMargin, 1);
+    ASSERT_EQ(form->Calibration.PrinterMarginLeft, 2);
+    // The margined queue takes only its own paper sizes: both print on A4.
+    store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 0);
+
+    // A queue that prints to the edge: no margins.
+    const QString edge = printThroughCups(*form, 1);
+    ASSERT_FALSE(edge.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+    EXPECT_EQ(store.readInt(section, u"PrinterMarginLeft"_s, -1), 0);
+    EXPECT_EQ(store.readInt(section, u"PrinterMarginTop"_s, -1), 0);
+
+    // The margined queue: 18 pt left and right, 36 pt top and bottom.
+    printer.deviceMode().printerName = marginQueue;
+    QPrinter probe;
+    probe.setPrinterName(marginQueue);
+    const int dpi = probe.resolution();
+    const int left = storedMarginMm(18, dpi);
+    const int top = storedMarginMm(36, dpi);
+    EXPECT_EQ(left, 6);
+    EXPECT_EQ(top, 13);
+    const QString margined = printThroughCups(*form, 1);
+    ASSERT_FALSE(margined.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+    EXPECT_EQ(store.readInt(section, u"PrinterMarginLeft"_s, -1), left);
+    EXPECT_EQ(store.readInt(section, u"PrinterMarginTop"_s, -1), top);
+    EXPECT_EQ(form->Calibration.PrinterMarginLeft, left);
+    EXPECT_EQ(form->Calibration.PrinterMarginTop, top);
+
+    for (const QString& pdf : {edge, margined}) {
+        const test::PdfFacts facts = pdfFacts(pdf);
+        EXPECT_NEAR(facts.sizePt.width(), 595.0, 1.0);
+        EXPECT_NEAR(facts.sizePt.height(), 842.0, 1.0);
+    }
+    const test::Ink atEdge = inkOf(test::rasterPage(edge, 1, RasterDpi), RasterDpi);
+    const test::Ink inMargin = inkOf(test::rasterPage(margined, 1, RasterDpi), RasterDpi);
+    ASSERT_GT(atEdge.pixels, 200);
+    // The printer's origin is the printable area's corner; the layout takes
+    // off 4 hundredths of an inch per stored millimetre.
+    const double dx = 18 * 25.4 / 72 - unitsToMm(4 * left);
+    const double dy = 36 * 25.4 / 72 - unitsToMm(4 * top);
+    EXPECT_NEAR(inMargin.boxMm.left() - atEdge.boxMm.left(), dx, 0.5);
+    EXPECT_NEAR(inMargin.boxMm.right() - atEdge.boxMm.right(), dx, 0.5);
+    EXPECT_NEAR(inMargin.boxMm.top() - atEdge.boxMm.top(), dy, 0.5);
+    EXPECT_NEAR(inMargin.boxMm.bottom() - atEdge.boxMm.bottom(), dy, 0.5);
 }
 
 } // namespace

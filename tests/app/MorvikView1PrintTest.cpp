@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "tests/app/PrintedPdf.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -24,8 +25,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -169,28 +168,8 @@ struct StubPreview : AddressFormPreview {
     void setFormEdited() override {}
 };
 
-struct PdfFacts {
-    int pages = 0;
-    QSizeF sizePt;
-};
-
-// What pdfinfo says; no pages when it cannot read the file.
-PdfFacts pdfFacts(const QString& path)
-{
-    PdfFacts facts;
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return facts;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
-    if (pages.hasMatch())
-        facts.pages = pages.captured(1).toInt();
-    if (size.hasMatch())
-        facts.sizePt = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return facts;
-}
+using test::PdfFacts;
+using test::pdfFacts;
 
 class PrintHooks : public testing::Test {
 protected:
