@@ -78,8 +78,9 @@ std::vector<HostileFile> hostileFiles()
             b += name;
         return b + "]\r\n\"X\"=dword:00000001\r\n";
     };
-    // Every level's key line repeats the whole path: the longest names that
-    // still reach 512 levels make the largest file to write.
+    // The longest names that still reach 512 levels: in the editor's form
+    // every level's key line would repeat the whole path (30 MB); the
+    // store's own file writes the deepest key's line only.
     files.push_back({"deep_key_512_long_names", deepKey(120)});
     files.push_back({"deep_key_512_short_names", deepKey(1)});
     {

@@ -149,17 +149,27 @@ void walkTree(const RegistryKey& top, const QString& topPath, const Visit& visit
     }
 }
 
-void appendTree(QString& out, const RegistryKey& top, const QString& topPath)
+void appendTree(QString& out, const RegistryKey& top, const QString& topPath, RegFile::KeyLines keyLines)
 {
-    // Every key line repeats the whole path, so a deep tree writes far more
-    // than it holds: room for it all first (values guessed), to fill
-    // without copying.
+    // A key without values but with children is made again by its
+    // children's lines when read; the store's own file leaves its line out.
+    const bool skipImplied = keyLines == RegFile::KeyLines::SkipImpliedEmpty;
+    auto written = [&](const RegistryKey& key) {
+        return !skipImplied || !key.values().empty() || key.isEmpty();
+    };
+    // In the export every key line repeats the whole path, so a deep tree
+    // writes far more than it holds: room for it all first (values
+    // guessed), to fill without copying.
     qsizetype room = 0;
     walkTree(top, topPath, [&](const RegistryKey& key, const QString& path) {
-        room += path.size() + 6 + 64 * qsizetype(key.values().size());
+        if (written(key))
+            room += path.size() + 6 + 64 * qsizetype(key.values().size());
     });
     out.reserve(out.size() + room);
-    walkTree(top, topPath, [&](const RegistryKey& key, const QString& path) { appendKeyLine(out, key, path); });
+    walkTree(top, topPath, [&](const RegistryKey& key, const QString& path) {
+        if (written(key))
+            appendKeyLine(out, key, path);
+    });
 }
 
 // ---- reading -----------------------------------------------------------------
@@ -500,12 +510,12 @@ QString RegFileError::message() const
 }
 
 QByteArray RegFile::write(const RegistryKey& key, const QString& keyPath,
-                          const QStringList& parentPaths)
+                          const QStringList& parentPaths, KeyLines keyLines)
 {
     QString text = kHeader5 + QStringLiteral("\r\n\r\n");
     for (const QString& parent : parentPaths)
         text += QLatin1Char('[') + parent + QStringLiteral("]\r\n\r\n");
-    appendTree(text, key, keyPath);
+    appendTree(text, key, keyPath, keyLines);
     return Utf16Le::encode(text, true);
 }
 

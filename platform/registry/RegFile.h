@@ -23,6 +23,13 @@
 // byte count in REGEDIT5) a bad encoding on the value's line. Reading and
 // writing take time linear in the size of what they read and write; the
 // writer walks the tree without recursion.
+//
+// The settings store saves its own file in a leaner form of the same
+// format: a key with no values but with keys below it gets no [key] line of
+// its own, since reading its children's lines makes it again. A key 512
+// levels deep then costs one line of its path, not 512 lines repeating it,
+// and what is written stays about the size of what was read. The export
+// keeps the editor's form, every key listed.
 
 #include "platform/registry/RegistryTree.h"
 
@@ -79,11 +86,18 @@ public:
     // Key names in a path, the hive ("HKEY_CURRENT_USER") counted.
     static constexpr int MaxKeyDepth = 512;
 
+    // Which keys get a [key] line.
+    enum class KeyLines {
+        Every,             // the editor's export: every key, empty ones included
+        SkipImpliedEmpty,  // no line for a key without values that has children
+    };
+
     // The export of `key` at `keyPath`; `parentPaths` are written first as
     // empty keys (the editor lists the key it was asked for even when the
     // values live further down).
     static QByteArray write(const RegistryKey& key, const QString& keyPath,
-                            const QStringList& parentPaths = {});
+                            const QStringList& parentPaths = {},
+                            KeyLines keyLines = KeyLines::Every);
     static RegFileParse parse(const QByteArray& bytes);
     static RegFileParse parseFile(const QString& path);
 

@@ -261,7 +261,11 @@ bool Registry::flush(QString* error)
             *error = QStringLiteral("the damaged settings file could not be set aside");
         return false;
     }
-    const QByteArray bytes = RegFile::write(tree_->root(), rootKeyPath());
+    // Only this program reads settings.reg: keys that their children's lines
+    // make again are left out, so a deep key does not write its path once a
+    // level.
+    const QByteArray bytes =
+        RegFile::write(tree_->root(), rootKeyPath(), {}, RegFile::KeyLines::SkipImpliedEmpty);
     if (!RegFile::writeFileAtomically(filePath_, bytes, error))
         return false;
     dirty_ = false;

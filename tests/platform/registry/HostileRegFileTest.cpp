@@ -127,10 +127,11 @@ TEST(HostileRegFile, KeysDeeperThan512LevelsAreRefusedWithTheirLine)
 
 TEST(HostileRegFile, AKey512LevelsDeepIsKeptAndWrittenBack)
 {
-    // The deepest key allowed. Each level's key line repeats the whole path,
-    // so the file written is hundreds of times the one read (the bench has
-    // the worst 64 KB case, names of 120 characters: 30 MB).
-    for (const QByteArray& name : {QByteArray("a"), QByteArray(8, 'n')}) {
+    // The deepest key allowed, up to names of 120 characters (a 64 KB file).
+    // The store's save writes no line for the 507 empty keys above it, which
+    // would each repeat the path so far (30 MB for the long names): what it
+    // writes stays about the size of what it read.
+    for (const QByteArray& name : {QByteArray("a"), QByteArray(8, 'n'), QByteArray(120, 'n')}) {
         SCOPED_TRACE(name.size());
         const QByteArray file = kHeader4 + deepKeyLine(512, name) + "\"Deep\"=dword:00000007\r\n";
         ASSERT_LE(file.size(), 64 * 1024);
@@ -144,19 +145,91 @@ TEST(HostileRegFile, AKey512LevelsDeepIsKeptAndWrittenBack)
         const QString section = QStringList(508, QString::fromLatin1(name)).join(QLatin1Char('\\'));
         EXPECT_EQ(store->readInt(section, "Deep", 0), 7);
 
-        // Saving writes every level's key line.
         store->writeInt("Common", "Version", 2203);
         bool saved = false;
         const qint64 saveMs = msTaken([&] { saved = store->flush(); });
         ASSERT_TRUE(saved);
         EXPECT_LT(saveMs, kLinearBoundMs);
+        QString before;
+        dump(store->tree().root(), "R", before);
         store.reset();
+        // UTF-16 doubles each character; the Common key adds a few lines.
+        EXPECT_LE(QFileInfo(path).size(), 2 * file.size() + 1024);
 
         const Registry back(path);
         ASSERT_EQ(back.loadReport().kind, Registry::LoadReport::Kind::Loaded) << back.loadReport().reason.toStdString();
         EXPECT_EQ(back.readInt(section, "Deep", 0), 7);
         EXPECT_EQ(back.readInt("Common", "Version", 0), 2203);
+        QString after;
+        dump(back.tree().root(), "R", after);
+        EXPECT_EQ(after, before);
     }
+}
+
+TEST(HostileRegFile, TheStoreLeavesOutOnlyTheKeysItsFileMakesAgain)
+{
+    // A usual settings file and the shapes of keys around it: empty leaves
+    // (written, or they would be lost), empty keys with keys below (made
+    // again by their children's lines), keys with values and children.
+    const QByteArray file = kHeader4
+        + kOwnKey + "]\r\n"
+        + kOwnKey + "\\Common]\r\n\"Version\"=dword:0000089b\r\n\"Window Left\"=dword:00000064\r\n"
+        + kOwnKey + "\\Common\\RecentAte]\r\n\"FilePath0\"=\"/home/u/a.csv\"\r\n"
+        + kOwnKey + "\\Label]\r\n"
+        + kOwnKey + "\\Label\\Settei12]\r\n\"A\"=\"x\"\r\n"
+        + kOwnKey + "\\Label\\Settei12\\Empty]\r\n"
+        + kOwnKey + "\\Print]\r\n"
+        + kOwnKey + "\\Print\\Addressee]\r\n"
+        + kOwnKey + "\\Print\\Addressee\\Empty]\r\n"
+        + kOwnKey + "\\SizeCho3]\r\n";
+    const QString path = morvik::test::scratchDir() + "/settings.reg";
+    writeAll(path, file);
+    QString before;
+    {
+        Registry store(path);
+        ASSERT_EQ(store.loadReport().kind, Registry::LoadReport::Kind::Loaded) << store.loadReport().reason.toStdString();
+        store.writeInt("Common", "Version", 2204);
+        ASSERT_TRUE(store.flush());
+        dump(store.tree().root(), "R", before);
+        // The export still lists every key, as the editor does.
+        const QString exportPath = morvik::test::scratchDir() + "/RegistryOfMorvik.reg";
+        ASSERT_TRUE(store.exportTo(exportPath));
+        const QByteArray exported = readAll(exportPath);
+        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(exported.constData() + 2),
+                                                (exported.size() - 2) / 2);
+        for (const char* key : {"]", "\\Label]", "\\Print]", "\\Print\\Addressee]"})
+            EXPECT_TRUE(text.contains(QStringLiteral("\r\n\r\n") + QString::fromLatin1(kOwnKey) + key + "\r\n\r\n"))
+                << key;
+    }
+    const QByteArray saved = readAll(path);
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(saved.constData() + 2),
+                                            (saved.size() - 2) / 2);
+    const QString own = QString::fromLatin1(kOwnKey);
+    for (const char* key : {"]", "\\Label]", "\\Print]", "\\Print\\Addressee]"})
+        EXPECT_FALSE(text.contains(own + key + "\r\n")) << key;
+    for (const char* key : {"\\Common]", "\\Common\\RecentAte]", "\\Label\\Settei12]",
+                            "\\Label\\Settei12\\Empty]", "\\Print\\Addressee\\Empty]", "\\SizeCho3]"})
+        EXPECT_TRUE(text.contains(own + key + "\r\n")) << key;
+
+    const Registry back(path);
+    ASSERT_EQ(back.loadReport().kind, Registry::LoadReport::Kind::Loaded) << back.loadReport().reason.toStdString();
+    QString after;
+    dump(back.tree().root(), "R", after);
+    EXPECT_EQ(after.toStdString(), before.toStdString());
+    EXPECT_TRUE(back.hasKey("Print\\Addressee\\Empty"));
+    EXPECT_TRUE(back.hasKey("SizeCho3"));
+
+    // An empty store writes its own key, and reads back empty.
+    const QString emptyPath = morvik::test::scratchDir() + "/empty/settings.reg";
+    {
+        Registry store(emptyPath);
+        store.writeInt("Common", "Version", 1);
+        store.deleteKeyTree("Common");
+        ASSERT_TRUE(store.flush());
+    }
+    const Registry emptyBack(emptyPath);
+    EXPECT_EQ(emptyBack.loadReport().kind, Registry::LoadReport::Kind::Loaded);
+    EXPECT_TRUE(emptyBack.tree().root().isEmpty());
 }
 
 TEST(HostileRegFile, TheWriterDoesNotRecursePerLevel)
