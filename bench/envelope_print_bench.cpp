@@ -3,6 +3,13 @@
 // prepared, the preview redrawn and the page drawn by the program's printer
 // layouts. Target: at most 10 s and at most 300 MB peak memory (VmHWM) for
 // the whole job. Run by hand; CI only builds it.
+//
+// Argument 1 runs the job as the program does, with the printing window up
+// and the event loop let through between pages; argument 2 lets the events
+// through with no window to draw, and argument 0 neither: the window costs
+// the difference between 1 and 2 (at most 2 % of the job). Between 2 and 0
+// lies the work the program's own windows post during the job, which without
+// the pauses for events waits until the job has ended.
 
 #include "app/AddressFormPreview.h"
 #include "app/FormFactory.h"
@@ -10,7 +17,9 @@
 #include "app/PrintCommandIds.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrintProgress.h"
 #include "platform/print/PrinterDefaults.h"
+#include "platform/print/PrintingWindow.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
@@ -23,6 +32,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 using morvik::CMorvikView1;
@@ -34,6 +45,43 @@ struct QuietPreview : morvik::AddressFormPreview {
     void draw() override {}
     int screenLeft() const override { return 0; }
     void setFormEdited() override {}
+};
+
+// Time spent on the printing window during a job: its page text set, and
+// every event delivered to it or its children (layout, repaint) when the
+// loop lets events through.
+double g_windowSeconds = 0;
+
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || !qobject_cast<platform::PrintingWindow*>(widget->window()))
+            return QApplication::notify(receiver, event);
+        const auto start = std::chrono::steady_clock::now();
+        const bool handled = QApplication::notify(receiver, event);
+        g_windowSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return handled;
+    }
+};
+
+struct TimedWindow : platform::PrintProgress {
+    std::unique_ptr<platform::PrintProgress> window;
+    void showPage(int page) override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        window->showPage(page);
+        g_windowSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    bool stopRequested() const override { return window->stopRequested(); }
+};
+
+// The printing window without a window: the loop still lets events through.
+struct NoWindow : platform::PrintProgress {
+    void showPage(int) override {}
+    bool stopRequested() const override { return false; }
 };
 
 // The page count pdfinfo reads from the file; 0 when it cannot read it.
@@ -98,14 +146,28 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
     platform::PrinterDefaults printer;
     printer.deviceMode().setUserPaper(1200, 2350);
     form->PrinterSettings = &printer;
-    form->SetUpPrintLoop = [&path](platform::PrintLoop& loop) {
+    const int printingWindow = static_cast<int>(state.range(0));
+    form->SetUpPrintLoop = [&path, printingWindow](platform::PrintLoop& loop) {
         loop.setPrinterConfig([&path](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(path);
         });
+        if (printingWindow == 1)
+            loop.setProgressStep([](const QString& document, const QString& printer, QWidget* parent) {
+                const auto start = std::chrono::steady_clock::now();
+                auto timed = std::make_unique<TimedWindow>();
+                timed->window = platform::PrintLoop::showPrintingWindow(document, printer, parent);
+                g_windowSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                return timed;
+            });
+        else if (printingWindow == 0)
+            loop.setProgressStep([](const QString&, const QString&, QWidget*) { return nullptr; });
+        else if (printingWindow == 2)
+            loop.setProgressStep([](const QString&, const QString&, QWidget*) { return std::make_unique<NoWindow>(); });
     };
 
     int pages = 0;
+    g_windowSeconds = 0;
     for (auto _ : state) {
         const platform::PrintResult result = form->runPrintLoop(morvik::PrintCommandIds::PrintDirect);
         if (!result.printed()) {
@@ -115,6 +177,7 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
         pages = result.pagesPrinted;
     }
     state.counters["pages"] = pages;
+    state.counters["window_ms"] = g_windowSeconds * 1000.0;
     state.counters["pdf_pages"] = pdfPages(path);
     state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
     state.counters["program_preview"] = programPreview ? 1 : 0;
@@ -122,7 +185,30 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
     form->PreviewWindow.reset();
     view.reset();
 }
-BENCHMARK(BM_ThreeThousandAddresseeEnvelopes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ThreeThousandAddresseeEnvelopes)
+    ->ArgName("printing_window")
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// What the printing window costs one page: its page text set, and (when the
+// loop lets events through, every 50 ms of a job) one repaint with it.
+void BM_PrintingWindowPageText(benchmark::State& state)
+{
+    platform::PrintingWindow window(QStringLiteral("Morvik - 宛先.csv"), QStringLiteral("PDF出力"), nullptr);
+    window.show();
+    QCoreApplication::processEvents();
+    const bool repaint = state.range(0) != 0;
+    int page = 0;
+    for (auto _ : state) {
+        window.showPage(++page);
+        if (repaint)
+            QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PrintingWindowPageText)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -130,7 +216,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,13 +3,18 @@
 #include "platform/gdi/PainterDc.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintView.h"
+#include "platform/print/PrintingWindow.h"
 #include "platform/print/PrinterCaps.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetup.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -19,6 +24,14 @@ namespace {
 
 // The Windows spooler keeps 31 characters of a document name.
 constexpr int kJobNameLength = 31;
+
+// How often the loop lets events through during a job: often enough for the
+// printing window to repaint and to see キャンセル at once, seldom enough that
+// repainting it costs a long job next to nothing.
+constexpr qint64 kEventIntervalMs = 50;
+
+// The CUPS options of a job (QCupsPrintEngine's PPK_CupsOptions).
+const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QString noPagesText()
 {
@@ -39,8 +52,44 @@ PrintLoop::PrintLoop(PrintView& view, PrinterDefaults& defaults)
     : m_view(view),
       m_defaults(defaults),
       m_dialogStep(&PrintLoop::showPrintDialog),
-      m_setupStep(&PrintLoop::showSetupDialog)
+      m_setupStep(&PrintLoop::showSetupDialog),
+      m_progressStep(&PrintLoop::showPrintingWindow),
+      m_newPageStep(&PrintLoop::startNewPage),
+      m_abortStep(&PrintLoop::abortJob)
 {
+}
+
+std::unique_ptr<PrintProgress> PrintLoop::showPrintingWindow(const QString& document, const QString& printer,
+                                                             QWidget* parent)
+{
+    auto window = std::make_unique<PrintingWindow>(document, printer, parent);
+    window->show();
+    return window;
+}
+
+bool PrintLoop::startNewPage(QPrinter& printer)
+{
+    return printer.newPage();
+}
+
+void PrintLoop::abortJob(QPrinter& printer)
+{
+    if (printer.abort())
+        return;
+    // Qt's PDF engine, under its CUPS output too, cannot abort: ending the
+    // painter hands the spooler whatever was drawn. A job asking for no copies
+    // is refused by the CUPS server ("Bad copies value"), so none of it prints.
+    // PDF file output is removed by the loop once the painter has ended.
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
+        return;
+    const QStringList options = printer.printEngine()->property(kCupsOptions).toStringList();
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options.at(i) != QLatin1String("copies"))
+            kept << options.at(i) << options.at(i + 1);
+    }
+    kept << QStringLiteral("copies") << QStringLiteral("0");
+    printer.printEngine()->setProperty(kCupsOptions, kept);
 }
 
 PrintResult PrintLoop::print()
@@ -134,9 +183,13 @@ PrintResult PrintLoop::run(bool direct)
     return printPages(printer, info);
 }
 
-int PrintLoop::drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, bool& pageFailed)
+int PrintLoop::drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, PrintProgress* progress,
+                         Stop& stop)
 {
+    stop = Stop::None;
     int printed = 0;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     PainterDc dc(painter, PrinterCaps::fromPrinter(printer));
     m_view.onBeginPrinting(dc, info);
     for (int page = info.fromPage(); page <= info.toPage(); ++page) {
@@ -146,12 +199,26 @@ int PrintLoop::drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, 
         m_view.onPrepareDC(dc, info);
         if (!info.continuePrinting)
             break;
-        if (printed > 0 && !printer.newPage()) {
-            pageFailed = true;
+        if (printed > 0 && !m_newPageStep(printer)) {
+            stop = Stop::PageFailed;
             break;
         }
+        if (progress)
+            progress->showPage(page);
         m_view.onPrint(dc, info);
         ++printed;
+        if (!progress)
+            continue;
+        // The printing window repaints and takes キャンセル here; the other
+        // windows take no input while it is up.
+        if (printed == 1 || sinceEvents.elapsed() >= kEventIntervalMs) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+        if (progress->stopRequested()) {
+            stop = Stop::User;
+            break;
+        }
     }
     m_view.onEndPrinting(dc, info);
     return printed;
@@ -160,21 +227,39 @@ int PrintLoop::drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, 
 PrintResult PrintLoop::printPages(QPrinter& printer, PrintInfo& info)
 {
     PrinterSetup::sendCupsOptions(printer);
+    const QString printerName = printerText(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintResult::failed(
-            QStringLiteral("プリンター「%1」で印刷を始められませんでした。").arg(printerText(printer)));
-    bool pageFailed = false;
-    const int printed = drawPages(printer, painter, info, pageFailed);
-    if (printed == 0) {
-        printer.abort();
-        painter.end();
-        return PrintResult::nothing(noPagesText());
-    }
+            QStringLiteral("プリンター「%1」で印刷を始められませんでした。").arg(printerName));
+    // Gone when this function returns, however the job ends, before the
+    // caller shows any message.
+    std::unique_ptr<PrintProgress> progress =
+        m_progressStep ? m_progressStep(m_jobName, printerName, m_parent) : nullptr;
+    Stop stop = Stop::None;
+    const int printed = drawPages(printer, painter, info, progress.get(), stop);
+    progress.reset();
+
+    const bool throwAway = printed == 0 || stop != Stop::None;
+    if (throwAway)
+        m_abortStep(printer);
     const bool ended = painter.end();
-    if (pageFailed || !ended || printer.printerState() == QPrinter::Error)
+    if (throwAway && printer.printerState() != QPrinter::Aborted && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName()); // a half PDF file is no document either
+
+    if (stop == Stop::User)
+        return PrintResult::stopped(printed);
+    if (stop == Stop::PageFailed)
         return PrintResult::failed(
-            QStringLiteral("プリンター「%1」への印刷に失敗しました。").arg(printerText(printer)));
+            QStringLiteral("プリンター「%1」への印刷に失敗しました。%2 ページ目を始められませんでした。")
+                .arg(printerName)
+                .arg(info.currentPage));
+    if (printed == 0)
+        return PrintResult::nothing(noPagesText());
+    if (!ended || printer.printerState() == QPrinter::Error)
+        return PrintResult::failed(
+            QStringLiteral("プリンター「%1」への印刷に失敗しました。印刷データをプリンターに送れませんでした。")
+                .arg(printerName));
     return PrintResult::done(printed);
 }
 
@@ -206,12 +291,12 @@ PrintResult PrintLoop::preview()
                              return;
                          job.preview = painter.paintEngine()
                                        && painter.paintEngine()->type() == QPaintEngine::Picture;
-                         bool pageFailed = false;
-                         const int pages = drawPages(*target, painter, job, pageFailed);
+                         Stop stop = Stop::None;
+                         const int pages = drawPages(*target, painter, job, nullptr, stop);
                          painter.end();
                          if (!job.preview)
-                             outcome = pages > 0 && !pageFailed ? PrintResult::done(pages)
-                                                                : PrintResult::nothing(noPagesText());
+                             outcome = pages > 0 && stop == Stop::None ? PrintResult::done(pages)
+                                                                       : PrintResult::nothing(noPagesText());
                      });
     dialog.exec();
     m_view.onEndPrintPreview();

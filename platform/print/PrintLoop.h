@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
@@ -12,6 +13,7 @@ class QWidget;
 namespace platform {
 
 class PrintInfo;
+class PrintProgress;
 class PrintView;
 class PrinterDefaults;
 
@@ -23,8 +25,15 @@ class PrinterDefaults;
 // onEndPrinting. The hooks draw through a Dc on the printer whose device
 // origin is the printable area's corner, as on a Windows printer.
 //
-// The print dialog and the printer's output can be replaced, so the loop
-// runs headless with a preconfigured printer (tests, batch printing).
+// While a job goes to the printer (not in the print preview) the printing
+// window shows the page being drawn; between pages the loop lets events
+// through, and when the user stops the job it ends after the page being drawn:
+// the end hook runs, the job is aborted at the printer and the result is
+// Cancelled. A printer error mid-job ends the job the same way, Failed.
+//
+// The print dialog, the printing window and the printer's output can be
+// replaced, so the loop runs headless with a preconfigured printer (tests,
+// batch printing).
 class PrintLoop {
 public:
     // Shows the print dialog for the job; false when the user cancels. It may
@@ -36,6 +45,16 @@ public:
     // Prepares the printer before the application's settings are applied
     // (for example PDF output to a file instead of a printer).
     using PrinterConfig = std::function<void(QPrinter& printer)>;
+    // Shows the printing window of a job; `printer` is the printer's name as
+    // the user knows it. May return null to print without one.
+    using ProgressStep = std::function<std::unique_ptr<PrintProgress>(const QString& document,
+                                                                      const QString& printer, QWidget* parent)>;
+    // Starts the next page of the job on the printer; false when the printer
+    // failed.
+    using NewPageStep = std::function<bool(QPrinter& printer)>;
+    // Throws away a job that was stopped or failed after its first page, so the
+    // printer gets no half document.
+    using AbortStep = std::function<void(QPrinter& printer)>;
 
     explicit PrintLoop(PrintView& view);
     PrintLoop(PrintView& view, PrinterDefaults& defaults);
@@ -44,6 +63,9 @@ public:
     void setDialogStep(DialogStep step) { m_dialogStep = std::move(step); }
     void setPrinterConfig(PrinterConfig config) { m_printerConfig = std::move(config); }
     void setSetupStep(SetupStep step) { m_setupStep = std::move(step); }
+    void setProgressStep(ProgressStep step) { m_progressStep = std::move(step); }
+    void setNewPageStep(NewPageStep step) { m_newPageStep = std::move(step); }
+    void setAbortStep(AbortStep step) { m_abortStep = std::move(step); }
 
     // The print command: the print dialog, then the chosen pages.
     PrintResult print();
@@ -65,12 +87,22 @@ public:
     static bool showPrintDialog(QPrinter& printer, PrintInfo& info, QWidget* parent);
     // The standard print set-up dialog: printer, paper and orientation.
     static bool showSetupDialog(QPrinter& printer, QWidget* parent);
+    // The printing window (PrintingWindow), shown over `parent`.
+    static std::unique_ptr<PrintProgress> showPrintingWindow(const QString& document, const QString& printer,
+                                                             QWidget* parent);
+    static bool startNewPage(QPrinter& printer);
+    // QPrinter::abort; where Qt's engine cannot abort (PDF and CUPS output,
+    // which send what was drawn when the painter ends) the job is made to be
+    // refused: a CUPS job the spooler rejects, a PDF file removed afterwards.
+    static void abortJob(QPrinter& printer);
 
 private:
     PrintResult run(bool direct);
     bool prepare(QPrinter& printer, PrintInfo& info);
     PrintResult printPages(QPrinter& printer, PrintInfo& info);
-    int drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, bool& pageFailed);
+    // How drawPages ended.
+    enum class Stop { None, User, PageFailed };
+    int drawPages(QPrinter& printer, QPainter& painter, PrintInfo& info, PrintProgress* progress, Stop& stop);
 
     PrintView& m_view;
     PrinterDefaults& m_defaults;
@@ -78,6 +110,9 @@ private:
     DialogStep m_dialogStep;
     PrinterConfig m_printerConfig;
     SetupStep m_setupStep;
+    ProgressStep m_progressStep;
+    NewPageStep m_newPageStep;
+    AbortStep m_abortStep;
     PrintResult m_failure;  // why doPreparePrinting said no
     QString m_jobName;
 };

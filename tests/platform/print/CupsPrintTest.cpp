@@ -1,5 +1,6 @@
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrintProgress.h"
 #include "platform/print/PrinterCaps.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetup.h"
@@ -252,4 +253,67 @@ TEST_F(CupsPrintTest, JobAsksTheSpoolerNotToScale)
     EXPECT_EQ(printer.printEngine()->property(key).toStringList(),
               (QStringList{QStringLiteral("number-up"), QStringLiteral("1"), QStringLiteral("print-scaling"),
                            QStringLiteral("none")}));
+}
+
+// A long job stopped at page 10 reaches the printer as nothing at all: the
+// queue prints a one-page job sent after it, and no PDF of the stopped job
+// appears, nor one with more pages than were drawn.
+TEST_F(CupsPrintTest, StoppedJobLeavesNoHalfDocument)
+{
+    struct StopAtTen : platform::PrintProgress {
+        int page = 0;
+        void showPage(int p) override { page = p; }
+        bool stopRequested() const override { return page >= 10; }
+    };
+    const PdfSnapshot before = pdfsNow();
+
+    MarkView view;
+    view.pageCount = 3000;
+    view.title = QStringLiteral("MorvikStopped");
+    platform::PrinterDefaults defaults;
+    defaults.deviceMode().printerName = queue;
+    defaults.deviceMode().setUserPaper(1200, 2350);
+    PrintLoop loop(view, defaults);
+    loop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
+    loop.setProgressStep([](const QString&, const QString&, QWidget*) { return std::make_unique<StopAtTen>(); });
+    const auto stopped = loop.print();
+    EXPECT_EQ(stopped.status, platform::PrintResult::Status::Cancelled);
+    EXPECT_EQ(stopped.pagesPrinted, 10);
+    EXPECT_EQ(view.calls.back(), "end");
+
+    // CUPS prints a queue's jobs in order: once the marker job's PDF is
+    // there, the stopped job's would be too.
+    MarkView marker;
+    marker.title = QStringLiteral("MorvikMarker");
+    PrintLoop markerLoop(marker, defaults);
+    markerLoop.setDialogStep([](QPrinter&, PrintInfo&, QWidget*) { return true; });
+    markerLoop.setProgressStep([](const QString&, const QString&, QWidget*) { return nullptr; });
+    ASSERT_TRUE(markerLoop.print().printed());
+
+    QString markerPdf;
+    QElapsedTimer timer;
+    timer.start();
+    while (markerPdf.isEmpty() && timer.elapsed() < 90000) {
+        const PdfSnapshot now = pdfsNow();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            const auto old = before.constFind(it.key());
+            if ((old == before.cend() || old.value() != it.value()) && it.key().contains(QStringLiteral("MorvikMarker")))
+                markerPdf = QDir(output).filePath(it.key());
+        }
+        if (markerPdf.isEmpty())
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(markerPdf.isEmpty()) << "cups-pdf wrote no PDF of the marker job within 90 s" << serverLogs();
+    ASSERT_FALSE(waitForNewPdf(before).isEmpty()); // the marker complete
+
+    const PdfSnapshot now = pdfsNow();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        if ((old != before.cend() && old.value() == it.value()) || it.key().contains(QStringLiteral("MorvikMarker")))
+            continue;
+        const auto facts = morvik::test::pdfFacts(QDir(output).filePath(it.key()));
+        EXPECT_LE(facts.pages, 10) << it.key().toStdString();
+        ADD_FAILURE() << "the stopped job reached the printer as " << it.key().toStdString() << " ("
+                      << facts.pages << " pages)";
+    }
 }

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     std::vector<std::string> calls;
     std::vector<bool> previewFlags;
     platform::DeviceCaps caps;
+    std::function<void(int page)> whilePrinting; // called in onPrint, after the page is drawn
 
     // Where page n's square has its centre, in millimetres from the corner.
     static QPointF markCentreMm(int page)
@@ -56,6 +58,8 @@ public:
         dc.setMapMode(platform::MM_LOENGLISH);
         const int left = 100 + 50 * (info.currentPage - 1);
         dc.fillRect(platform::Rect{left, -200, left + 20, -220}, platform::Brush::solid(0));
+        if (whilePrinting)
+            whilePrinting(info.currentPage);
     }
     void onEndPrinting(platform::Dc&, platform::PrintInfo&) override { calls.push_back("end"); }
     void onEndPrintPreview() override { calls.push_back("endPreview"); }

@@ -1,6 +1,8 @@
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrintProgress.h"
 #include "platform/print/PrinterDefaults.h"
+#include "platform/print/PrintingWindow.h"
 #include "tests/platform/print/MarkView.h"
 #include "tests/platform/print/PdfProbe.h"
 #include "tests/support/TestSupport.h"
@@ -8,7 +10,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -21,6 +26,25 @@ using platform::PrintResult;
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// A headless printing window: it records the pages it was shown and asks to
+// stop once page `stopAfter` has been drawn.
+struct FakeProgress : platform::PrintProgress {
+    std::vector<int>* pages = nullptr;
+    int stopAfter = 0;
+    void showPage(int page) override { pages->push_back(page); }
+    bool stopRequested() const override { return stopAfter > 0 && !pages->empty() && pages->back() >= stopAfter; }
+};
+
+// Every printing window open now.
+std::vector<platform::PrintingWindow*> printingWindows()
+{
+    std::vector<platform::PrintingWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<platform::PrintingWindow*>(w))
+            found.push_back(window);
+    return found;
+}
 
 // A print loop on PDF output, with a 長形3号 sheet as the application's paper
 // and the print dialog replaced by `dialog`.
@@ -38,6 +62,20 @@ protected:
             ++dialogShown;
             return dialog(info);
         });
+        loop.setProgressStep([this](const QString& document, const QString& printer, QWidget*) {
+            windowTexts = {document, printer};
+            auto progress = std::make_unique<FakeProgress>();
+            progress->pages = &pagesShown;
+            progress->stopAfter = stopAfter;
+            return progress;
+        });
+        loop.setNewPageStep([this](QPrinter& printer) {
+            return failNewPageOf != pagesShown.size() + 1 && PrintLoop::startNewPage(printer);
+        });
+        loop.setAbortStep([this](QPrinter& printer) {
+            ++aborts;
+            PrintLoop::abortJob(printer);
+        });
     }
 
     MarkView view;
@@ -46,6 +84,11 @@ protected:
     QString pdfPath;
     int dialogShown = 0;
     std::function<bool(PrintInfo&)> dialog = [](PrintInfo&) { return true; };
+    std::vector<QString> windowTexts;
+    std::vector<int> pagesShown;
+    int stopAfter = 0;            // the user stops the job after this page
+    std::size_t failNewPageOf = 0; // the printer cannot start this page
+    int aborts = 0;
 };
 
 } // namespace
@@ -76,6 +119,131 @@ TEST_F(PrintLoopTest, PrintsEveryPageOnTheAskedPaperWithItsMark)
     EXPECT_EQ(view.caps.physicalOffsetX, 0);
     EXPECT_EQ(view.caps.physicalOffsetY, 0);
     EXPECT_EQ(view.caps.logPixelsX, 1200);
+    // The printing window followed the job, and the job was not thrown away.
+    EXPECT_EQ(windowTexts, (std::vector<QString>{QStringLiteral("Morvik"), QStringLiteral("PDF出力")}));
+    EXPECT_EQ(pagesShown, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(aborts, 0);
+}
+
+// The user stops a job of 6 pages after page k, or the printer cannot start
+// page k + 1: pages 1..k are drawn and nothing after, the view's end hook
+// still runs, and the job is thrown away at the printer.
+TEST_F(PrintLoopTest, StoppedOrFailedJobEndsAfterThePageBeingDrawn)
+{
+    struct Case {
+        const char* what;
+        int stopAfter;
+        std::size_t failPage;
+        int k;
+        PrintResult::Status status;
+    };
+    const Case cases[] = {
+        {"stopped after page 1", 1, 0, 1, PrintResult::Status::Cancelled},
+        {"stopped after page 4", 4, 0, 4, PrintResult::Status::Cancelled},
+        {"printer fails page 2", 0, 2, 1, PrintResult::Status::Failed},
+        {"printer fails page 5", 0, 5, 4, PrintResult::Status::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.calls.clear();
+        view.pageCount = 6;
+        pagesShown.clear();
+        aborts = 0;
+        stopAfter = c.stopAfter;
+        failNewPageOf = c.failPage;
+        QFile::remove(pdfPath);
+
+        const PrintResult result = loop.print();
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_FALSE(result.printed());
+        Calls expected{"prepare", "begin"};
+        for (int page = 1; page <= c.k; ++page) {
+            expected.push_back("dc" + std::to_string(page));
+            expected.push_back("print" + std::to_string(page));
+        }
+        if (c.failPage != 0)
+            expected.push_back("dc" + std::to_string(c.failPage));
+        expected.push_back("end");
+        EXPECT_EQ(view.calls, expected);
+        EXPECT_EQ(aborts, 1);
+        // The half job is no document: the PDF output is gone.
+        EXPECT_FALSE(QFileInfo::exists(pdfPath));
+        if (c.status == PrintResult::Status::Cancelled) {
+            EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
+            EXPECT_EQ(result.pagesPrinted, c.k);
+        } else {
+            // One message naming the printer and what went wrong.
+            EXPECT_TRUE(result.message.contains(QStringLiteral("「PDF出力」"))) << result.message.toStdString();
+            EXPECT_TRUE(result.message.contains(QStringLiteral("%1 ページ目").arg(c.failPage)))
+                << result.message.toStdString();
+        }
+    }
+}
+
+// The real printing window, offscreen: modal over the program's window while
+// the job prints, its page text following the pages, and gone afterwards;
+// キャンセル and Esc both stop the job after the page being drawn.
+TEST_F(PrintLoopTest, PrintingWindowShowsThePagesAndStopsTheJob)
+{
+    loop.setProgressStep(&PrintLoop::showPrintingWindow);
+    QWidget mainWindow;
+    mainWindow.show();
+    loop.setParent(&mainWindow);
+    view.title = QStringLiteral("Morvik - 宛先.csv");
+    view.pageCount = 5;
+
+    struct Case {
+        const char* what;
+        int stopAt; // 0: the job runs to its end
+        bool escape;
+        int pages;
+    };
+    const Case cases[] = {
+        {"to the end", 0, false, 5},
+        {"キャンセル on page 2", 2, false, 2},
+        {"Esc on page 3", 3, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.calls.clear();
+        aborts = 0;
+        std::vector<QString> pageTexts;
+        view.whilePrinting = [&](int page) {
+            const auto windows = printingWindows();
+            ASSERT_EQ(windows.size(), 1u);
+            platform::PrintingWindow* window = windows.front();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(window->parentWidget(), &mainWindow);
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("印刷中"));
+            EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("document"))->text(), view.title);
+            EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("printer"))->text(), QStringLiteral("PDF出力"));
+            pageTexts.push_back(window->pageText());
+            if (page != c.stopAt)
+                return;
+            if (c.escape) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(window, &esc);
+            } else {
+                auto* cancel = window->findChild<QPushButton*>();
+                ASSERT_NE(cancel, nullptr);
+                EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
+                cancel->click();
+            }
+        };
+        const PrintResult result = loop.print();
+        view.whilePrinting = nullptr;
+        EXPECT_TRUE(printingWindows().empty());
+        std::vector<QString> expected;
+        for (int page = 1; page <= c.pages; ++page)
+            expected.push_back(QStringLiteral("ページ %1").arg(page));
+        EXPECT_EQ(pageTexts, expected);
+        EXPECT_EQ(result.status, c.stopAt == 0 ? PrintResult::Status::Printed : PrintResult::Status::Cancelled);
+        EXPECT_EQ(result.pagesPrinted, c.pages);
+        EXPECT_EQ(view.calls.back(), "end");
+        EXPECT_EQ(aborts, c.stopAt == 0 ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(pdfPath), c.stopAt == 0);
+    }
 }
 
 TEST_F(PrintLoopTest, PrintsOnlyThePagesChosenInTheDialog)
@@ -229,7 +397,9 @@ TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)
     view.pageCount = 2;
     // Close the preview window as soon as it shows.
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&closer] {
+    bool printingWindow = false;
+    QObject::connect(&closer, &QTimer::timeout, [&closer, &printingWindow] {
+        printingWindow = printingWindow || !printingWindows().empty();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(w); dialog && dialog->isVisible()) {
                 closer.stop();
@@ -241,6 +411,8 @@ TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)
     const PrintResult result = loop.preview();
     EXPECT_EQ(result.status, PrintResult::Status::Cancelled);
     EXPECT_EQ(dialogShown, 0);
+    EXPECT_FALSE(printingWindow); // the preview shows no printing window
+    EXPECT_TRUE(pagesShown.empty());
     ASSERT_GE(view.calls.size(), 3u);
     EXPECT_EQ(view.calls.front(), "prepare");
     EXPECT_EQ(view.calls.back(), "endPreview");
