@@ -1,6 +1,7 @@
 #include "app/PreviewRendererTable.h"
 
 #include "preview/PreviewRenderers.h"
+#include "preview_render/AddresseeHorizontalScreen.h"
 #include "preview_render/VerticalScreenRenderers.h"
 
 namespace morvik {
@@ -10,6 +11,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     // The vertical addressee (with the sender beside it and the side note)
     // and the vertical sender alone with its date.
     installVerticalRenderers(table);
+    // The horizontal addressee on an upright envelope.
+    installAddresseeHorizontalRenderer(table);
 }
 
 void installProgramPreviewRenderers()

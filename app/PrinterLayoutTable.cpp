@@ -2,6 +2,7 @@
 
 #include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
+#include "print/AddresseeHorizontalPrinter.h"
 #include "print/VerticalPrinterLayouts.h"
 
 namespace morvik {
@@ -44,6 +45,7 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
         PrinterLayoutTable t;
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
+        t.drawAddresseeHorizontal = fromPreviewState(&DrawAddresseeHorizontal);
         t.drawSenderVertical = fromPreviewState(&DrawSenderVertical);
         return t;
     }();

@@ -70,7 +70,8 @@ TEST(PreviewWindowInTheProgram, AppearsBesideTheMainWindowWhenTheFormStarts)
     // The renderers the program has are in its table; the others stay empty.
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeVertical));
     EXPECT_TRUE(bool(preview->Renderers.PreviewSenderVertical));
-    EXPECT_FALSE(bool(preview->Renderers.PreviewAddresseeHorizontal));
+    EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeHorizontal));
+    EXPECT_FALSE(bool(preview->Renderers.PreviewAddresseeLandscape));
     // Left of the main window, top-aligned, 4 pixels apart (with the frame
     // width the form measured at start-up).
     const QRect main = p.form->window()->frameGeometry();
