@@ -2,6 +2,7 @@
 
 #include "preview/PreviewRenderers.h"
 #include "preview_render/AddresseeHorizontalScreen.h"
+#include "preview_render/SenderHorizontalScreenRenderers.h"
 #include "preview_render/VerticalScreenRenderers.h"
 
 namespace morvik {
@@ -13,6 +14,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     installVerticalRenderers(table);
     // The horizontal addressee on an upright envelope.
     installAddresseeHorizontalRenderer(table);
+    // The horizontal sender alone, and beside the addressee.
+    installSenderHorizontalRenderers(table);
 }
 
 void installProgramPreviewRenderers()

@@ -3,6 +3,7 @@
 #include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
 #include "print/AddresseeHorizontalPrinter.h"
+#include "print/SenderHorizontalPrinterLayouts.h"
 #include "print/VerticalPrinterLayouts.h"
 
 namespace morvik {
@@ -47,6 +48,9 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
         t.drawAddresseeHorizontal = fromPreviewState(&DrawAddresseeHorizontal);
         t.drawSenderVertical = fromPreviewState(&DrawSenderVertical);
+        t.drawSenderHorizontal = fromPreviewState(&DrawSenderHorizontal);
+        // The addressee layouts draw the horizontal sender beside them.
+        DrawSenderHorizontalWithAddresseeEntry() = &DrawSenderHorizontalWithAddressee;
         return t;
     }();
     return table;

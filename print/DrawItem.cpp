@@ -42,6 +42,13 @@ void drawRuns(platform::Dc& dc, const DrawItems& items)
             dc.selectObject(old);
             break;
         }
+        case DrawItem::Kind::Line: {
+            const platform::Pen old = dc.selectObject(platform::Pen::solid(1, item.color));
+            dc.moveTo(item.rect.left, item.rect.top);
+            dc.lineTo(item.rect.right, item.rect.bottom);
+            dc.selectObject(old);
+            break;
+        }
         }
     }
     dc.setTextColor(0);
