@@ -17,12 +17,11 @@ void PreviewAddresseeHorizontal(PreviewState& state, platform::Dc& dc)
 {
     const LayoutTarget target = LayoutTarget::screen(state.PreviewScale);
     drawRuns(dc, layoutAddresseeHorizontal(addresseeHorizontalInput(state), target, textExtentOn(dc)));
+    // Beside a horizontal addressee the sender is always horizontal, whatever
+    // its own writing value says.
     if (state.BothSides == 1) {
-        if (state.Settings.SMojiMuki == 0) {
-            PreviewSenderVerticalWithAddressee(state, dc);
-        } else if (const ScreenBlockRenderer& horizontal = PreviewSenderHorizontalWithAddresseeEntry()) {
+        if (const ScreenBlockRenderer& horizontal = PreviewSenderHorizontalWithAddresseeEntry())
             horizontal(state, dc);
-        }
     }
     const EdgeBox& box = state.SideNoteBox;
     const SideNoteInput note =

@@ -14,10 +14,10 @@ void DrawAddresseeHorizontal(const PreviewState& state, const PrinterPage& page,
 {
     const LayoutTarget target = LayoutTarget::printer(state.PreviewScale, page.paper);
     drawRuns(dc, layoutAddresseeHorizontal(addresseeHorizontalInput(state), target, textExtentOn(dc)));
+    // Beside a horizontal addressee the sender is always horizontal, whatever
+    // its own writing value says.
     if (state.BothSides == 1) {
-        if (state.Settings.SMojiMuki == 0)
-            DrawSenderVerticalWithAddressee(state, page, dc);
-        else if (const PrinterBlockLayout& horizontal = DrawSenderHorizontalWithAddresseeEntry())
+        if (const PrinterBlockLayout& horizontal = DrawSenderHorizontalWithAddresseeEntry())
             horizontal(state, page, dc);
     }
     drawRuns(dc, layoutSideNote(sideNoteInput(state, page.sideNoteHeight, page.sideNoteBox), target,

@@ -152,47 +152,33 @@ TEST_F(AddresseeHorizontalTwoTargets, ScreenLinesArePrintedLinesAtThePreviewScal
     }
 }
 
-TEST_F(AddresseeHorizontalTwoTargets, VerticalSenderBesideThenTheSideNote)
+TEST_F(AddresseeHorizontalTwoTargets, HorizontalSenderBesideWhateverTheSendersWritingThenTheSideNote)
 {
-    PreviewState state = horizontalState();
-    state.BothSides = 1;
-    state.Settings.SMojiMuki = 0;
-    const std::size_t own = layoutAddresseeHorizontal(addresseeHorizontalInput(state), screenTarget(),
-                                                      [](const QString&, const platform::LogFont&) { return 0; })
-                                .size();
-    for (const auto& runs : {printed(state), shown(state)}) {
-        ASSERT_GT(runs.size(), own + 1);
-        // The sender's postcode column first, drawn in an "@" face.
-        EXPECT_EQ(runs[own].text, state.Texts.S.Yubin);
-        EXPECT_TRUE(runs[own].vertical);
-        EXPECT_EQ(runs.back().text, state.Settings.SideNote.text);
-    }
-}
+    for (const int senderWriting : {0, 1}) {
+        SCOPED_TRACE(senderWriting);
+        PreviewState state = horizontalState();
+        state.BothSides = 1;
+        state.Settings.SMojiMuki = senderWriting;
 
-TEST_F(AddresseeHorizontalTwoTargets, HorizontalSenderBesideIsTakenFromItsEntry)
-{
-    PreviewState state = horizontalState();
-    state.BothSides = 1;
-    state.Settings.SMojiMuki = 1;
-    state.Settings.AWakiBanmen = 0;
-
-    const ScreenBlockRenderer savedScreen = PreviewSenderHorizontalWithAddresseeEntry();
-    const PrinterBlockLayout savedPrinter = DrawSenderHorizontalWithAddresseeEntry();
-    int screenCalls = 0;
-    int printerCalls = 0;
-    PreviewSenderHorizontalWithAddresseeEntry() = [&](PreviewState&, platform::Dc&) { ++screenCalls; };
-    DrawSenderHorizontalWithAddresseeEntry() = [&](const PreviewState&, const PrinterPage&, platform::Dc&) {
-        ++printerCalls;
-    };
-    const auto screenRuns = shown(state);
-    const auto paperRuns = printed(state);
-    PreviewSenderHorizontalWithAddresseeEntry() = savedScreen;
-    DrawSenderHorizontalWithAddresseeEntry() = savedPrinter;
-    EXPECT_EQ(screenCalls, 1);
-    EXPECT_EQ(printerCalls, 1);
-    for (const auto& runs : {screenRuns, paperRuns}) {
-        for (const platform::TextRun& run : runs) {
-            EXPECT_NE(run.text, state.Texts.S.Jusho1);   // no vertical sender in its place
+        const ScreenBlockRenderer savedScreen = PreviewSenderHorizontalWithAddresseeEntry();
+        const PrinterBlockLayout savedPrinter = DrawSenderHorizontalWithAddresseeEntry();
+        int screenCalls = 0;
+        int printerCalls = 0;
+        PreviewSenderHorizontalWithAddresseeEntry() = [&](PreviewState&, platform::Dc&) { ++screenCalls; };
+        DrawSenderHorizontalWithAddresseeEntry() = [&](const PreviewState&, const PrinterPage&, platform::Dc&) {
+            ++printerCalls;
+        };
+        const auto screenRuns = shown(state);
+        const auto paperRuns = printed(state);
+        PreviewSenderHorizontalWithAddresseeEntry() = savedScreen;
+        DrawSenderHorizontalWithAddresseeEntry() = savedPrinter;
+        EXPECT_EQ(screenCalls, 1);
+        EXPECT_EQ(printerCalls, 1);
+        for (const auto& runs : {screenRuns, paperRuns}) {
+            ASSERT_FALSE(runs.empty());
+            for (const platform::TextRun& run : runs)
+                EXPECT_NE(run.text, state.Texts.S.Jusho1);   // no vertical sender in its place
+            EXPECT_EQ(runs.back().text, state.Settings.SideNote.text);
         }
     }
 }
