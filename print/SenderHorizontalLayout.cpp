@@ -10,15 +10,6 @@ namespace morvik {
 
 namespace {
 
-constexpr int kYubin = static_cast<int>(FormLine::Yubin);
-constexpr int kJusho1 = static_cast<int>(FormLine::Jusho1);
-constexpr int kJusho2 = static_cast<int>(FormLine::Jusho2);
-constexpr int kKaisha1 = static_cast<int>(FormLine::Kaisha1);
-constexpr int kKaisha2 = static_cast<int>(FormLine::Kaisha2);
-constexpr int kMibun = static_cast<int>(FormLine::Mibun);
-constexpr int kNamae = static_cast<int>(FormLine::Namae);
-constexpr int kSonota = static_cast<int>(FormLine::Last);
-
 // The x of a centred line. The paper keeps two roundings of the frame's
 // middle on purpose: alone it halves before rounding, beside the addressee
 // it rounds the whole sum and halves after. The preview halves the pixels.
@@ -166,25 +157,8 @@ DrawItems layoutSenderHorizontal(const SenderHorizontalInput& in, const LayoutTa
         out.push_back(std::move(item));
     }
 
-    const DrawItems date = layoutSenderHorizontalDate(in.date, t);
+    const DrawItems date = layoutSenderDate(in.date, t, false);
     out.insert(out.end(), date.begin(), date.end());
-    return out;
-}
-
-DrawItems layoutSenderHorizontalDate(const DateBlock& date, const LayoutTarget& t)
-{
-    DrawItems out;
-    if (date.print != 1)
-        return out;
-    DrawItem item;
-    item.kind = DrawItem::Kind::BoxText;
-    item.text = date.text;
-    item.font = layoutFont(t.size(date.size), 0, t.horizontalEscapement(), 0, 0, date.charSet, date.face, false);
-    item.color = static_cast<platform::COLORREF>(date.color);
-    item.align = platform::TA_LEFT | platform::TA_TOP;
-    item.rect = date.box;
-    item.format = platform::DT_NOCLIP;
-    out.push_back(std::move(item));
     return out;
 }
 

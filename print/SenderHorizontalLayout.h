@@ -27,7 +27,4 @@ struct SenderHorizontalInput {
 DrawItems layoutSenderHorizontal(const SenderHorizontalInput& input, const LayoutTarget& target,
                                  bool besideAddressee);
 
-// The horizontal date in its box, when it is printed.
-DrawItems layoutSenderHorizontalDate(const DateBlock& date, const LayoutTarget& target);
-
 } // namespace morvik

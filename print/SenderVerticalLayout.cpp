@@ -7,19 +7,6 @@
 
 namespace morvik {
 
-namespace {
-
-constexpr int kYubin = static_cast<int>(FormLine::Yubin);
-constexpr int kJusho1 = static_cast<int>(FormLine::Jusho1);
-constexpr int kJusho2 = static_cast<int>(FormLine::Jusho2);
-constexpr int kKaisha1 = static_cast<int>(FormLine::Kaisha1);
-constexpr int kKaisha2 = static_cast<int>(FormLine::Kaisha2);
-constexpr int kMibun = static_cast<int>(FormLine::Mibun);
-constexpr int kNamae = static_cast<int>(FormLine::Namae);
-constexpr int kSonota = static_cast<int>(FormLine::Last);
-
-} // namespace
-
 QStringList senderNameParts(const QString& name)
 {
     static const QString marker = QStringLiteral("（連名）");
@@ -186,12 +173,12 @@ DrawItems layoutSenderVertical(const SenderVerticalInput& in, const LayoutTarget
         appendCharacterRun(out, run, line(kNamae), t);
     }
 
-    const DrawItems date = layoutSenderDate(in.date, t);
+    const DrawItems date = layoutSenderDate(in.date, t, true);
     out.insert(out.end(), date.begin(), date.end());
     return out;
 }
 
-DrawItems layoutSenderDate(const DateBlock& date, const LayoutTarget& t)
+DrawItems layoutSenderDate(const DateBlock& date, const LayoutTarget& t, bool vertical)
 {
     DrawItems out;
     if (date.print != 1)
@@ -199,9 +186,12 @@ DrawItems layoutSenderDate(const DateBlock& date, const LayoutTarget& t)
     DrawItem item;
     item.kind = DrawItem::Kind::BoxText;
     item.text = date.text;
-    item.font = layoutFont(t.size(date.size), 0, t.verticalEscapement(), 0, 0, date.charSet, date.face, true);
+    item.font = layoutFont(t.size(date.size), 0, vertical ? t.verticalEscapement() : t.horizontalEscapement(), 0,
+                           0, date.charSet, date.face, vertical);
     item.color = static_cast<platform::COLORREF>(date.color);
-    item.align = platform::TA_BOTTOM;
+    // A vertical date stands against the box's bottom in its turned frame; a
+    // horizontal one starts at the box's top left.
+    item.align = vertical ? platform::TA_BOTTOM : platform::TA_LEFT | platform::TA_TOP;
     item.rect = date.box;
     item.format = platform::DT_NOCLIP;
     out.push_back(std::move(item));

@@ -22,7 +22,8 @@ QStringList senderNameParts(const QString& name);
 DrawItems layoutSenderVertical(const SenderVerticalInput& input, const LayoutTarget& target,
                                bool besideAddressee);
 
-// The date in its box, when it is printed.
-DrawItems layoutSenderDate(const DateBlock& date, const LayoutTarget& target);
+// The date in its box, when it is printed, in the sender's writing
+// direction (shared by the vertical and horizontal sender blocks).
+DrawItems layoutSenderDate(const DateBlock& date, const LayoutTarget& target, bool vertical);
 
 } // namespace morvik
