@@ -11,15 +11,6 @@ namespace morvik {
 
 namespace {
 
-constexpr int kYubin = static_cast<int>(FormLine::Yubin);
-constexpr int kJusho1 = static_cast<int>(FormLine::Jusho1);
-constexpr int kJusho2 = static_cast<int>(FormLine::Jusho2);
-constexpr int kKaisha1 = static_cast<int>(FormLine::Kaisha1);
-constexpr int kKaisha2 = static_cast<int>(FormLine::Kaisha2);
-constexpr int kMibun = static_cast<int>(FormLine::Mibun);
-constexpr int kNamae = static_cast<int>(FormLine::Namae);
-constexpr int kRenmei = static_cast<int>(FormLine::Last);
-
 // The x every centred line shares: on paper the sum of the edges converted
 // once, then halved and placed; on screen the middle in pixels.
 int middleX(const LayoutTarget& t, int leftPixel, int rightPixel)

@@ -9,15 +9,6 @@ namespace morvik {
 
 namespace {
 
-constexpr int kYubin = static_cast<int>(FormLine::Yubin);
-constexpr int kJusho1 = static_cast<int>(FormLine::Jusho1);
-constexpr int kJusho2 = static_cast<int>(FormLine::Jusho2);
-constexpr int kKaisha1 = static_cast<int>(FormLine::Kaisha1);
-constexpr int kKaisha2 = static_cast<int>(FormLine::Kaisha2);
-constexpr int kMibun = static_cast<int>(FormLine::Mibun);
-constexpr int kNamae = static_cast<int>(FormLine::Namae);
-constexpr int kRenmei = static_cast<int>(FormLine::Last);
-
 // One title part set above the name.
 struct TitlePart {
     std::vector<RunCharacter> characters; // as typed

@@ -21,6 +21,18 @@ enum class WritingStyle { Tategaki = 0, Yokogaki = 1, Kokusai = 2 };
 enum class FormLine { Yubin, Jusho1, Jusho2, Kaisha1, Kaisha2, Mibun, Namae, Last };
 inline constexpr int kFormLineCount = 8;
 
+// Indices into LineAttributes::lines and ::kansuji by form line; the last
+// slot is the addressee's joint names and the sender's other lines.
+inline constexpr int kYubin = static_cast<int>(FormLine::Yubin);
+inline constexpr int kJusho1 = static_cast<int>(FormLine::Jusho1);
+inline constexpr int kJusho2 = static_cast<int>(FormLine::Jusho2);
+inline constexpr int kKaisha1 = static_cast<int>(FormLine::Kaisha1);
+inline constexpr int kKaisha2 = static_cast<int>(FormLine::Kaisha2);
+inline constexpr int kMibun = static_cast<int>(FormLine::Mibun);
+inline constexpr int kNamae = static_cast<int>(FormLine::Namae);
+inline constexpr int kRenmei = static_cast<int>(FormLine::Last);
+inline constexpr int kSonota = static_cast<int>(FormLine::Last);
+
 struct LineAttribute {
     int head = 0;
     int size = 0;
