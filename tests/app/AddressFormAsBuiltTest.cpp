@@ -14,6 +14,7 @@
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
 #include "preview/PreviewState.h"
+#include "tests/app/ProgramAddressForm.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -47,20 +48,7 @@ protected:
     // The form the frame would put in, with the store holding `setup`.
     std::unique_ptr<CMorvikView1> build()
     {
-        FormContext context;
-        context.parent = &frame;
-        context.store = &store;
-        std::unique_ptr<platform::FormView> view = FormFactory::create(1, context);
-        auto* form = dynamic_cast<CMorvikView1*>(view.get());
-        if (!form)
-            return nullptr;
-        view.release();
-        std::unique_ptr<CMorvikView1> owned(form);
-        owned->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
-        owned->onInitialUpdate();
-        if (owned->timers().isActive(AddressFormIds::RefreshTimer))
-            owned->onRefreshTimer();
-        return owned;
+        return test::startProgramAddressForm(frame, store);
     }
 
     // An addressee book of three records, named as the form's file.

@@ -20,6 +20,7 @@
 #include "platform/ui/TimerSet.h"
 #include "preview/CDlgPreview.h"
 #include "tests/app/PrintedPdf.h"
+#include "tests/app/ProgramAddressForm.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -133,19 +134,9 @@ protected:
         store.writeInt(u"SizeCho3"_s, u"A UpSideDown"_s, upsideDown);
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
 
-        FormContext context;
-        context.parent = &frame;
-        context.store = &store;
-        std::unique_ptr<platform::FormView> view = FormFactory::create(1, context);
-        auto* form = dynamic_cast<CMorvikView1*>(view.get());
-        if (!form)
+        std::unique_ptr<CMorvikView1> owned = test::startProgramAddressForm(frame, store);
+        if (!owned)
             return nullptr;
-        view.release();
-        std::unique_ptr<CMorvikView1> owned(form);
-        owned->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
-        owned->onInitialUpdate();
-        if (owned->timers().isActive(AddressFormIds::RefreshTimer))
-            owned->onRefreshTimer();
         owned->PrinterSettings = &printer;
         printer.deviceMode().printerName = queue;
         owned->SetUpPrintLoop = [](platform::PrintLoop& loop) {
