@@ -16,9 +16,6 @@
 
 namespace morvik {
 
-struct AddresseePrintTexts;
-struct SenderPrintTexts;
-
 // A block frame: top-left, top-right, bottom-right, bottom-left, in preview
 // pixels from the page's top-left corner.
 using BlockPolygon = std::array<QPoint, 4>;
@@ -93,11 +90,5 @@ struct SideNoteInput {
     int textHeight = 0;          // target units, as measured in the note's font
     platform::Rect box;          // the text's box, target units
 };
-
-// The texts of the print-text record.
-AddresseeVerticalTexts addresseeVerticalTexts(const AddresseePrintTexts& texts,
-                                              const QString& nameHonorific,
-                                              const std::array<QString, 3>& jointHonorifics);
-SenderVerticalTexts senderVerticalTexts(const SenderPrintTexts& texts);
 
 } // namespace morvik
