@@ -92,14 +92,9 @@ DrawItems layoutAddresseeVertical(const AddresseeVerticalInput& in, const Layout
     }
 
     // Sizes and gaps in target units.
-    std::array<int, kFormLineCount> S{};
-    std::array<int, kFormLineCount> G{};
-    for (int i = 0; i < kFormLineCount; ++i) {
-        S[static_cast<std::size_t>(i)] = t.size(line(i).size);
-        G[static_cast<std::size_t>(i)] = t.size(line(i).spacing);
-    }
-    const auto Sz = [&](int i) -> int& { return S[static_cast<std::size_t>(i)]; };
-    const auto Gp = [&](int i) -> int& { return G[static_cast<std::size_t>(i)]; };
+    TargetLineSizes lineSizes = targetLineSizes(la, t);
+    const auto Sz = [&](int i) -> int& { return lineSizes.size(i); };
+    const auto Gp = [&](int i) -> int& { return lineSizes.gap(i); };
     const int titleGap = t.titleColumnGap();
 
     // Common shrink.

@@ -22,6 +22,17 @@ std::optional<double> shrinkFactor(std::initializer_list<ShrinkSide> sides)
     return factor;
 }
 
+TargetLineSizes targetLineSizes(const LineAttributes& attributes, const LayoutTarget& target)
+{
+    TargetLineSizes out;
+    for (int i = 0; i < kFormLineCount; ++i) {
+        const LineAttribute& line = attributes.lines[static_cast<std::size_t>(i)];
+        out.size(i) = target.size(line.size);
+        out.gap(i) = target.size(line.spacing);
+    }
+    return out;
+}
+
 int shrinkSize(int size, double factor, bool roundUp)
 {
     const int shrunk = static_cast<int>(size * factor * 0.5 + (roundUp ? 0.7 : 0.0)) * 2;

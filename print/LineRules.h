@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -17,6 +18,16 @@
 namespace morvik {
 
 class LayoutTarget;
+
+// Every line's size and gap in the target's units; the layouts shrink them
+// in place.
+struct TargetLineSizes {
+    std::array<int, kFormLineCount> sizes{};
+    std::array<int, kFormLineCount> gaps{};
+    int& size(int line) { return sizes[static_cast<std::size_t>(line)]; }
+    int& gap(int line) { return gaps[static_cast<std::size_t>(line)]; }
+};
+TargetLineSizes targetLineSizes(const LineAttributes& attributes, const LayoutTarget& target);
 
 // One side of a block: the space its lines need across the writing direction
 // and the room it has.

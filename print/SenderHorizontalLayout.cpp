@@ -73,14 +73,9 @@ DrawItems layoutSenderHorizontal(const SenderHorizontalInput& in, const LayoutTa
     add(tx.other2, kSonota);
     const bool others = lines[firstOther].present || lines[firstOther + 1].present;
 
-    std::array<int, kFormLineCount> S{};
-    std::array<int, kFormLineCount> G{};
-    for (int i = 0; i < kFormLineCount; ++i) {
-        S[static_cast<std::size_t>(i)] = t.size(attr(i).size);
-        G[static_cast<std::size_t>(i)] = t.size(attr(i).spacing);
-    }
-    const auto Sz = [&](int i) -> int& { return S[static_cast<std::size_t>(i)]; };
-    const auto Gp = [&](int i) -> int& { return G[static_cast<std::size_t>(i)]; };
+    TargetLineSizes lineSizes = targetLineSizes(la, t);
+    const auto Sz = [&](int i) -> int& { return lineSizes.size(i); };
+    const auto Gp = [&](int i) -> int& { return lineSizes.gap(i); };
     int otherGap = t.senderOtherGap();
 
     // Needed height; beside the addressee the dividing line's room on top,

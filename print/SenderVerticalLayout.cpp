@@ -56,14 +56,9 @@ DrawItems layoutSenderVertical(const SenderVerticalInput& in, const LayoutTarget
     for (const QString& part : names)
         nameCount += part.isEmpty() ? 0 : 1;
 
-    std::array<int, kFormLineCount> S{};
-    std::array<int, kFormLineCount> G{};
-    for (int i = 0; i < kFormLineCount; ++i) {
-        S[static_cast<std::size_t>(i)] = t.size(line(i).size);
-        G[static_cast<std::size_t>(i)] = t.size(line(i).spacing);
-    }
-    const auto Sz = [&](int i) -> int& { return S[static_cast<std::size_t>(i)]; };
-    const auto Gp = [&](int i) -> int& { return G[static_cast<std::size_t>(i)]; };
+    TargetLineSizes lineSizes = targetLineSizes(la, t);
+    const auto Sz = [&](int i) -> int& { return lineSizes.size(i); };
+    const auto Gp = [&](int i) -> int& { return lineSizes.gap(i); };
     int otherGap = t.senderOtherGap();
 
     // Common shrink.
