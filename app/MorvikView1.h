@@ -192,6 +192,12 @@ public:
     void onToggleSmallHonorific();
     void onDateFieldChange();
 
+    // ---- postcode tables (MorvikView1Postcode.cpp) ---------------------------
+    // Fetches the postal service's two archives, converts them and replaces
+    // both postcode tables in Documents. 1 when both tables were written; 0
+    // after the user has been told why not, with both tables left as they were.
+    int DownloadPostcodeFiles();
+
 
     // ---- print texts (MorvikView1PrintTexts.cpp) -----------------------------
     // The texts the layouts and the preview draw, per side and line, made
