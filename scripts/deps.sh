@@ -9,7 +9,7 @@ packages=(
   libharfbuzz-dev libarchive-dev libcurl4-openssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-mincho fonts-ipaexfont-gothic
-  poppler-utils xvfb xauth cups printer-driver-cups-pdf zint
+  poppler-utils xvfb xauth cups printer-driver-cups-pdf zint openssl
 )
 
 missing=()
