@@ -10,7 +10,8 @@ namespace morvik::test {
 
 QString fixturesDir()
 {
-    return QString::fromLocal8Bit(qgetenv("MORVIK_FIXTURES"));
+    const QString fromEnvironment = QString::fromLocal8Bit(qgetenv("MORVIK_FIXTURES"));
+    return fromEnvironment.isEmpty() ? QStringLiteral(MORVIK_FIXTURES_BUILT_IN) : fromEnvironment;
 }
 
 QString scratchDir()
