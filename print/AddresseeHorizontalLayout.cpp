@@ -31,6 +31,17 @@ struct Line {
     int y = 0;
 };
 
+HorizontalFrame uprightFrame(const BlockEdges& edges, const LayoutTarget& t)
+{
+    HorizontalFrame f;
+    f.start = t.edgeX(edges.left);
+    f.middle = middleX(t, edges.left, edges.right);
+    f.bottom = t.edgeY(edges.bottom);
+    f.length = t.length(edges.left, edges.right);
+    f.room = t.span(edges.top, edges.bottom);
+    return f;
+}
+
 } // namespace
 
 int horizontalNameWidth(const QString& text, int size, int length, const LineAttribute& line, int clearance,
@@ -58,13 +69,19 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
     const int up = -t.along();   // a step up the page
     const bool centred = in.yokoCenter == 1;
 
+    const HorizontalLandscapeLines& land = in.landscape;
+    const bool international = land.international;
+
     // Block: its width as one conversion, its height unrounded.
-    const int D = t.length(in.frame.left, in.frame.right);
-    const double H = t.span(in.frame.top, in.frame.bottom);
+    const HorizontalFrame frame = in.ownFrame ? *in.ownFrame : uprightFrame(in.frame, t);
+    const int D = frame.length;
+    const double H = frame.room;
 
     // Lines from the top down; the postcode is drawn only as a line of its
     // own with text, and any other non-zero "A YubinIchi" keeps its band.
-    const bool postcodeCounts = in.yubinIchi != 0 && (in.yubinIchi != 1 || !tx.postcode.isEmpty());
+    // The international postcode is a line whenever it is typed.
+    const bool postcodeCounts = international ? !tx.postcode.isEmpty()
+                                              : in.yubinIchi != 0 && (in.yubinIchi != 1 || !tx.postcode.isEmpty());
     std::array<Line, 10> lines{};
     const QString* texts[] = {&tx.postcode, &tx.address1,      &tx.address2,      &tx.company1,
                               &tx.company2, &tx.title,         &tx.name,          &tx.jointNames[0],
@@ -78,6 +95,14 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
         l.size = t.size(attr(l.attr).size);
         l.gap = i == 0 ? 0 : t.size(attr(l.attr).spacing);   // the postcode has no gap here
     }
+    if (international) {
+        lines[0].gap = t.size(land.postcodeGap);
+        lines[6].gap = 0;
+    }
+    // The order the lines are read in, top line first.
+    static constexpr std::array<std::size_t, 10> kTopDown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    static constexpr std::array<std::size_t, 10> kNameFirst = {6, 7, 8, 9, 5, 3, 4, 1, 2, 0};
+    const std::array<std::size_t, 10>& order = international && land.nameFirst ? kNameFirst : kTopDown;
 
     // Common shrink over the block's height.
     int needed = 0;
@@ -99,8 +124,10 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
     const auto lengthOf = [&](int a) { return (100 - attr(a).head) * D / 100; };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Line& l = lines[i];
-        if (i == 0)
-            l.width = l.size / 2;
+        if (i == 0 && international)
+            l.width = condensedWidth(l.text, l.size, lengthOf(l.attr), attr(l.attr), la.kotei);
+        else if (i == 0)
+            l.width = land.landscape ? 0 : l.size / 2;
         else if (l.attr == kNamae || l.attr == kRenmei)
             l.width = horizontalNameWidth(l.text, l.size, lengthOf(l.attr), attr(l.attr), la.clearance, la.kotei);
         else
@@ -109,18 +136,19 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
 
     // Stacked upwards from the bottom edge: each present line's top is the
     // one below it raised by that line's gap and its own size.
-    int y = t.edgeY(in.frame.bottom) + up * offset;
+    int y = frame.bottom + up * offset;
     int gapBelow = 0;
-    for (auto l = lines.rbegin(); l != lines.rend(); ++l) {
-        if (!l->present)
+    for (auto i = order.rbegin(); i != order.rend(); ++i) {
+        Line& l = lines[*i];
+        if (!l.present)
             continue;
-        y += up * (gapBelow + l->size);
-        l->y = y;
-        gapBelow = l->gap;
+        y += up * (gapBelow + l.size);
+        l.y = y;
+        gapBelow = l.gap;
     }
 
-    const int xLeft = t.edgeX(in.frame.left);
-    const int xMiddle = middleX(t, in.frame.left, in.frame.right);
+    const int xLeft = frame.start;
+    const int xMiddle = frame.middle;
     const auto xOf = [&](int a) { return centred ? xMiddle : xLeft + s * attr(a).head * D / 100; };
     const unsigned align = centred ? platform::TA_CENTER : 0u;
     const int escapement = t.horizontalEscapement();
@@ -142,8 +170,17 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
 
     for (std::size_t i = 0; i < 6; ++i) {
         const Line& l = lines[i];
-        if (l.text.isEmpty() || (i == 0 && in.yubinIchi != 1))
+        if (l.text.isEmpty() || (i == 0 && !international && in.yubinIchi != 1))
             continue;
+        if (i == 0 && international && land.businessReply) {
+            // The reply line stands where the postcode would, 8 units further
+            // toward the characters' feet, in the stamp face.
+            const LineAttribute& p = attr(l.attr);
+            put(land.businessReplyText, l.attr,
+                layoutFont(l.size, l.width, escapement, p.bold, p.italic, land.stampCharSet, land.stampFace, false),
+                xOf(l.attr), l.y + t.along() * t.size(8));
+            continue;
+        }
         put(l.text, l.attr, fontOf(l.attr, l.size, l.width), xOf(l.attr), l.y);
     }
 
@@ -164,7 +201,7 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
         const platform::LogFont font = fontOf(l.attr, l.size, w);
         const std::vector<RunCharacter> characters = runCharacters(l.text);
         // The small 行/宛 reads the honorific field as typed, for joint names too.
-        if (characters.size() >= 2 && isSmallHonorific(in.keishoIkiSmall, honorifics[k])) {
+        if (!international && characters.size() >= 2 && isSmallHonorific(in.keishoIkiSmall, honorifics[k])) {
             const RunCharacter& last = characters.back();
             const QString head = l.text.left(last.offset);
             const int e = extentOf(head, font);
@@ -179,7 +216,18 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
             }
             continue;
         }
-        const int cut = std::clamp(nameLengths[k], 0, static_cast<int>(l.text.size()));
+        // The split never falls inside a character: a name length that ends
+        // inside a surrogate pair or before a variation selector (the
+        // international line puts the honorific first, so the length can
+        // fall anywhere) moves on to the end of that character.
+        int cut = std::clamp(nameLengths[k], 0, static_cast<int>(l.text.size()));
+        for (const RunCharacter& c : characters) {
+            const int end = c.offset + static_cast<int>(c.text.size());
+            if (c.offset < cut && cut < end) {
+                cut = end;
+                break;
+            }
+        }
         const QString namePart = l.text.left(cut);
         const QString honorific = l.text.mid(cut);
         const int cx = namePart.isEmpty() ? 0 : extentOf(namePart, font);

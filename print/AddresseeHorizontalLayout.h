@@ -15,6 +15,7 @@
 #include "settings/LineAttributes.h"
 
 #include <functional>
+#include <optional>
 
 namespace morvik {
 
@@ -28,6 +29,32 @@ struct BlockEdges {
     int bottom = 0;
 };
 
+// The block's edges already in the target's units, for a block laid out in a
+// frame of its own (a landscape envelope read upright): where a line of Head
+// 0 starts, the middle of centred lines, the bottom edge lines stack from,
+// the length along the lines and the unrounded room across them.
+struct HorizontalFrame {
+    int start = 0;
+    int middle = 0;
+    int bottom = 0;
+    int length = 0;
+    double room = 0;
+};
+
+// What a landscape envelope and the international form change in the block.
+struct HorizontalLandscapeLines {
+    bool landscape = false;         // the domestic postcode line takes width 0
+    bool international = false;     // "A Kokusai": postcode whenever typed, measured,
+                                    // its own gap; no name gap, no small 行/宛
+    bool nameFirst = false;         // the international order: names, title,
+                                    // companies, addresses, postcode last
+    int postcodeGap = 0;            // "A Kokusai Yubin Gyokan", hundredths
+    bool businessReply = false;     // the postcode line gives way to the reply line
+    QString businessReplyText;      // prefecture + " JAPAN"
+    QString stampFace;              // the reply line's face and character set
+    int stampCharSet = 128;
+};
+
 struct AddresseeHorizontalInput {
     AddresseeVerticalTexts texts;  // the same print texts as the vertical block
     LineAttributes attributes;     // the "A Yokogaki" family
@@ -35,6 +62,9 @@ struct AddresseeHorizontalInput {
     int yokoCenter = 0;            // "A YokoCenter": every line centred
     int keishoIkiSmall = 0;        // "Keisho Iki Small"
     BlockEdges frame;              // the address frame
+    // Set for a block laid out in a frame of its own; frame is then not read.
+    std::optional<HorizontalFrame> ownFrame;
+    HorizontalLandscapeLines landscape;
 };
 
 // The extent along the text of a name part in a font, in target units, as the
