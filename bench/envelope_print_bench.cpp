@@ -15,6 +15,7 @@
 #include "app/FormFactory.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
+#include "data/SenderRecord.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintProgress.h"
@@ -106,11 +107,25 @@ long peakKb()
     return 0;
 }
 
-void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
+// The job's layout: vertical addressee alone, or horizontal addressee with
+// the horizontal sender beside it (both sides of one sheet, separator line,
+// date and joint names).
+enum class JobLayout { VerticalAddressee, HorizontalBothSides };
+
+void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layout)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("envelopes.pdf"));
     platform::Registry store;
+    const bool horizontal = layout == JobLayout::HorizontalBothSides;
+    if (horizontal) {
+        const QString section = QStringLiteral("SizeCho3");
+        store.writeInt(section, QStringLiteral("A MojiMuki"), 1);
+        store.writeInt(section, QStringLiteral("S MojiMuki"), 1);
+        store.writeInt(section, QStringLiteral("ASDojiPrint"), 1);
+        store.writeInt(section, QStringLiteral("Shikirisen"), 1);
+        store.writeInt(section, QStringLiteral("S Date"), 1);
+    }
     platform::MessageBoxRecorder boxes;
     QWidget frame;
     morvik::FormContext context;
@@ -138,6 +153,20 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
         row[3] = QStringLiteral("千代田マンション１０１号室");
         row[7] = QStringLiteral("山田　太郎%1").arg(i + 1);
         row[8] = QStringLiteral("様");
+        if (horizontal) {
+            row[4] = QStringLiteral("株式会社見本商事");
+            row[6] = QStringLiteral("営業部長");
+            row[9] = QStringLiteral("山田　花子");
+            row[10] = QStringLiteral("様");
+        }
+    }
+    if (horizontal) {
+        auto& sender = form->SenderWorkingTexts;
+        sender[morvik::SenderRecord::Yubin] = QStringLiteral("150-0001");
+        sender[morvik::SenderRecord::Jusho1] = QStringLiteral("東京都渋谷区神宮前1-2-3");
+        sender[morvik::SenderRecord::Kaisha1] = QStringLiteral("見本商事株式会社");
+        sender[morvik::SenderRecord::Namae] = QStringLiteral("鈴木一郎（連名）鈴木花子");
+        sender[morvik::SenderRecord::Sonota1] = QStringLiteral("電話 03-1234-5678");
     }
     form->Pages.RecordCount = Records;
     form->FormState.OneRecordPrint = 0;
@@ -146,7 +175,6 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
     platform::PrinterDefaults printer;
     printer.deviceMode().setUserPaper(1200, 2350);
     form->PrinterSettings = &printer;
-    const int printingWindow = static_cast<int>(state.range(0));
     form->SetUpPrintLoop = [&path, printingWindow](platform::PrintLoop& loop) {
         loop.setPrinterConfig([&path](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
@@ -181,9 +209,15 @@ void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
     state.counters["pdf_pages"] = pdfPages(path);
     state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
     state.counters["program_preview"] = programPreview ? 1 : 0;
-    state.counters["vertical_layout"] = form->PrinterLayouts.drawAddresseeVertical ? 1 : 0;
+    state.counters["layout"] = horizontal ? (form->PrinterLayouts.drawAddresseeHorizontal ? 1 : 0)
+                                          : (form->PrinterLayouts.drawAddresseeVertical ? 1 : 0);
     form->PreviewWindow.reset();
     view.reset();
+}
+
+void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
+{
+    runEnvelopeJob(state, static_cast<int>(state.range(0)), JobLayout::VerticalAddressee);
 }
 BENCHMARK(BM_ThreeThousandAddresseeEnvelopes)
     ->ArgName("printing_window")
@@ -192,6 +226,14 @@ BENCHMARK(BM_ThreeThousandAddresseeEnvelopes)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// 3000 horizontal envelopes with the horizontal sender beside the addressee,
+// as the program prints them (printing window up).
+void BM_ThreeThousandHorizontalBothSides(benchmark::State& state)
+{
+    runEnvelopeJob(state, 1, JobLayout::HorizontalBothSides);
+}
+BENCHMARK(BM_ThreeThousandHorizontalBothSides)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the printing window costs one page: its page text set, and (when the
 // loop lets events through, every 50 ms of a job) one repaint with it.

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 #include "preview/CDlgPreview.h"
+#include "tests/app/CupsPrintQueue.h"
 #include "tests/app/PrintedPdf.h"
 #include "tests/app/ProgramAddressForm.h"
 #include "tests/support/TestSupport.h"
@@ -93,22 +94,8 @@ QPair<double, double> rightmostInkBandMm(const QImage& image, int dpi, int fromR
     return {left * mm, (right + 1) * mm};
 }
 
-class AddressFormCupsPrint : public testing::Test {
+class AddressFormCupsPrint : public test::CupsPrintQueue {
 protected:
-    void SetUp() override
-    {
-        queue = qEnvironmentVariable("MORVIK_CUPS_QUEUE");
-        output = qEnvironmentVariable("MORVIK_CUPS_OUTPUT");
-        if (queue.isEmpty() || output.isEmpty())
-            GTEST_SKIP() << "no CUPS queue to print to: eval \"$(scripts/start-cups.sh)\" sets MORVIK_CUPS_QUEUE "
-                            "and MORVIK_CUPS_OUTPUT";
-        if (QPrinterInfo::printerInfo(queue).isNull())
-            GTEST_SKIP() << "Qt does not see the CUPS queue " << queue.toStdString();
-        lock = std::make_unique<QLockFile>(QDir(output).filePath(u".morvik-test.lock"_s));
-        lock->setStaleLockTime(180000);
-        ASSERT_TRUE(lock->tryLock(300000)) << "another print test holds the queue";
-    }
-
     // The address form the frame would put in, on a book of `count` records
     // (at most three).
     std::unique_ptr<CMorvikView1> build(int upsideDown, std::size_t count = 3)
@@ -145,39 +132,6 @@ protected:
         return owned;
     }
 
-    // Prints the form's records and returns the PDF cups-pdf wrote.
-    QString printThroughCups(CMorvikView1& form, int pages = 3)
-    {
-        QHash<QString, QDateTime> before;
-        for (const QFileInfo& info : QDir(output).entryInfoList({u"*.pdf"_s}, QDir::Files))
-            before.insert(info.fileName(), info.lastModified());
-        const platform::PrintResult result = form.runPrintLoop(PrintCommandIds::Print);
-        EXPECT_TRUE(result.printed()) << result.message.toStdString();
-        EXPECT_EQ(result.pagesPrinted, pages);
-        QElapsedTimer timer;
-        timer.start();
-        qint64 lastSize = -1;
-        while (timer.elapsed() < 90000) {
-            QString found;
-            for (const QFileInfo& info : QDir(output).entryInfoList({u"*.pdf"_s}, QDir::Files)) {
-                const auto old = before.constFind(info.fileName());
-                if (old == before.cend() || old.value() != info.lastModified())
-                    found = info.filePath();
-            }
-            if (!found.isEmpty()) {
-                const qint64 size = QFileInfo(found).size();
-                if (size > 0 && size == lastSize && pdfFacts(found).pages > 0)
-                    return found;
-                lastSize = size;
-            }
-            QThread::msleep(250);
-        }
-        return {};
-    }
-
-    QString queue;
-    QString output;
-    std::unique_ptr<QLockFile> lock;
     QTemporaryDir books;
     QWidget frame;
     platform::Registry store;
@@ -198,7 +152,7 @@ TEST_F(AddressFormCupsPrint, EveryRecordOnItsOwnEnvelopeUprightAndTurned)
         ASSERT_EQ(form->Pages.RecordCount, 3);
         ASSERT_EQ(form->FormFields.UpSideDown, upsideDown);
 
-        const QString pdf = printThroughCups(*form);
+        const QString pdf = printThroughCups(*form, 3);
         ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
         const test::PdfFacts facts = pdfFacts(pdf);
         EXPECT_EQ(facts.pages, 3);

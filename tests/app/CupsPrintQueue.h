@@ -1,0 +1,81 @@
+#pragma once
+
+// The CUPS queue that scripts/start-cups.sh starts, for tests that print a
+// job through it and read back the PDF cups-pdf writes. Without a queue the
+// test skips and says how to start one; one print test holds the queue at a
+// time (a lock file in the output folder), so a PDF is never taken for
+// another test's.
+
+#include "app/MorvikView1.h"
+#include "app/PrintCommandIds.h"
+#include "platform/print/PrintLoop.h"
+#include "tests/app/PrintedPdf.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QPrinterInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace morvik::test {
+
+class CupsPrintQueue : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        queue = qEnvironmentVariable("MORVIK_CUPS_QUEUE");
+        output = qEnvironmentVariable("MORVIK_CUPS_OUTPUT");
+        if (queue.isEmpty() || output.isEmpty())
+            GTEST_SKIP() << "no CUPS queue to print to: eval \"$(scripts/start-cups.sh)\" sets MORVIK_CUPS_QUEUE "
+                            "and MORVIK_CUPS_OUTPUT";
+        if (QPrinterInfo::printerInfo(queue).isNull())
+            GTEST_SKIP() << "Qt does not see the CUPS queue " << queue.toStdString();
+        lock = std::make_unique<QLockFile>(QDir(output).filePath(QStringLiteral(".morvik-test.lock")));
+        lock->setStaleLockTime(180000);
+        ASSERT_TRUE(lock->tryLock(300000)) << "another print test holds the queue";
+    }
+
+    // Prints the form's records (`pages` of them) and returns the PDF
+    // cups-pdf wrote: a file whose name or time is new.
+    QString printThroughCups(CMorvikView1& form, int pages)
+    {
+        QHash<QString, QDateTime> before;
+        for (const QFileInfo& info : QDir(output).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            before.insert(info.fileName(), info.lastModified());
+        const platform::PrintResult result = form.runPrintLoop(PrintCommandIds::Print);
+        EXPECT_TRUE(result.printed()) << result.message.toStdString();
+        EXPECT_EQ(result.pagesPrinted, pages);
+        QElapsedTimer timer;
+        timer.start();
+        qint64 lastSize = -1;
+        while (timer.elapsed() < 90000) {
+            QString found;
+            for (const QFileInfo& info : QDir(output).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+                const auto old = before.constFind(info.fileName());
+                if (old == before.cend() || old.value() != info.lastModified())
+                    found = info.filePath();
+            }
+            if (!found.isEmpty()) {
+                const qint64 size = QFileInfo(found).size();
+                if (size > 0 && size == lastSize && pdfFacts(found).pages > 0)
+                    return found;
+                lastSize = size;
+            }
+            QThread::msleep(250);
+        }
+        return {};
+    }
+
+    QString queue;
+    QString output;
+    std::unique_ptr<QLockFile> lock;
+};
+
+} // namespace morvik::test
