@@ -2,7 +2,9 @@
 
 #include "preview/PreviewRenderers.h"
 #include "preview_render/AddresseeHorizontalScreen.h"
+#include "preview_render/AddresseeLandscapeScreen.h"
 #include "preview_render/SenderHorizontalScreenRenderers.h"
+#include "preview_render/SenderLandscapeScreen.h"
 #include "preview_render/VerticalScreenRenderers.h"
 
 namespace morvik {
@@ -14,8 +16,12 @@ void installPreviewRenderers(PreviewRenderers& table)
     installVerticalRenderers(table);
     // The horizontal addressee on an upright envelope.
     installAddresseeHorizontalRenderer(table);
+    // The addressee on a landscape envelope and on the international form.
+    installAddresseeLandscapeRenderer(table);
     // The horizontal sender alone, and beside the addressee.
     installSenderHorizontalRenderers(table);
+    // The sender on a landscape envelope or postcard, alone.
+    installSenderLandscapeRenderers(table);
 }
 
 void installProgramPreviewRenderers()

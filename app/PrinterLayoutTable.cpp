@@ -3,7 +3,10 @@
 #include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
 #include "print/AddresseeHorizontalPrinter.h"
+#include "print/AddresseeLandscapePrinter.h"
+#include "print/PostageMarks.h"
 #include "print/SenderHorizontalPrinterLayouts.h"
+#include "print/SenderLandscapePrinter.h"
 #include "print/VerticalPrinterLayouts.h"
 
 namespace morvik {
@@ -44,11 +47,14 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
     // Every layout joins here as it is written.
     static const PrinterLayoutTable table = [] {
         PrinterLayoutTable t;
+        t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
         t.drawAddresseeHorizontal = fromPreviewState(&DrawAddresseeHorizontal);
+        t.drawAddresseeLandscape = fromPreviewState(&DrawAddresseeLandscape);
         t.drawSenderVertical = fromPreviewState(&DrawSenderVertical);
         t.drawSenderHorizontal = fromPreviewState(&DrawSenderHorizontal);
+        t.drawSenderLandscape = fromPreviewState(&DrawSenderLandscape);
         // The addressee layouts draw the horizontal sender beside them.
         DrawSenderHorizontalWithAddresseeEntry() = &DrawSenderHorizontalWithAddressee;
         return t;
