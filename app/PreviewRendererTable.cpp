@@ -20,7 +20,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     installAddresseeLandscapeRenderer(table);
     // The horizontal sender alone, and beside the addressee.
     installSenderHorizontalRenderers(table);
-    // The sender on a landscape envelope or postcard, alone.
+    // The sender on a landscape envelope or postcard, alone, and beside
+    // the landscape addressee.
     installSenderLandscapeRenderers(table);
 }
 

@@ -57,6 +57,7 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
         t.drawSenderLandscape = fromPreviewState(&DrawSenderLandscape);
         // The addressee layouts draw the horizontal sender beside them.
         DrawSenderHorizontalWithAddresseeEntry() = &DrawSenderHorizontalWithAddressee;
+        DrawSenderLandscapeWithAddresseeEntry() = &DrawSenderLandscapeWithAddressee;
         return t;
     }();
     return table;

@@ -2,6 +2,7 @@
 
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
+#include "preview_render/AddresseeLandscapeScreen.h"
 #include "print/DrawItem.h"
 #include "print/LayoutTarget.h"
 #include "print/SenderLandscapeInput.h"
@@ -32,6 +33,7 @@ void PreviewSenderLandscapeWithAddressee(PreviewState& state, platform::Dc& dc)
 void installSenderLandscapeRenderers(PreviewRenderers& renderers)
 {
     renderers.PreviewSenderLandscape = PreviewSenderLandscape;
+    PreviewSenderLandscapeWithAddresseeEntry() = PreviewSenderLandscapeWithAddressee;
 }
 
 } // namespace morvik

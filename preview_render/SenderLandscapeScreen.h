@@ -15,7 +15,8 @@ struct PreviewState;
 void PreviewSenderLandscape(PreviewState& state, platform::Dc& dc);
 void PreviewSenderLandscapeWithAddressee(PreviewState& state, platform::Dc& dc);
 
-// Puts PreviewSenderLandscape into a page composition's renderer table.
+// Puts PreviewSenderLandscape into a page composition's renderer table and
+// the beside variant into the landscape addressee renderer's entry.
 void installSenderLandscapeRenderers(PreviewRenderers& renderers);
 
 } // namespace morvik

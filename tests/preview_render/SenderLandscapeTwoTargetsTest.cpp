@@ -8,7 +8,10 @@
 
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
+#include "preview/PreviewRenderers.h"
+#include "preview_render/AddresseeLandscapeScreen.h"
 #include "preview_render/SenderLandscapeScreen.h"
+#include "print/AddresseeLandscapePrinter.h"
 #include "print/SenderLandscapePrinter.h"
 #include "tests/print/VerticalFixtures.h"
 
@@ -24,6 +27,12 @@ namespace {
 class SenderLandscapeTwoTargets : public ::testing::Test {
 protected:
     void SetUp() override { platform::installFaceSubstitutes(); }
+    // The beside entries are the program's; leave them as found.
+    void TearDown() override
+    {
+        DrawSenderLandscapeWithAddresseeEntry() = nullptr;
+        PreviewSenderLandscapeWithAddresseeEntry() = nullptr;
+    }
 };
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
@@ -275,6 +284,48 @@ TEST_F(SenderLandscapeTwoTargets, PaperIsTheSameWithThePreviewTurnedOrUpright)
                     }
                 }
             }
+        }
+    }
+}
+
+TEST_F(SenderLandscapeTwoTargets, TheLandscapeAddresseeDrawsTheSenderBesideIt)
+{
+    PreviewRenderers table;
+    installSenderLandscapeRenderers(table);
+    EXPECT_TRUE(table.PreviewSenderLandscape);
+    DrawSenderLandscapeWithAddresseeEntry() = &DrawSenderLandscapeWithAddressee;
+    ASSERT_TRUE(PreviewSenderLandscapeWithAddresseeEntry());
+
+    for (const Case& c : {kCases[6], kCases[7], kCases[8]}) {
+        SCOPED_TRACE(c.name);
+        PreviewState state = senderState(c, false);
+        state.AddressPolygon = Polygon::fromEdges(60, 80, 220, 300);
+        state.Settings.AddresseeLines = addresseeAttributes();
+        state.Texts.A.Jusho1 = u8("千代田区千代田一ー一");
+
+        const auto senderPart = [&](const Drawn& all) {
+            Drawn out;
+            for (const platform::TextRun& run : all.texts) {
+                if (run.text != state.Texts.A.Jusho1)
+                    out.texts.push_back(run);
+            }
+            return out;
+        };
+        platform::RecordingDc paperDc(printerCaps());
+        paperDc.setMapMode(platform::MM_LOENGLISH);
+        DrawAddresseeLandscape(state, printerPage(), paperDc);
+        const Drawn paper = senderPart({paperDc.texts(), {}});
+        platform::RecordingDc screenDc(screenCaps());
+        PreviewAddresseeLandscape(state, screenDc);
+        const Drawn screen = senderPart({screenDc.texts(), {}});
+
+        const Drawn alone = printed(state, true);
+        ASSERT_EQ(paper.texts.size(), alone.texts.size());
+        ASSERT_EQ(screen.texts.size(), alone.texts.size());
+        for (std::size_t i = 0; i < alone.texts.size(); ++i) {
+            EXPECT_EQ(paper.texts[i].text, alone.texts[i].text);
+            EXPECT_EQ(paper.texts[i].reference, alone.texts[i].reference);
+            EXPECT_EQ(screen.texts[i].text, alone.texts[i].text);
         }
     }
 }
