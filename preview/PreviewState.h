@@ -18,11 +18,17 @@
 #include "settings/SideNotePreset.h"
 #include "settings/StampMarks.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <array>
+#include <memory>
+
+namespace platform {
+class Picture;
+}
 
 namespace morvik {
 
@@ -169,6 +175,21 @@ struct PreviewSettings {
     bool operator==(const PreviewSettings&) const = default;
 };
 
+// What the image renderer keeps from one redraw to the next.
+struct PreviewImageMemo {
+    // The picture at the size it was last drawn, and what it was made of
+    // (the picture's QImage::cacheKey): a redraw at the same size draws it
+    // without scaling the picture again.
+    QImage scaled;
+    qint64 scaledFrom = 0;
+    // The label-sheet refusal last told: picture, size and cell. The notice
+    // is due again only when one of them changes.
+    qint64 refusedPicture = 0;
+    QSize refusedSize;
+    LabelCell refusedCell;
+    bool refusalDue = false;   // decided while drawing, shown after it
+};
+
 struct PreviewState {
     // ---- window and state -------------------------------------------------
     int FirstDrawPending = 0;    // 1 until the first redraw has loaded the blocks
@@ -233,6 +254,13 @@ struct PreviewState {
     int DateTextUnits = 0;       // date length in half-width units (first 32 characters)
 
     LabelCell PreviewLabelCell;
+
+    // ---- the print image ---------------------------------------------------
+    // The picture the form loaded, shared with the form; null when none is
+    // loaded (a failed load clears both holders).
+    std::shared_ptr<const platform::Picture> LoadedPicture;
+    QSize ImageSize;             // the picture's size on the preview, pixels
+    PreviewImageMemo ImageMemo;
 
     // ---- copies of the form's settings and print texts --------------------
     PreviewSettings Settings;

@@ -1,5 +1,7 @@
 #include "platform/gdi/Picture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -30,7 +32,19 @@ Picture::Result Picture::load(const QString& path, int screenDpiX, int screenDpi
     if (info.size() > maxFileBytes)
         return failure(PictureError::TooLarge);
 
-    QImageReader reader(path);
+    // Read first, decode after: a file the system cannot read is told apart
+    // from one that is not a picture. The size cap above bounds the copy.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(PictureError::ReadFailed, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() < info.size())
+        return failure(PictureError::ReadFailed, file.errorString());
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // Decoded size limit in megabytes: a small file must not claim a huge image.
     reader.setAllocationLimit(static_cast<int>(maxPixels * 4 / (1024 * 1024)) + 1);

@@ -15,7 +15,8 @@ enum class PictureError {
     NotRegular,   // a folder, device, pipe …
     TooLarge,     // file bigger than maxFileBytes, or pixels beyond maxPixels
     NotPicture,   // not a picture this program reads
-    Unreadable,   // the file could not be read or decoded
+    Unreadable,   // the file was read but does not decode
+    ReadFailed,   // the file could not be opened or read to its end
 };
 
 class Picture {
