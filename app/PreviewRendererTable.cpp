@@ -2,6 +2,7 @@
 
 #include "preview/PreviewRenderers.h"
 #include "preview_render/AddresseeHorizontalScreen.h"
+#include "preview_render/PostageMarkScreen.h"
 #include "preview_render/AddresseeLandscapeScreen.h"
 #include "preview_render/SenderHorizontalScreenRenderers.h"
 #include "preview_render/SenderLandscapeScreen.h"
@@ -11,6 +12,8 @@ namespace morvik {
 
 void installPreviewRenderers(PreviewRenderers& table)
 {
+    // The postage-paid stamp or business-reply marking.
+    installPostageMarkRenderer(table);
     // The vertical addressee (with the sender beside it and the side note)
     // and the vertical sender alone with its date.
     installVerticalRenderers(table);

@@ -3,6 +3,7 @@
 #include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
 #include "print/AddresseeHorizontalPrinter.h"
+#include "print/PostageMarks.h"
 #include "print/AddresseeLandscapePrinter.h"
 #include "print/PostageMarks.h"
 #include "print/SenderHorizontalPrinterLayouts.h"
@@ -47,6 +48,7 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
     // Every layout joins here as it is written.
     static const PrinterLayoutTable table = [] {
         PrinterLayoutTable t;
+        t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
         t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
