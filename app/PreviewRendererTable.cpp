@@ -2,8 +2,10 @@
 
 #include "preview/PreviewRenderers.h"
 #include "preview_render/AddresseeHorizontalScreen.h"
-#include "preview_render/PostageMarkScreen.h"
+#include "preview_render/ExpressMarkScreen.h"
+#include "preview_render/PrintImageScreen.h"
 #include "preview_render/AddresseeLandscapeScreen.h"
+#include "preview_render/PostageMarkScreen.h"
 #include "preview_render/SenderHorizontalScreenRenderers.h"
 #include "preview_render/SenderLandscapeScreen.h"
 #include "preview_render/VerticalScreenRenderers.h"
@@ -26,6 +28,9 @@ void installPreviewRenderers(PreviewRenderers& table)
     // The sender on a landscape envelope or postcard, alone, and beside
     // the landscape addressee.
     installSenderLandscapeRenderers(table);
+    // The print image, and the express mark last on the addressee's face.
+    installPrintImageRenderer(table);
+    installExpressMarkRenderer(table);
 }
 
 void installProgramPreviewRenderers()

@@ -3,9 +3,10 @@
 #include "app/AddressFormPreview.h"
 #include "app/MorvikView1.h"
 #include "print/AddresseeHorizontalPrinter.h"
-#include "print/PostageMarks.h"
 #include "print/AddresseeLandscapePrinter.h"
 #include "print/PostageMarks.h"
+#include "print/ExpressMark.h"
+#include "print/PrintImage.h"
 #include "print/SenderHorizontalPrinterLayouts.h"
 #include "print/SenderLandscapePrinter.h"
 #include "print/VerticalPrinterLayouts.h"
@@ -49,13 +50,18 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
     static const PrinterLayoutTable table = [] {
         PrinterLayoutTable t;
         t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
-        t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
         t.drawAddresseeHorizontal = fromPreviewState(&DrawAddresseeHorizontal);
         t.drawAddresseeLandscape = fromPreviewState(&DrawAddresseeLandscape);
         t.drawSenderVertical = fromPreviewState(&DrawSenderVertical);
         t.drawSenderHorizontal = fromPreviewState(&DrawSenderHorizontal);
+        t.drawExpressMark = fromPreviewState(&DrawExpressMark);
+        // The picture the form holds, at the block the preview holds.
+        t.drawPrintImage = [](platform::Dc& dc, CMorvikView1& form) {
+            if (const PreviewState* state = form.PreviewWindow ? form.PreviewWindow->state() : nullptr)
+                DrawPrintImage(*state, form.printerPage(), form.PrintPicture.get(), dc);
+        };
         t.drawSenderLandscape = fromPreviewState(&DrawSenderLandscape);
         // The addressee layouts draw the horizontal sender beside them.
         DrawSenderHorizontalWithAddresseeEntry() = &DrawSenderHorizontalWithAddressee;
