@@ -79,9 +79,9 @@ int screenStampHalf(int sizeMm, double scale)
 
 bool isWideEnvelope(int pageWidthPixels, double scale)
 {
-    // The page is the envelope's width × 3.937 × scale, rounded on the way:
-    // 99 mm comes out below 99.2, 100 mm above 99.4 at any scale the preview
-    // uses, so the middle tells them apart.
+    // The page is the envelope's width × 3.937 × scale, rounded twice on the
+    // way (the full page, then the zoom): from a scale of 0.4 up, 99 mm comes
+    // out at most 99.2 and 100 mm at least 99.35, so 99.3 tells them apart.
     return scale > 0 && pageWidthPixels / scale / 3.937 > 99.3;
 }
 
@@ -263,7 +263,9 @@ void PreviewPostageMarks(PreviewState& state, platform::Dc& dc)
     page.scale = state.PreviewScale;
     page.width = state.PageWidthPx;
     page.height = state.PageHeightPx;
-    page.wideEnvelope = isWideEnvelope(state.PageWidthPx, state.PreviewScale);
+    // Postcards are 100 mm wide whatever the scale.
+    page.wideEnvelope = state.EnvelopeSize == 10 || state.EnvelopeSize == 11
+        || isWideEnvelope(state.PageWidthPx, state.PreviewScale);
     page.turned = isShownTurned(state);
     const PageFrame frame = pageFrameOf(state);
     const int orientation = state.EnvelopeOrientation;

@@ -29,7 +29,8 @@ struct ScreenMarksPage {
 int screenStampHalf(int sizeMm, double scale);
 
 // An envelope wider than 99 mm, from the upright page's pixels: the preview
-// holds the page, not the millimetres it was made from.
+// holds the page, not the millimetres it was made from. Sure from a preview
+// scale of 0.4 up.
 bool isWideEnvelope(int pageWidthPixels, double scale);
 
 // The domestic marking; turned, the validity lines stand 4 pixels further

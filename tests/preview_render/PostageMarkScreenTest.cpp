@@ -268,6 +268,32 @@ TEST_F(PostageMarkScreen, BusinessReplyByEnvelopeWidth)
     }
 }
 
+TEST(PostageMarkScreenWidth, WiderThan99MillimetresFromThePage)
+{
+    // The page as the preview window makes it: the full page at the base
+    // scale, then the zoom.
+    for (const double base : {0.8, 1.0, 1.3, 1.79, 2.0}) {
+        for (int z = 40; z <= 100; ++z) {
+            const double zoom = z / 100.0;
+            if (zoom * base < 0.4)
+                continue;
+            for (const int mm : {90, 99, 100, 101, 120}) {
+                const int full = int(mm * 3.937 * base + 0.7);
+                const int width = zoom < 1 ? int(zoom * full) : full;
+                EXPECT_EQ(isWideEnvelope(width, zoom * base), mm > 99) << mm << " mm, base " << base << ", zoom " << zoom;
+            }
+        }
+    }
+}
+
+TEST_F(PostageMarkScreen, PostcardIsWideAtAnyScale)
+{
+    Screen s(reply(), 0.2, 100);
+    s.state.EnvelopeSize = 10;
+    s.draw();
+    EXPECT_EQ(Screen::at(*s.text(u"料金受取人払郵便"_s)).x(), int(78.8 * 0.2 + 0.7));
+}
+
 TEST_F(PostageMarkScreen, BusinessReplyAtScaleOne)
 {
     Screen s(reply());
