@@ -6,6 +6,7 @@
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
 #include "preview/PreviewState.h"
+#include "print/CustomerBarcodeData.h"
 #include "print/PrintTextPreparer.h"
 
 #include <QLineEdit>
@@ -100,6 +101,10 @@ void prepareLine(CMorvikView1& form, const PrintTextInputs& in, PrintLine line)
 {
     const PreparedSides ran = PrepareLineText(form.PrintTexts, in, line);
     copyTextsToPreview(form, line, ran);
+    // The barcode's address part follows the address lines, whoever
+    // prepared them: a field edit, a record loaded or printed, a loader.
+    if ((line == PrintLine::Jusho1 || line == PrintLine::Jusho2) && form.FormSettings.Barcode == 1)
+        BuildCustomerBarcode(form.PrintTexts, form.Envelope.values.aBarcodeType, previewStateOf(form));
 }
 
 void prepareLine(CMorvikView1& form, PrintLine line)

@@ -2,10 +2,12 @@
 
 #include "preview/PreviewRenderers.h"
 #include "preview_render/AddresseeHorizontalScreen.h"
+#include "preview_render/CustomerBarcodeScreen.h"
 #include "preview_render/ExpressMarkScreen.h"
 #include "preview_render/PrintImageScreen.h"
 #include "preview_render/AddresseeLandscapeScreen.h"
 #include "preview_render/PostageMarkScreen.h"
+#include "preview_render/PostcodeFrameScreen.h"
 #include "preview_render/SenderHorizontalScreenRenderers.h"
 #include "preview_render/SenderLandscapeScreen.h"
 #include "preview_render/VerticalScreenRenderers.h"
@@ -16,6 +18,8 @@ void installPreviewRenderers(PreviewRenderers& table)
 {
     // The postage-paid stamp or business-reply marking.
     installPostageMarkRenderer(table);
+    // The postcode boxes of both sides, the postcard heading and their guides.
+    installPostcodeFrameRenderer(table);
     // The vertical addressee (with the sender beside it and the side note)
     // and the vertical sender alone with its date.
     installVerticalRenderers(table);
@@ -28,6 +32,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     // The sender on a landscape envelope or postcard, alone, and beside
     // the landscape addressee.
     installSenderLandscapeRenderers(table);
+    // The customer barcode and its box.
+    installCustomerBarcodeRenderer(table);
     // The print image, and the express mark last on the addressee's face.
     installPrintImageRenderer(table);
     installExpressMarkRenderer(table);

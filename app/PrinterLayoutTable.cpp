@@ -4,7 +4,9 @@
 #include "app/MorvikView1.h"
 #include "print/AddresseeHorizontalPrinter.h"
 #include "print/AddresseeLandscapePrinter.h"
+#include "print/CustomerBarcodePaper.h"
 #include "print/PostageMarks.h"
+#include "print/PostcodeBoxPrinter.h"
 #include "print/ExpressMark.h"
 #include "print/PrintImage.h"
 #include "print/SenderHorizontalPrinterLayouts.h"
@@ -51,11 +53,13 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
         PrinterLayoutTable t;
         t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
+        t.drawPostcodeFrame = fromPreviewState(&DrawPostcodeFrame);
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
         t.drawAddresseeHorizontal = fromPreviewState(&DrawAddresseeHorizontal);
         t.drawAddresseeLandscape = fromPreviewState(&DrawAddresseeLandscape);
         t.drawSenderVertical = fromPreviewState(&DrawSenderVertical);
         t.drawSenderHorizontal = fromPreviewState(&DrawSenderHorizontal);
+        t.drawCustomerBarcode = fromPreviewState(&DrawCustomerBarcode);
         t.drawExpressMark = fromPreviewState(&DrawExpressMark);
         // The picture the form holds, at the block the preview holds.
         t.drawPrintImage = [](platform::Dc& dc, CMorvikView1& form) {
