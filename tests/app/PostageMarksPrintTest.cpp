@@ -3,6 +3,9 @@
 // business-reply marking land where the paper needs them.
 
 #include "app/MorvikView1.h"
+#include "app/PreviewRendererTable.h"
+#include "preview/PreviewRenderers.h"
+#include "preview/PreviewState.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/RecordingDc.h"
 #include "platform/print/PrintInfo.h"
@@ -100,6 +103,25 @@ TEST_F(PostageMarksPrint, BusinessReplyMarking)
     EXPECT_NEAR(mm(title->deviceReference.x()), 79 * 0.254, 0.3);
     EXPECT_TRUE(text(u"1234"_s));
     ASSERT_TRUE(text(u"差出有効期間"_s));
+}
+
+TEST(PostageMarksPreview, ProgramRenderersDrawTheStamp)
+{
+    PreviewRenderers table;
+    installPreviewRenderers(table);
+    ASSERT_TRUE(table.PreviewPostageMarks);
+    PreviewState state;
+    state.PreviewScale = 1.0;
+    state.PageWidthPx = 473;
+    state.PageHeightPx = 925;
+    state.Settings.Stamps.print = 1;
+    state.Settings.Stamps.feeKind = 1;
+    platform::RecordingDc dc(platform::DeviceCaps::forPage(96, 96, QSize(473, 925), {}));
+    table.PreviewPostageMarks(state, dc);
+    int circles = 0;
+    for (const platform::ShapeCall& s : dc.shapes())
+        circles += s.kind == platform::ShapeCall::Ellipse;
+    EXPECT_EQ(circles, 1);
 }
 
 } // namespace
