@@ -55,6 +55,7 @@
 class QDialog;
 
 namespace platform {
+class Picture;
 class PrintLoop;
 class PrinterDefaults;
 class Registry;
@@ -280,7 +281,10 @@ public:
     AddressFormControls FormControls;
     AddressFormFields FormFields;
     AddressFormState FormState;
-    std::unique_ptr<QImage> PrintPicture;
+    // The print image, shared with the preview window; null when none is
+    // loaded. LoadPrintImage replaces it in both.
+    std::shared_ptr<const platform::Picture> PrintPicture;
+    void LoadPrintImage();
 
     QString FreeSizeOrder = QStringLiteral("!");
     QString LayoutSectionName;

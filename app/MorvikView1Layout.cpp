@@ -268,7 +268,8 @@ void CMorvikView1::placePreviewWindow()
     if (placement.captionAllowanceSet)
         FormState.PreviewCaptionAllowance = placement.captionAllowance;
 
-    if (!PreviewWindow && services_.createPreview)
+    const bool created = !PreviewWindow && services_.createPreview;
+    if (created)
         PreviewWindow = services_.createPreview(*this);
     if (!PreviewWindow)
         return;
@@ -284,6 +285,9 @@ void CMorvikView1::placePreviewWindow()
     const QPoint at = CMainFrame::onScreenPosition(placement.window, screens, in.workArea);
     PreviewWindow->place(at, placement.client);
     main->activateWindow();
+    // Every new preview reads the picture file afresh.
+    if (created && FormSettings.Picture == 1)
+        LoadPrintImage();
 
     if (FormState.PreviewTextsPending == 1) {
         FormState.PreviewTextsPending = 0;

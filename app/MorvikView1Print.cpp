@@ -25,6 +25,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UpDown.h"
 #include "preview/PreviewState.h"
+#include "print/PrintImage.h"
 #include "print/VerticalPrinterLayouts.h"
 #include "settings/CommonSettings.h"
 
@@ -315,6 +316,20 @@ EnvelopePageSwitches CMorvikView1::printPageSwitches() const
     on.barcode = FormSettings.Barcode;
     on.express = Envelope.values.aSokutatsuPrint;
     return on;
+}
+
+// ---- the print image --------------------------------------------------------------
+
+void CMorvikView1::LoadPrintImage()
+{
+    // The form and its preview hold the same picture: after a failed load
+    // neither shows or prints the one it held before.
+    PrintPicture = loadPrintPicture(FormSettings.PictureFile, this);
+    if (PreviewState* state = PreviewWindow ? PreviewWindow->state() : nullptr) {
+        state->LoadedPicture = PrintPicture;
+        if (!PrintPicture)
+            state->ImagePolygon = Polygon{};
+    }
 }
 
 // ---- side note and date ---------------------------------------------------------

@@ -52,7 +52,7 @@ int pictureScreenDpi()
     return dpi > 0 ? dpi : 96;
 }
 
-std::shared_ptr<const platform::Picture> LoadPrintImage(const QString& path, QWidget* parent)
+std::shared_ptr<const platform::Picture> loadPrintPicture(const QString& path, QWidget* parent)
 {
     const int dpi = pictureScreenDpi();
     platform::Picture::Result loaded = platform::Picture::load(path, dpi, dpi);

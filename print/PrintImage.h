@@ -45,7 +45,7 @@ int pictureScreenDpi();
 
 // Loads the picture file `path`; on failure tells the user why (one box) and
 // returns null.
-std::shared_ptr<const platform::Picture> LoadPrintImage(const QString& path, QWidget* parent);
+std::shared_ptr<const platform::Picture> loadPrintPicture(const QString& path, QWidget* parent);
 
 // The printed size in hundredths of an inch: the given millimetres × 3.937,
 // truncated, or the natural size in screen pixels taken as hundredths.

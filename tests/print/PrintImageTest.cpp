@@ -117,7 +117,7 @@ TEST(PrintImageLoad, EachRefusalTellsTheUserWhyOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::MessageBoxRecorder boxes;
-        EXPECT_EQ(LoadPrintImage(c.path, nullptr), nullptr);
+        EXPECT_EQ(loadPrintPicture(c.path, nullptr), nullptr);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.boxes().front().text, c.text);
         EXPECT_EQ(boxes.boxes().front().icon, c.icon);
@@ -125,7 +125,7 @@ TEST(PrintImageLoad, EachRefusalTellsTheUserWhyOnce)
 
     platform::MessageBoxRecorder boxes;
     const std::shared_ptr<const platform::Picture> good
-        = LoadPrintImage(writePicture(QStringLiteral("good.png"), QSize(40, 30)), nullptr);
+        = loadPrintPicture(writePicture(QStringLiteral("good.png"), QSize(40, 30)), nullptr);
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->image().size(), QSize(40, 30));
     EXPECT_EQ(boxes.count(), 0);
