@@ -432,6 +432,14 @@ TEST_F(PostageMarksPaper, BusinessReplyCases)
     }
 }
 
+TEST(PostageMarksSheet, WidthInMillimetresFromThePageUnits)
+{
+    // The page holds the sheet as mm × 3.937 + 0.7 truncated; the marking's
+    // centre line and the card's bars need the millimetres back.
+    for (int mm = 1; mm <= 1000; ++mm)
+        ASSERT_EQ(sheetWidthMm(int(mm * 3.937 + 0.7)), mm);
+}
+
 TEST_F(PostageMarksPaper, OfficeLineThatMeasuresNothingKeepsFullWidth)
 {
     const MarkExtentOf nothing = [](const QString&, const platform::LogFont&) { return 0; };
