@@ -55,6 +55,8 @@ void PreviewPrintImage(PreviewState& s, platform::Dc& dc)
 
     const std::optional<QPoint> corner = correctedImageCorner(s, size);
     if (!corner) {
+        // Not drawn, so nothing there to find or drag either.
+        s.ImagePolygon = Polygon{};
         noteRefusal(s, image.cacheKey(), size);
         return;
     }

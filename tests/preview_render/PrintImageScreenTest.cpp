@@ -13,6 +13,7 @@
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
 #include "print/PrintImage.h"
+#include "print/VerticalPrinterLayouts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,9 @@ std::shared_ptr<const platform::Picture> pictureOf(QSize pixels)
     return std::make_shared<const platform::Picture>(std::move(r.picture));
 }
 
-// A landscape envelope's page, 463 × 237 pixels in its own orientation, at
-// scale 0.5, with a 30 × 20 mm picture (59 × 39 pixels).
+// A page of 463 × 237 pixels in its own orientation (a width and a height far
+// apart, so that a turn mixing them up shows), at scale 0.5, with a
+// 30 × 20 mm picture (59 × 39 pixels).
 PreviewState landscapeState()
 {
     PreviewState s;
@@ -192,8 +194,10 @@ TEST(PrintImageOnScreen, LabelCellRefusalIsToldOnceOutsideTheRedraw)
 
     platform::MessageBoxRecorder boxes;
     platform::RecordingDc dc(platform::DeviceCaps::forPage(96, 96, QSize(1000, 1000), {}));
+    s.ImagePolygon = Polygon::fromEdges(20, 50, 79, 89);   // from an earlier size that fitted
     callRenderer(table.PreviewPrintImage, s, dc);
     EXPECT_TRUE(dc.images().empty());
+    EXPECT_NE(hitTest(s, QPoint(40, 60)), hit::Image);   // nothing left to drag
     EXPECT_EQ(boxes.count(), 0);   // never from inside the redraw
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes.count(), 1);
@@ -226,4 +230,44 @@ TEST(PrintImageOnScreen, LabelCellRefusalIsToldOnceOutsideTheRedraw)
     EXPECT_EQ(boxes.count(), 3);
     EXPECT_EQ(s.ImagePosition, QPoint(12, 42));
     EXPECT_EQ(dc.images().size(), 1u);
+}
+
+TEST(PrintImageOnScreen, PaperPrintsThePictureWhereTheTurnedPreviewDroppedIt)
+{
+    // Dragged in a turned window, printed upright and turned 180 degrees: the
+    // printed corner is the preview's corner in page units.
+    PreviewState s = landscapeState();
+    s.PreviewTurned = 1;
+    s.EnvelopeOrientation = 2;
+    draw(s);
+    const QPoint press = centreOf(s.ImagePolygon);
+    s.HitCode = hitTest(s, press);
+    beginDrag(s, press);
+    dragTo(s, press + QPoint(-20, 30));
+    endDrag(s);
+    draw(s);
+    const QPoint corner = s.ImagePosition;
+    EXPECT_NE(corner, QPoint(100, 50));
+
+    PrinterPage page;
+    page.paper.paperWidth = 925;
+    page.paper.paperLength = 473;
+    for (int upsideDown : {0, 1}) {
+        SCOPED_TRACE(upsideDown);
+        page.paper.upsideDown = upsideDown;
+        platform::RecordingDc dc(platform::DeviceCaps::forPage(100, 100, QSize(2000, 2000), QRect(0, 0, 2000, 2000)));
+        dc.setMapMode(platform::MM_LOENGLISH);
+        DrawPrintImage(s, page, s.LoadedPicture.get(), dc);
+        const std::vector<platform::ImageCall> images = dc.images();
+        ASSERT_EQ(images.size(), 1u);
+        // The picture's own top-left corner, on the sheet as fed.
+        const QPointF at = images[0].device[0];
+        if (upsideDown == 0) {
+            EXPECT_NEAR(at.x(), corner.x() / 0.5, 1.0);
+            EXPECT_NEAR(at.y(), corner.y() / 0.5, 1.0);
+        } else {
+            EXPECT_NEAR(at.x(), 925 - corner.x() / 0.5, 1.0);
+            EXPECT_NEAR(at.y(), 473 - corner.y() / 0.5, 1.0);
+        }
+    }
 }
