@@ -55,11 +55,19 @@ StampInscription stampInscription(const QString& mark, const QString& outside)
             out.outside = outside;
         return out;
     }
-    const QList<uint> points = mark.toUcs4();
-    const qsizetype first = (points.size() + 1) / 2;
-    out.line1 = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), first);
-    out.line2 = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + first,
-                                  points.size() - first);
+    // Characters, not UTF-16 units: a surrogate pair stays whole.
+    const auto nextCharacter = [&mark](qsizetype i) {
+        return i + (mark[i].isHighSurrogate() && i + 1 < mark.size() && mark[i + 1].isLowSurrogate() ? 2 : 1);
+    };
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < mark.size(); i = nextCharacter(i))
+        ++characters;
+    const qsizetype first = (characters + 1) / 2;
+    qsizetype cut = 0;
+    for (qsizetype k = 0; k < first; ++k)
+        cut = nextCharacter(cut);
+    out.line1 = mark.left(cut);
+    out.line2 = mark.mid(cut);
     out.freeLine1Length = int(first);
     return out;
 }
