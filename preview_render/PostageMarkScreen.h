@@ -37,10 +37,9 @@ bool isWideEnvelope(int pageWidthPixels, double scale);
 // along their text.
 MarkItems layoutBusinessReplyOnScreen(const StampMarks& marks, const ScreenMarksPage& page,
                                       const MarkExtentOf& extentOf);
-// The international card on the upright page. `turnedPlace` maps an upright
-// point to the window when the page is shown turned: the reply block is then
-// laid out in window pixels directly (it has its own places there) and
-// returned separately.
+// The international card on the upright page. On a turned page the reply
+// block has its own places in the window (band: the strip above the turned
+// page), so it comes back separately, already in window pixels.
 struct InternationalScreenItems {
     MarkItems upright;        // shown through the page's mapping
     MarkItems window;         // already in window pixels (turned page only)
