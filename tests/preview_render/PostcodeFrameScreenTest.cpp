@@ -440,7 +440,7 @@ TEST(PostcodeFrameScreen, PostcardTicksBesideTheSenderBoxes)
 TEST(PostcodeFrameScreen, HeadingGreyUnlessItPrints)
 {
     struct Case {
-        int hagakiPrint, orientation, side;
+        int size, hagakiPrint, orientation, side;
         QPointF at;
         int escapement;
         platform::COLORREF colour;
@@ -448,17 +448,18 @@ TEST(PostcodeFrameScreen, HeadingGreyUnlessItPrints)
     constexpr int Wp = 394;
     constexpr int Hp = 583;
     const Case cases[] = {
-        {1, 0, 0, QPointF(230, 20), 0, 0x00AA00},
-        {0, 0, 0, QPointF(230, 20), 0, 0xBFBFBF},
-        {1, 0, 1, QPointF(230, 20), 0, 0x00AA00},   // whichever side is shown
-        {1, 1, 0, QPointF(Hp - 20, 278), -900, 0x00AA00},
-        {1, 2, 0, QPointF(20, Wp - 182), 900, 0x00AA00},
+        {10, 1, 0, 0, QPointF(230, 20), 0, 0x00AA00},
+        {10, 0, 0, 0, QPointF(230, 20), 0, 0xBFBFBF},
+        {10, 1, 0, 1, QPointF(230, 20), 0, 0x00AA00},   // whichever side is shown
+        {10, 1, 1, 0, QPointF(Hp - 20, 278), -900, 0x00AA00},
+        {10, 1, 2, 0, QPointF(20, Wp - 182), 900, 0x00AA00},
+        {11, 1, 0, 0, QPointF(230, 20), 0, 0x00AA00},   // the boxes move to the middle, the heading stays
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hagakiPrint << " turned " << c.orientation << " side " << c.side);
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.hagakiPrint << " turned " << c.orientation << " side " << c.side);
         PreviewState s = envelopeState(1.0);
-        s.EnvelopeSize = 10;
-        s.PageWidthPx = Wp;
+        s.EnvelopeSize = c.size;
+        s.PageWidthPx = c.size == 11 ? 2 * Wp : Wp;
         s.PageHeightPx = Hp;
         s.Side = c.side;
         s.EnvelopeOrientation = c.orientation;
@@ -469,7 +470,7 @@ TEST(PostcodeFrameScreen, HeadingGreyUnlessItPrints)
         const Drawn d = shown(s);
         ASSERT_FALSE(d.texts.empty());
         const platform::TextRun& heading = d.texts.back();
-        EXPECT_EQ(heading.text, QString::fromUtf8("郵　便　は　が　き"));
+        EXPECT_EQ(heading.text, QString::fromUtf8(c.size == 11 ? "郵 便 往 復 は が き" : "郵　便　は　が　き"));
         EXPECT_EQ(heading.reference, c.at);
         EXPECT_EQ(heading.font.escapement, c.escapement);
         EXPECT_EQ(heading.color, c.colour);
