@@ -7,6 +7,7 @@
 #include "app/MorvikView1.h"
 #include "app/PreviewRendererTable.h"
 #include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/PainterDc.h"
 #include "platform/gdi/RecordingDc.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/registry/Registry.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,36 @@ std::pair<QString, QString> dumpRowsUpward(const std::vector<QRectF>& bars)
     return {hex(upper), hex(lower)};
 }
 
+// The bars of a barcode reading up the page, found in a raster alone: the
+// dark runs down a column through every bar's middle third, then each run's
+// dark extent across its row. Returned as rectangles in device pixels.
+std::vector<QRectF> barsInRaster(const QImage& page, const QRectF& box)
+{
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // 3.8 mm in from the box's right edge: 2 mm inset, then half the field.
+    const int column = static_cast<int>(box.right() - 3.8 * Dpi / 25.4);
+    std::vector<QRectF> bars;
+    int y = static_cast<int>(box.bottom()) - 1;
+    while (y > box.top()) {
+        if (!dark(column, y)) {
+            --y;
+            continue;
+        }
+        const int runBottom = y;
+        while (y > box.top() && dark(column, y))
+            --y;
+        const int middle = (runBottom + y + 1) / 2;
+        int left = column;
+        int right = column;
+        while (left > box.left() && dark(left - 1, middle))
+            --left;
+        while (right + 1 < box.right() && dark(right + 1, middle))
+            ++right;
+        bars.push_back(QRectF(QPointF(left, y + 1), QPointF(right + 1, runBottom + 1)));
+    }
+    return bars;
+}
+
 class CustomerBarcodePrint : public testing::Test {
 protected:
     std::unique_ptr<CMorvikView1> start(const QString& postcode, int upsideDown = 0)
@@ -165,6 +197,63 @@ TEST_F(CustomerBarcodePrint, BarsAreTheReferenceRowsAtTheirSizesInsideThePreview
     EXPECT_NEAR(mm(printed->box.right()), box.right() * px, 0.5);
     EXPECT_NEAR(mm(printed->box.top()), box.top() * px, 0.5);
     EXPECT_NEAR(mm(printed->box.bottom()), box.bottom() * px, 0.5);
+}
+
+TEST_F(CustomerBarcodePrint, BarsReadBackFromThePaintedPageAreTheReferenceRows)
+{
+    std::unique_ptr<CMorvikView1> form = start(u"1234567"_s);
+    ASSERT_TRUE(form);
+    const std::optional<PrintedBarcode> recorded = findBarcode(print(*form));
+    ASSERT_TRUE(recorded);
+
+    QImage page(QSize(2835, 5551), QImage::Format_Grayscale8);
+    page.fill(255);
+    {
+        QPainter painter(&page);
+        platform::PainterDc dc(painter, platform::DeviceCaps::forImage(page, Dpi));
+        platform::PrintInfo info;
+        info.preview = true;
+        info.currentPage = 1;
+        form->onPrepareDC(dc, info);
+        form->onPrint(dc, info);
+    }
+    const std::vector<QRectF> bars = barsInRaster(page, recorded->box);
+    ASSERT_EQ(bars.size(), 67u);
+    const auto [upper, lower] = dumpRowsUpward(bars);
+    EXPECT_EQ(upper, u"8A 22 2A 88 8A A2 82 22 20 A0 82 08 20 82 08 28 88"_s);
+    EXPECT_EQ(lower, u"AA 28 A2 28 A2 2A 82 28 22 82 08 20 82 08 20 88 A8"_s);
+    EXPECT_NEAR(mm(bars[0].height()), 0.6, 0.1);
+    EXPECT_NEAR(mm(bars[0].width()), 3.6, 0.1);
+    EXPECT_NEAR(mm(bars[0].top() - bars[66].top()), 66 * 1.1, 0.1);
+}
+
+TEST_F(CustomerBarcodePrint, TurnedLandscapePreviewPrintsUpThePaperWhereItShowsTheBox)
+{
+    store.writeInt(u"SizeCho3"_s, u"A FutoMuki"_s, 1);
+    store.writeInt(u"Common"_s, u"PreviewYoko"_s, 1);
+    std::unique_ptr<CMorvikView1> form = start(u"1234567"_s);
+    ASSERT_TRUE(form);
+    const PreviewState* preview = form->PreviewWindow ? form->PreviewWindow->state() : nullptr;
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->PreviewTurned, 1);
+    const std::optional<PrintedBarcode> printed = findBarcode(print(*form));
+    ASSERT_TRUE(printed) << "no barcode printed";
+    // The bars run up the paper, the first at the bottom.
+    EXPECT_NEAR(mm(printed->bars[0].height()), 0.6, 0.1);
+    EXPECT_NEAR(mm(printed->bars[0].top() - printed->bars[66].top()), 66 * 1.1, 0.1);
+    const auto [upper, lower] = dumpRowsUpward(printed->bars);
+    EXPECT_EQ(upper, u"8A 22 2A 88 8A A2 82 22 20 A0 82 08 20 82 08 28 88"_s);
+
+    // Feed 1: a step right in the window is a step up the paper.
+    const Polygon& box = preview->BarcodePolygon;
+    ASSERT_FALSE(box.isEmpty());
+    const double px = 0.254 / preview->PreviewScale;
+    const int band = preview->CaptionBandPx;
+    const int length = preview->PageHeightPx;
+    EXPECT_NEAR(mm(printed->box.left()), (box.top() - band) * px, 0.5);
+    EXPECT_NEAR(mm(printed->box.right()), (box.bottom() - band) * px, 0.5);
+    EXPECT_NEAR(mm(printed->box.top()), (length - box.right()) * px, 0.5);
+    EXPECT_NEAR(mm(printed->box.bottom()), (length - box.left()) * px, 0.5);
 }
 
 TEST_F(CustomerBarcodePrint, TurnedHalfRoundAboutThePageCentre)
