@@ -37,6 +37,7 @@
 #include "app/EnvelopeLayoutLoader.h"
 #include "app/PrinterLayoutTable.h"
 #include "app/UnsavedEditGuard.h"
+#include "data/PostcodeSearchKeywords.h"
 #include "platform/print/PrintResult.h"
 #include "platform/print/PrintView.h"
 #include "platform/ui/FormView.h"
@@ -46,6 +47,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -199,6 +201,20 @@ public:
     // after the user has been told why not, with both tables left as they were.
     int DownloadPostcodeFiles();
 
+    // ---- postcode search from the form (MorvikView1ZipSearch.cpp) ----------
+    void OnZipToAddress();  // 3582, F3: the address (and business) of the postcode
+    void OnAddressToZip();  // 3583, F4: the postcode of address line 1 or company line 1
+    // What F3 found for the last postcode searched, kept while F3 steps
+    // through it: addresses, business names (empty for the address table),
+    // how many, the number of the next to show, and the table they came from.
+    QStringList ZipHits;
+    QStringList ZipHitCompanies;
+    int ZipHitCount = 0;
+    int ZipHitIndex = 0;
+    int ZipHitsTable = -1;
+    // The keywords of the last F4, kept until the next.
+    PostcodeKeywords ZipKeywords;
+
 
     // ---- print texts (MorvikView1PrintTexts.cpp) -----------------------------
     // The texts the layouts and the preview draw, per side and line, made
@@ -314,6 +330,16 @@ private:
     AddressFormServices services_;
     platform::TimerSet* timers_ = nullptr;  // child of this view
     bool destroyed_ = false;
+
+    // ---- postcode search: helpers
+    void registerZipSearchCommands();
+    // The chosen table is there, or was fetched after asking; false when the
+    // command ends.
+    bool ensurePostcodeTable();
+    // A field the search fills takes the text as if typed.
+    void fillSearchedField(int controlId, const QString& text);
+    void applyDeterminedPostcode(const QString& postcode);
+    void openZipResultList();
 
     // ---- records and data files: helpers
     void registerRecordCommands();

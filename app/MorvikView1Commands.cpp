@@ -22,6 +22,7 @@ void CMorvikView1::registerCommands()
     registerFileCommands();
     registerModeCommands();
     registerPrintCommands();
+    registerZipSearchCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(OperationOptionsCommand, [this] { onOperationOptions(); });
     commandMap().on(ExportSettingsCommand, [this] {

@@ -259,6 +259,8 @@ void CMorvikView1::toggleCopyMode()
 void CMorvikView1::toggleZipFile()
 {
     PostcodeOptions.ZipFile = PostcodeOptions.ZipFile == 0 ? 1 : 0;
+    // The hits F3 steps through belong to the other table.
+    PostcodeOptions.NewSearch = 1;
     if (services_.setRibbonCaption)
         services_.setRibbonCaption(3582, PostcodeOptions.ZipFile == 0 ? QStringLiteral("住所を検索\nR")
                                                                       : QStringLiteral("事業所を検索\nR"));

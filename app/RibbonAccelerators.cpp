@@ -14,6 +14,8 @@ platform::AcceleratorTable RibbonAccelerators::table()
         {ctrl(Qt::Key_O), 3263}, {ctrl(Qt::Key_P), 3221}, {ctrl(Qt::Key_Q), 3352}, {ctrl(Qt::Key_R), 3526},
         {ctrl(Qt::Key_S), 3312}, {ctrl(Qt::Key_T), 3233}, {ctrl(Qt::Key_U), 3234}, {ctrl(Qt::Key_W), 3315},
         {ctrl(Qt::Key_Y), 3541}, {QKeySequence(Qt::Key_F3), 3582}, {QKeySequence(Qt::Key_F4), 3583},
+        // Shift+F4 lists the postcodes without grid lines.
+        {QKeySequence(QKeyCombination(Qt::ShiftModifier, Qt::Key_F4)), 3583},
         {QKeySequence(Qt::Key_F7), 3225}, {QKeySequence(Qt::Key_F8), 3226},
     };
 }

@@ -362,7 +362,7 @@ TEST(RibbonAccelerators, KeysRunTheirCommands)
         {Qt::CTRL | Qt::Key_O, 3263}, {Qt::CTRL | Qt::Key_P, 3221}, {Qt::CTRL | Qt::Key_Q, 3352},
         {Qt::CTRL | Qt::Key_R, 3526}, {Qt::CTRL | Qt::Key_S, 3312}, {Qt::CTRL | Qt::Key_T, 3233},
         {Qt::CTRL | Qt::Key_U, 3234}, {Qt::CTRL | Qt::Key_W, 3315}, {Qt::CTRL | Qt::Key_Y, 3541},
-        {QKeyCombination(Qt::Key_F3), 3582}, {QKeyCombination(Qt::Key_F4), 3583},
+        {QKeyCombination(Qt::Key_F3), 3582}, {QKeyCombination(Qt::Key_F4), 3583}, {Qt::SHIFT | Qt::Key_F4, 3583},
         {QKeyCombination(Qt::Key_F7), 3225}, {QKeyCombination(Qt::Key_F8), 3226},
         // Keys that are not in the table.
         {Qt::CTRL | Qt::Key_A, 0}, {Qt::CTRL | Qt::Key_C, 0}, {Qt::CTRL | Qt::Key_V, 0},
@@ -372,7 +372,7 @@ TEST(RibbonAccelerators, KeysRunTheirCommands)
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.commandFor(c.key), c.id) << QKeySequence(c.key).toString().toStdString();
-    EXPECT_EQ(table.entries().size(), 25u);
+    EXPECT_EQ(table.entries().size(), 26u);
 }
 
 } // namespace
