@@ -102,6 +102,10 @@ void CMorvikView1::fillSearchedField(int controlId, const QString& text)
 
 bool CMorvikView1::ensurePostcodeTable()
 {
+    // Without a Documents folder there is no place for the tables (the
+    // commands are off; this keeps a direct call from looking elsewhere).
+    if (PostcodeOptions.TablesAvailable == 0 || FormState.DocumentsFolder.isEmpty())
+        return false;
     const PostcodeTableKind kind = tableKind(PostcodeOptions.ZipFile);
     if (QFileInfo::exists(PostcodeTableFiles::path(FormState.DocumentsFolder, kind)))
         return true;
@@ -282,6 +286,8 @@ void CMorvikView1::openZipResultList()
     dialog.TownKeyword = ZipKeywords.TownKeyword;
     dialog.NoGridLines = FormState.ShiftDown;
     const int result = runModal(dialog);
+    // A Shift released while the list was up reached the list, not the form.
+    FormState.ShiftDown = 0;
     if (dialog.RowChosen != 1 || (result != QDialog::Accepted && result != QDialog::Rejected))
         return;
     fillSearchedField(ids::Yubin, dialog.SelectedPostcode);

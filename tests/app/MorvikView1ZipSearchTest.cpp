@@ -386,6 +386,7 @@ TEST_F(ZipSearchForm, ResultListChoiceGoesIntoThePostcode)
     retype(f.FormControls.Jusho1, QStringLiteral("東京都新宿区西新宿２－８－１"));
     f.OnAddressToZip();
     EXPECT_FALSE(grid);
+    EXPECT_EQ(f.FormState.ShiftDown, 0) << "the Shift release went to the list";
     EXPECT_EQ(picked.size(), 7);
     EXPECT_EQ(f.FormControls.Yubin->text(), picked);
     EXPECT_EQ(f.FormFields.Yubin, picked);
@@ -434,6 +435,16 @@ TEST_F(ZipSearchForm, CopyModeTurnsThePostcodeCommandsOff)
     EXPECT_FALSE(enabled(3581));
     EXPECT_FALSE(enabled(3582));
     EXPECT_FALSE(enabled(3583));
+
+    // Without a Documents folder the searches stay off and look nowhere else.
+    f.FormState.CopyMode = 0;
+    f.PostcodeOptions.TablesAvailable = 0;
+    EXPECT_FALSE(enabled(3582));
+    EXPECT_FALSE(enabled(3583));
+    retype(f.FormControls.Yubin, QStringLiteral("1000001"));
+    f.OnZipToAddress();
+    EXPECT_EQ(boxes_.count(), 0);
+    EXPECT_EQ(address(), QString());
 }
 
 } // namespace
