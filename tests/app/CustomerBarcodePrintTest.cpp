@@ -182,8 +182,9 @@ TEST_F(CustomerBarcodePrint, BarsAreTheReferenceRowsAtTheirSizesInsideThePreview
     EXPECT_EQ(lower, u"AA 28 A2 28 A2 2A 82 28 22 82 08 20 82 08 20 88 A8"_s);
     for (std::size_t k = 0; k < bars.size(); ++k) {
         EXPECT_NEAR(mm(bars[k].height()), 0.6, 0.1) << k;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_NEAR(mm(bars[k - 1].top() - bars[k].top()), 1.1, 0.1) << k;
+        }
     }
     EXPECT_NEAR(mm(bars[0].width()), 3.6, 0.1);
     EXPECT_NEAR(mm(printed->box.right() - bars[0].right()), 2.0, 0.1);
