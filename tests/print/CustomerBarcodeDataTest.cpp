@@ -183,8 +183,11 @@ TEST(CustomerBarcodeBars, ANonSymbolLeavesThreeEmptyPlacesAndKeepsTheCheckDigit)
     EXPECT_EQ(b.bars[22], BarKind::Lower);   // the last bar of the "7"
 }
 
-// The reference encoder's dump: three rows (upper, middle, lower part of the
-// bar field) of one bit per module, a bar then a gap, in hex.
+// The reference encoder's dump (`zint -b 76 --dump -d <data>`, the data
+// written with letters where the text has control-code pairs): three rows
+// (upper, middle, lower part of the bar field) of one bit per module, a bar
+// then a gap, in hex. The rows reach every symbol, CC5 to CC8 and most
+// digits as check digits.
 struct ZintRow {
     QString data;   // the encoded text before its filler
     int check;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kScale = 0.508;
 
-CustomerBarcodeBars issueBars()
+CustomerBarcodeBars sampleBars()
 {
     return customerBarcodeBars(u"12345671-2-3$$$$$$$$"_s);
 }
@@ -100,7 +100,7 @@ TEST(CustomerBarcodePaper, AcrossAnUprightEnvelopeFromTheBoxBottomLeft)
 {
     const PaperBarcodeInput in = input(acrossBox(200, 300), 1);
     ASSERT_EQ(paperBarcodeRun(in), PaperBarcodeRun::Across);
-    const std::vector<PaperRect> r = paperBarcodeRects(in, issueBars());
+    const std::vector<PaperRect> r = paperBarcodeRects(in, sampleBars());
     // Top-left (124, 293): x 5 × 124 + 26 − 30, y 40 − (5 × 293 + 64); 152 × 14 pixels.
     EXPECT_EQ(r[0], (PaperRect{616, -1489, 1376, -1559, true}));
     // Bottom-left (124, 307) moved 2 mm right and up: (636, −1539).
@@ -117,7 +117,7 @@ TEST(CustomerBarcodePaper, UpwardFromTheBoxBottomRightWithTheLowerSideRight)
 {
     const PaperBarcodeInput in = input(downBox(200, 300), 0);
     ASSERT_EQ(paperBarcodeRun(in), PaperBarcodeRun::Upward);
-    const std::vector<PaperRect> r = paperBarcodeRects(in, issueBars());
+    const std::vector<PaperRect> r = paperBarcodeRects(in, sampleBars());
     EXPECT_EQ(r[0], (PaperRect{961, -1144, 1031, -1904, true}));
     // Bottom-right (207, 376) → (1031, −1904), moved 2 mm left and up.
     EXPECT_EQ(r[1], bar(975, -1878, 1011, -1884));
@@ -145,20 +145,20 @@ TEST(CustomerBarcodePaper, TurnedPreviewOfALandscapeEnvelopePrintsWhereTheUnturn
     feed2.envelopeOrientation = 2;
     feed2.box = Polygon::fromEdges(24, 600 - 183 + 24, 176, 600 - 169 + 24);
     plain.envelopeOrientation = 2;
-    const std::vector<PaperRect> expected = paperBarcodeRects(plain, issueBars());
+    const std::vector<PaperRect> expected = paperBarcodeRects(plain, sampleBars());
     EXPECT_EQ(expected[0], (PaperRect{841, -144, 911, -904, true}));
     EXPECT_EQ(expected[1], bar(855, -878, 891, -884));
-    EXPECT_EQ(paperBarcodeRects(feed1, issueBars()), expected);
-    EXPECT_EQ(paperBarcodeRects(feed2, issueBars()), expected);
+    EXPECT_EQ(paperBarcodeRects(feed1, sampleBars()), expected);
+    EXPECT_EQ(paperBarcodeRects(feed2, sampleBars()), expected);
     plain.envelopeOrientation = 1;
-    EXPECT_EQ(paperBarcodeRects(plain, issueBars()), expected);
+    EXPECT_EQ(paperBarcodeRects(plain, sampleBars()), expected);
 }
 
 TEST(CustomerBarcodePaper, UpsideDownTurnsBarsAndBoxAboutThePageCentreWithoutTheFlap)
 {
     PaperBarcodeInput in = input(acrossBox(200, 300), 1);
     in.paper.upsideDown = 1;
-    const std::vector<PaperRect> r = paperBarcodeRects(in, issueBars());
+    const std::vector<PaperRect> r = paperBarcodeRects(in, sampleBars());
     // Top-left (646, 5 × 293 + 13) mirrored in the 3000 × 5000 page.
     EXPECT_EQ(r[0], (PaperRect{1564, -3412, 2324, -3482, true}));
     // Bottom-left (646, 1548) moved (20, −20), mirrored: (2334, 3472).
@@ -182,7 +182,7 @@ TEST(CustomerBarcodePaper, LabelCellsRunByTheirDirectionsAndIgnoreEnvelopeOffset
     in.paper.upsideDown = 1;   // labels have no 180-degree option
     in.label = cell;
     ASSERT_EQ(paperBarcodeRun(in), PaperBarcodeRun::Leftward);
-    const std::vector<PaperRect> r = paperBarcodeRects(in, issueBars());
+    const std::vector<PaperRect> r = paperBarcodeRects(in, sampleBars());
     EXPECT_EQ(r[0], (PaperRect{794, -832, 1554, -902, true}));
     // Top-right (276, 93): (254 + 1330 − 30, −507 − 365 + 40), moved 2 mm left and down.
     EXPECT_EQ(r[1], bar(1528, -852, 1534, -888));
