@@ -200,6 +200,13 @@ public:
     // both postcode tables in Documents. 1 when both tables were written; 0
     // after the user has been told why not, with both tables left as they were.
     int DownloadPostcodeFiles();
+    // 3581 "ファイル取得・設定" (MorvikView1PostcodeSettings.cpp): the postcode
+    // file settings dialog with the form's five values; on OK they go back
+    // into the form and the store ("Zip File", "Todofuken Cut", "Todofuken
+    // TokyoKu NoCut", "Todofuken Gun NoCut", "ZipSearch Silent", in this
+    // order) and 3582 takes the caption of the chosen table. A change of
+    // table starts F3 afresh.
+    void OnZipFileSettings();
 
     // ---- postcode search from the form (MorvikView1ZipSearch.cpp) ----------
     void OnZipToAddress();  // 3582, F3: the address (and business) of the postcode

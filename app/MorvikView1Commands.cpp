@@ -14,6 +14,7 @@ constexpr int HelpCommand = 3111;  // ribbon help, Ctrl+I
 constexpr int ExportSettingsCommand = 3511;
 constexpr int ImportSettingsCommand = 3512;
 constexpr int OperationOptionsCommand = 3543;
+constexpr int ZipFileSettingsCommand = 3581;
 }
 
 void CMorvikView1::registerCommands()
@@ -25,6 +26,7 @@ void CMorvikView1::registerCommands()
     registerZipSearchCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(OperationOptionsCommand, [this] { onOperationOptions(); });
+    commandMap().on(ZipFileSettingsCommand, [this] { OnZipFileSettings(); });
     commandMap().on(ExportSettingsCommand, [this] {
         AddressFormTransferHost host(*this);
         SettingsTransfer::exportSettings(host, store());

@@ -2,6 +2,7 @@
 #include "app/MorvikView1.h"
 #include "app/MorvikView1PostcodeJob.h"
 #include "app/MorvikView1PostcodeProgress.h"
+#include "dialogs/DlgZipFileGetSet.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Utf16Le.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -341,6 +345,25 @@ TEST_F(DownloadPostcodeFiles, AgeCheckDownloadsThroughTheProgramServices)
 
     common::ZipDownloadHost.write(QStringLiteral("127.0.0.1:%1").arg(morvik::test::unusedLoopbackPort()), store_);
     EXPECT_FALSE(s.downloadPostcodeFiles(form));
+}
+
+TEST_F(DownloadPostcodeFiles, SettingsDialogCancelledAfterADownloadKeepsTheNewTablesOnly)
+{
+    CMorvikView1 form(store_, services());
+    form.RunModalDialog = [](QDialog& d) {
+        auto& dlg = dynamic_cast<CDlgZipFileGetSet&>(d);
+        dlg.open();
+        dlg.radio(CDlgZipFileGetSet::IdBusinessTable)->click();
+        dlg.downloadButton()->click();  // the recorder answers OK
+        dlg.cancelButton()->click();
+        return dlg.result();
+    };
+    form.OnZipFileSettings();
+    EXPECT_EQ(boxes_.texts().last(), QStringLiteral("郵便番号ファイルが取得／更新されました。"));
+    EXPECT_EQ(tableLines(readFile(table(u"MVUNIJUSHO.CSV"))).size(), 2320);
+    EXPECT_EQ(tableLines(readFile(table(u"MVUNIJIGYO.CSV"))).size(), 21845);
+    EXPECT_EQ(form.PostcodeOptions.ZipFile, 0);
+    EXPECT_FALSE(store_.hasValue(QStringLiteral("Common"), QStringLiteral("Zip File")));
 }
 
 TEST(PostcodeDownloadJob, HostSettingTakesAHostAndAPortOnly)
