@@ -406,6 +406,9 @@ TEST_F(ZipSearchForm, CompanySearchFillsPostcodeAddressAndCompany)
 {
     CMorvikView1& f = form();
     f.PostcodeOptions.ZipFile = 1;
+    // The company line is copied into the registered name, as typing it would.
+    f.OperationOptions.TorokumeiTensha = 1;
+    f.OperationOptions.SideTorokumeiTensha = 3;
     list_ = [&](QDialog& d) {
         auto* z = qobject_cast<CDlgZipView*>(&d);
         if (!z)
@@ -422,6 +425,7 @@ TEST_F(ZipSearchForm, CompanySearchFillsPostcodeAddressAndCompany)
     EXPECT_EQ(f.FormControls.Kaisha1->text(), QStringLiteral("株式会社　日本経済新聞社　札幌支社"));
     EXPECT_EQ(address(), QStringLiteral("北海道札幌市中央区北一条西６丁目１－２アーバンネット札幌ビル２Ｆ"));
     EXPECT_EQ(f.FormFields.Kaisha1, f.FormControls.Kaisha1->text());
+    EXPECT_EQ(f.FormFields.Torokumei, QStringLiteral("株式会社　日本経済新聞社　札幌支社"));
 }
 
 TEST_F(ZipSearchForm, CopyModeTurnsThePostcodeCommandsOff)
