@@ -7,6 +7,7 @@
 // layout prints the same with the preview turned as upright.
 
 #include "preview/PageGeometry.h"
+#include "preview/PreviewComposition.h"
 #include "preview/PreviewState.h"
 #include "preview/PreviewRenderers.h"
 #include "preview_render/AddresseeLandscapeScreen.h"
@@ -327,6 +328,43 @@ TEST_F(SenderLandscapeTwoTargets, TheLandscapeAddresseeDrawsTheSenderBesideIt)
             EXPECT_EQ(paper.texts[i].reference, alone.texts[i].reference);
             EXPECT_EQ(screen.texts[i].text, alone.texts[i].text);
         }
+    }
+}
+
+// The page composition reaches the sender alone on a landscape envelope
+// through the table the installer fills: on the back of a 〒-right envelope
+// the lines run down the window, turned they lie as they read; the date
+// turns with them.
+TEST_F(SenderLandscapeTwoTargets, ThePageCompositionDrawsTheSenderAlone)
+{
+    PreviewRenderers table;
+    installSenderLandscapeRenderers(table);
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        PreviewState state = senderState(kCases[0], turned);
+        state.DataFileCreated = 1;
+        state.ClientRect = turned ? QRect(0, 0, state.PageHeightPx, kBandPixels + state.PageWidthPx)
+                                  : QRect(0, 0, state.PageWidthPx, state.PageHeightPx);
+        state.Settings.SDate = 1;
+        state.Settings.SDateFont = mincho();
+        state.Texts.S.DateText = u8("令和八年十二月十二日");
+        state.DateCentre = turned ? QPoint(300, 150) : QPoint(150, 300);
+        platform::RecordingDc dc(screenCaps());
+        DrawPreview(state, dc, table, nullptr);
+
+        int lines = 0;
+        bool date = false;
+        for (const platform::TextRun& run : dc.texts()) {
+            if (run.text == state.Texts.S.DateText) {
+                date = true;
+                EXPECT_EQ(run.font.escapement, turned ? 0 : -900);
+            } else if (run.text == state.Texts.S.Yubin || run.text == state.Texts.S.Sonota2) {
+                ++lines;
+                EXPECT_EQ(run.font.escapement, turned ? 0 : -900);
+            }
+        }
+        EXPECT_EQ(lines, 2);
+        EXPECT_TRUE(date);
     }
 }
 
