@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -154,6 +155,15 @@ void CDlgZipView::showEvent(QShowEvent* event)
     const QSize frame = frameGeometry().size() - size();
     if (placed_.isValid() && !isMaximized() && frameGeometry().size() != placed_.size())
         resize(placed_.size() - frame.expandedTo(QSize(0, 0)));
+}
+
+void CDlgZipView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CDlgZipView::searchTable()

@@ -72,6 +72,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter closes the list with OK, as the system's list dialogs do; there
+    // is no button to be its default.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void start();

@@ -111,6 +111,29 @@ TEST_F(ZipViewTest, ClickThenCloseHandsBackTheClickedRow)
     EXPECT_EQ(dlg.SelectedPostcode, QStringLiteral("1050003"));
 }
 
+TEST_F(ZipViewTest, EnterAndEscClose)
+{
+    {
+        CDlgZipView dlg;
+        open(dlg, 0);
+        click(dlg, 1);
+        QTest::keyClick(dlg.ResultList, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.SelectedPostcode, QStringLiteral("1050001"));
+    }
+    {
+        CDlgZipView dlg;
+        open(dlg, 0);
+        click(dlg, 2);
+        QTest::keyClick(dlg.ResultList, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(dlg.RowChosen, 1);
+        EXPECT_EQ(dlg.SelectedPostcode, QStringLiteral("1050002"));
+    }
+}
+
 TEST_F(ZipViewTest, DoubleClickClosesWithOk)
 {
     CDlgZipView dlg;
