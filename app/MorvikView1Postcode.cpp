@@ -7,14 +7,26 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <thread>
 
 namespace morvik {
 
+namespace {
+// One run at a time: the progress window keeps events flowing, so a timer
+// (the age check) could otherwise start a second run over the same tables.
+bool running = false;
+} // namespace
+
 int CMorvikView1::DownloadPostcodeFiles()
 {
+    if (running)
+        return 0;
+    running = true;
+    const auto endRun = qScopeGuard([] { running = false; });
+
     PostcodeJobSettings settings;
     settings.host = common::ZipDownloadHost.read(*store_).trimmed();
     settings.documentsFolder = FormState.DocumentsFolder;

@@ -321,6 +321,7 @@ TEST_F(DownloadPostcodeFiles, WindowsKeepWorkingUnderAModalProgressWindow)
         if (auto* progress = dynamic_cast<PostcodeProgressWindow*>(window)) {
             seen << progress->stageText();
             EXPECT_TRUE(progress->isVisible());
+            EXPECT_EQ(form.DownloadPostcodeFiles(), 0) << "no second run while one is going";
             progress->reject();  // Esc does not end the download
             progress->close();
             EXPECT_TRUE(progress->isVisible());
