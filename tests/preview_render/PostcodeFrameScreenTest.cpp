@@ -98,6 +98,24 @@ TEST(PostcodeFrameScreen, LargeBoxesWithSmallDigits)
     }
 }
 
+TEST(PostcodeFrameScreen, DigitsInTheBoxesAsTheyPrint)
+{
+    // The same characters stand in the same boxes as on paper, the fourth of
+    // a four-character text included.
+    for (const char* text : {"123-4567", "1234", "123-4567-", "12"}) {
+        SCOPED_TRACE(text);
+        PreviewState s = envelopeState(1.0);
+        s.Texts.A.Yubin = QString::fromUtf8(text);
+        const Drawn screen = shown(s);
+        const Drawn paper = printed(s);
+        ASSERT_EQ(screen.texts.size(), paper.texts.size());
+        for (std::size_t k = 0; k < screen.texts.size(); ++k) {
+            EXPECT_EQ(screen.texts[k].text, paper.texts[k].text);
+            EXPECT_EQ(screen.texts[k].reference, paper.texts[k].deviceReference / kDevicePerUnit);
+        }
+    }
+}
+
 TEST(PostcodeFrameScreen, ExtraDigitsEndFlushAndBold)
 {
     struct Case {

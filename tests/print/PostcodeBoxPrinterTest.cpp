@@ -444,6 +444,21 @@ TEST(PostcodeBoxPrinter, SenderPostcodeLineTurnedWithThePage)
     EXPECT_EQ(d.texts[0].font.escapement, 1800);
 }
 
+TEST(PostcodeBoxPrinter, NoSenderPostcodeLineWithoutAPostcode)
+{
+    // Neither a lone 〒 nor a hyphen: an empty postcode writes nothing, as
+    // the preview shows it.
+    PreviewState s = senderState();
+    s.Settings.SYubinIchi = 2;
+    s.Texts.S.Yubin.clear();
+    for (const int style : {0, 4, 6}) {
+        s.Settings.SZipYokoStyle = style;
+        const Drawn d = printed(s);
+        EXPECT_TRUE(d.texts.empty()) << style;
+        EXPECT_TRUE(d.shapes.empty()) << style;
+    }
+}
+
 TEST(PostcodeBoxPrinter, SenderPostcodeFromATurnedPreviewStandsAtItsBlock)
 {
     // A landscape envelope shown turned: the block is a column 13 × 58
