@@ -16,6 +16,7 @@ void globalInit()
 
 struct Transfer {
     const FetchRequest* request = nullptr;
+    CURL* curl = nullptr;
     QByteArray body;
     bool overCap = false;
 };
@@ -24,6 +25,12 @@ size_t onData(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
+    // The body of an error page is of no use: stop at its first bytes.
+    // (Bodies of redirects that are followed never come here.)
+    long status = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        return 0;
     if (t->body.size() + static_cast<qint64>(n) > t->request->maxBytes) {
         t->overCap = true;
         return 0;  // anything but n aborts the transfer
@@ -86,6 +93,7 @@ FetchResult httpsGet(const FetchRequest& request)
     }
     Transfer transfer;
     transfer.request = &request;
+    transfer.curl = curl;
 
     const QByteArray url = request.url.toUtf8();
     QByteArray caFile = request.caFile.toLocal8Bit();
@@ -129,7 +137,8 @@ FetchResult httpsGet(const FetchRequest& request)
     if (code == CURLE_OK && result.httpStatus == 200) {
         result.reason = FetchReason::Ok;
         result.body = std::move(transfer.body);
-    } else if (code == CURLE_OK) {
+    } else if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && !transfer.overCap)) {
+        // A whole answer, or one cut off at its first bytes, that was not 200.
         result.reason = FetchReason::Failed;
         result.detail = QStringLiteral("HTTP status %1").arg(result.httpStatus);
     } else {
