@@ -71,7 +71,8 @@ TEST(PreviewWindowInTheProgram, AppearsBesideTheMainWindowWhenTheFormStarts)
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeVertical));
     EXPECT_TRUE(bool(preview->Renderers.PreviewSenderVertical));
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeHorizontal));
-    EXPECT_FALSE(bool(preview->Renderers.PreviewAddresseeLandscape));
+    EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeLandscape));
+    EXPECT_FALSE(bool(preview->Renderers.PreviewAddresseeLabelVertical));
     // Left of the main window, top-aligned, 4 pixels apart (with the frame
     // width the form measured at start-up).
     const QRect main = p.form->window()->frameGeometry();
