@@ -144,6 +144,36 @@ TEST(Archive, ListsEveryEntryWithItsKindAndRefusesWhatIsNotAZip)
     EXPECT_FALSE(Archive::fromMemory("PK not really").entries(&list));
 }
 
+TEST(Archive, DamagedArchivesNeverGiveMoreThanTheCapOrCrash)
+{
+    // Bytes of a real archive flipped, dropped and cut at many places: the
+    // reader may refuse or read, but never hands back more than the cap.
+    const QByteArray zip = fixture("utf_ken_all.zip");
+    ASSERT_FALSE(zip.isEmpty());
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    constexpr qint64 cap = 300000;  // below the entry's 431,821 bytes
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = zip;
+        for (int k = 0; k < 1 + round % 4; ++k) {
+            const qsizetype at = next() % damaged.size();
+            switch (next() % 3) {
+            case 0: damaged[at] = static_cast<char>(next()); break;
+            case 1: damaged.remove(at, 1 + next() % 16); break;
+            default: damaged.truncate(at); break;
+            }
+            if (damaged.isEmpty())
+                break;
+        }
+        const auto read = Archive::fromMemory(damaged).readEntry("UTF_KEN_ALL.CSV", cap);
+        ASSERT_LE(read.data.size(), cap) << "round " << round;
+        ASSERT_NE(read.status, ReadStatus::Ok) << "round " << round;
+    }
+}
+
 TEST(Archive, BareNames)
 {
     EXPECT_TRUE(platform::archive::isBareName("JIGYOSYO.CSV"));
