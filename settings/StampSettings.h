@@ -37,7 +37,9 @@ inline constexpr IntSetting CharSetStamp{kSection, "CharSetStamp", 128};
 inline constexpr TextSetting FontStamp{kSection, "FontStamp", u"ＭＳ 明朝"};
 inline constexpr TextSetting FontStampKokusai{kSection, "FontStamp Kokusai", u"MS UI Gothic"};
 inline constexpr IntSetting CharSetStampKokusai{kSection, "CharSetStamp Kokusai", 128};
-inline constexpr IntSetting KokusaiUkebaraiStampRireki{kSection, "KokusaiUkebaraiStampRireki", 0};
+// Per layout section: the international business reply has been set up in
+// this layout once (its address frame was moved aside then).
+inline constexpr IntSetting KokusaiUkebaraiStampRireki{nullptr, "KokusaiUkebaraiStampRireki", 0};
 
 // The current Reiwa year (year - 2018) as text.
 QString defaultReiwaYear(const QDate& today = QDate::currentDate());
