@@ -114,12 +114,24 @@ std::vector<platform::TextRun> shown(PreviewState& state)
     return screen.texts();
 }
 
-// A screen point in page pixels (the turned preview read back).
+// A screen point in page pixels (the turned preview read back: 〒右 shows
+// the page's y from its bottom along x, 〒左 from its top, and its x below
+// the band, 〒左 from the right edge).
 QPointF pagePixels(const PreviewState& s, QPointF p)
 {
     if (!s.PreviewTurned)
         return p;
+    if (s.EnvelopeOrientation == 2)
+        return {s.PageWidthPx - (p.y() - s.CaptionBandPx), p.x()};
     return {p.y() - s.CaptionBandPx, s.PageHeightPx - p.x()};
+}
+
+// The 〒左 frame on a turned preview: the same page block as landscapeState's.
+void turnLeft(PreviewState& s)
+{
+    s.EnvelopeOrientation = 2;
+    if (s.PreviewTurned)
+        s.AddressPolygon = Polygon::fromEdges(100, 120, 400, 220);
 }
 
 // Whether a text is the first part of one of the block's lines.
@@ -148,8 +160,13 @@ TEST_F(AddresseeLandscapeTwoTargets, ScreenLinesArePrintedLinesAtThePreviewScale
          [](PreviewState& s) {
              s.Settings.AddresseeLines.clearance = 5;
              s.Settings.KeishoIkiSmall = 1;
-             s.AddressPolygon = s.PreviewTurned ? Polygon::fromEdges(62, 104, 362, 164)
-                                                : Polygon::fromEdges(40, 100, 80, 400);
+             // Only 60 of 140 page pixels across: the lines shrink.
+             if (s.EnvelopeOrientation == 2)
+                 s.AddressPolygon = s.PreviewTurned ? Polygon::fromEdges(100, 120, 400, 180)
+                                                    : Polygon::fromEdges(80, 100, 140, 400);
+             else
+                 s.AddressPolygon = s.PreviewTurned ? Polygon::fromEdges(62, 104, 362, 164)
+                                                    : Polygon::fromEdges(40, 100, 100, 400);
          }},
         {"international", [](PreviewState& s) { makeInternational(s); }},
         {"international, business reply",
@@ -159,40 +176,48 @@ TEST_F(AddresseeLandscapeTwoTargets, ScreenLinesArePrintedLinesAtThePreviewScale
              s.Settings.Stamps.feeKind = 0;
          }},
     };
-    for (const int turned : {0, 1}) {
-        for (const Variant& v : variants) {
-            SCOPED_TRACE(testing::Message() << v.what << (turned ? ", turned" : ", upright"));
-            PreviewState state = landscapeState(turned);
-            state.Settings.AWakiBanmen = 0;
-            v.set(state);
-            const std::vector<platform::TextRun> p = printed(state);
-            const std::vector<platform::TextRun> s = shown(state);
-            ASSERT_EQ(p.size(), s.size());
-            ASSERT_GE(p.size(), 8u);
-            // The n-th line from the block's far edge has n sizes and about
-            // as many gaps stacked before it.
-            std::set<int, std::greater<>> across;
-            for (const platform::TextRun& run : p)
-                across.insert(int(run.reference.x()));
-            for (std::size_t i = 0; i < p.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << i << " " << p[i].text.toStdString());
-                EXPECT_EQ(s[i].text, p[i].text);
-                EXPECT_EQ(s[i].align, p[i].align);
-                EXPECT_EQ(s[i].font.faceName, p[i].font.faceName);
-                EXPECT_EQ(p[i].font.escapement, -900);
-                EXPECT_EQ(s[i].font.escapement, turned ? 0 : 900);
-                // Both run up the page with their tops toward its left edge.
-                EXPECT_NEAR(p[i].deviceAngle, -90, 1e-9);
-                const auto rank = double(std::distance(across.begin(), across.find(int(p[i].reference.x()))) + 1);
-                const double bound = 2 * rank + 2;
-                // A name's later parts stand after the name part's extent,
-                // the clearance and the small character's offset, each
-                // measured or truncated on its own target.
-                const double alongBound = startsALine(state, p[i].text) ? bound : bound + 3;
-                const QPointF page = pagePixels(state, s[i].reference);
-                EXPECT_LE(std::abs(page.x() - p[i].reference.x() * kScale), bound);
-                EXPECT_LE(std::abs(page.y() + p[i].reference.y() * kScale), alongBound);
-                EXPECT_LE(std::abs(s[i].font.height - p[i].font.height * kScale), 1.0);
+    for (const int orientation : {1, 2}) {
+        for (const int turned : {0, 1}) {
+            for (const Variant& v : variants) {
+                SCOPED_TRACE(testing::Message() << v.what << (turned ? ", turned" : ", upright") << ", " << orientation);
+                PreviewState state = landscapeState(turned);
+                state.Settings.AWakiBanmen = 0;
+                if (orientation == 2)
+                    turnLeft(state);
+                v.set(state);
+                const std::vector<platform::TextRun> p = printed(state);
+                const std::vector<platform::TextRun> s = shown(state);
+                ASSERT_EQ(p.size(), s.size());
+                ASSERT_GE(p.size(), 8u);
+                // The n-th line from the block's far edge has n sizes and about
+                // as many gaps stacked before it.
+                // 〒右 stacks from the right edge, 〒左 from the left.
+                const int far = orientation == 2 ? -1 : 1;
+                std::set<int, std::greater<>> across;
+                for (const platform::TextRun& run : p)
+                    across.insert(far * int(run.reference.x()));
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    SCOPED_TRACE(testing::Message() << i << " " << p[i].text.toStdString());
+                    EXPECT_EQ(s[i].text, p[i].text);
+                    EXPECT_EQ(s[i].align, p[i].align);
+                    EXPECT_EQ(s[i].font.faceName, p[i].font.faceName);
+                    EXPECT_EQ(p[i].font.escapement, -900 * far);
+                    EXPECT_EQ(s[i].font.escapement, turned ? 0 : 900 * far);
+                    // Both run up the page with their tops toward its left edge
+                    // (〒右), or down with their tops toward its right edge.
+                    EXPECT_NEAR(p[i].deviceAngle, -90 * far, 1e-9);
+                    const auto rank =
+                        double(std::distance(across.begin(), across.find(far * int(p[i].reference.x()))) + 1);
+                    const double bound = 2 * rank + 2;
+                    // A name's later parts stand after the name part's extent,
+                    // the clearance and the small character's offset, each
+                    // measured or truncated on its own target.
+                    const double alongBound = startsALine(state, p[i].text) ? bound : bound + 3;
+                    const QPointF page = pagePixels(state, s[i].reference);
+                    EXPECT_LE(std::abs(page.x() - p[i].reference.x() * kScale), bound);
+                    EXPECT_LE(std::abs(page.y() + p[i].reference.y() * kScale), alongBound);
+                    EXPECT_LE(std::abs(s[i].font.height - p[i].font.height * kScale), 1.0);
+                }
             }
         }
     }
