@@ -39,6 +39,14 @@ QString fallbackFamily()
     return QStringLiteral("IPAMincho");
 }
 
+QStringList substitutedFaces()
+{
+    QStringList faces;
+    for (const auto& s : kSubstitutes)
+        faces << QString::fromUtf16(s.face);
+    return faces;
+}
+
 void installFaceSubstitutes()
 {
     for (const auto& s : kSubstitutes) {

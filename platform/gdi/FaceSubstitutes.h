@@ -4,6 +4,7 @@
 // draw them here.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -17,5 +18,8 @@ QString resolveFaceFamily(const QString& face);
 
 // The family used for any face that is not installed.
 QString fallbackFamily();
+
+// The Windows face names that have a substitute, as the settings store them.
+QStringList substitutedFaces();
 
 } // namespace platform

@@ -1,0 +1,258 @@
+#include "dialogs/DlgFont.h"
+
+#include "platform/gdi/FaceSubstitutes.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <array>
+
+namespace morvik
+{
+
+namespace
+{
+
+QFont templateFont()
+{
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSize(9);
+    return font;
+}
+
+struct ScriptName {
+    QFontDatabase::WritingSystem system;
+    int charSet;
+    const char16_t* name;
+};
+
+// Japanese first, as the chooser lists a Japanese face's scripts.
+constexpr std::array<ScriptName, 12> kScripts{{
+    {QFontDatabase::Japanese, 128, u"日本語"},
+    {QFontDatabase::Latin, 0, u"欧文"},
+    {QFontDatabase::Korean, 129, u"ハングル"},
+    {QFontDatabase::SimplifiedChinese, 134, u"簡体字中国語"},
+    {QFontDatabase::TraditionalChinese, 136, u"繁体字中国語"},
+    {QFontDatabase::Greek, 161, u"ギリシャ語"},
+    {QFontDatabase::Vietnamese, 163, u"ベトナム語"},
+    {QFontDatabase::Hebrew, 177, u"ヘブライ語"},
+    {QFontDatabase::Arabic, 178, u"アラビア語"},
+    {QFontDatabase::Cyrillic, 204, u"キリル言語"},
+    {QFontDatabase::Thai, 222, u"タイ語"},
+    {QFontDatabase::Symbol, 2, u"シンボル"},
+}};
+
+// "MS Shell Dlg" names the dialogs' font, not a face anyone prints with.
+bool offeredSubstitute(const QString& face)
+{
+    return face != QStringLiteral("MS Shell Dlg");
+}
+
+bool writesJapanese(const QString& face)
+{
+    return QFontDatabase::writingSystems(platform::resolveFaceFamily(face)).contains(QFontDatabase::Japanese);
+}
+
+QListWidget* makeFaceList(QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::number(CDlgFont::IdFaceList));
+    return list;
+}
+
+// The common dialog's style and size lists and its sample: present, never
+// shown, as the templates keep them.
+void addHiddenControls(TemplateDialog* dialog, bool withSample)
+{
+    for (int id : {int(CDlgFont::IdStyleList), int(CDlgFont::IdSizeList)}) {
+        auto* combo = new QComboBox(dialog);
+        combo->setObjectName(QString::number(id));
+        combo->hide();
+    }
+    if (withSample) {
+        auto* sample = new QLabel(QStringLiteral("AaBbYyZz"), dialog);
+        sample->setObjectName(QString::number(CDlgFont::IdSample));
+        sample->hide();
+    }
+}
+
+} // namespace
+
+QStringList chooserFaces()
+{
+    QStringList faces;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!family.startsWith(u'@'))
+            faces << family;
+    }
+    for (const QString& face : platform::substitutedFaces()) {
+        if (offeredSubstitute(face) && !faces.contains(face))
+            faces << face;
+    }
+    std::sort(faces.begin(), faces.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return faces;
+}
+
+QStringList verticalListFaces()
+{
+    QStringList faces;
+    for (const QString& face : chooserFaces()) {
+        faces << face;
+        if (writesJapanese(face))
+            faces << u'@' + face;
+    }
+    return faces;
+}
+
+QList<ScriptEntry> scriptsOfFace(const QString& face)
+{
+    const QList<QFontDatabase::WritingSystem> systems
+        = QFontDatabase::writingSystems(platform::resolveFaceFamily(face));
+    QList<ScriptEntry> scripts;
+    for (const ScriptName& s : kScripts) {
+        if (systems.contains(s.system))
+            scripts.append({s.charSet, QString::fromUtf16(s.name)});
+    }
+    // A family that names no writing system still draws Western text.
+    if (scripts.isEmpty())
+        scripts.append({0, QString::fromUtf16(kScripts[1].name)});
+    return scripts;
+}
+
+// ---- the chooser -----------------------------------------------------------
+
+CDlgFont::CDlgFont(const QString& face, quint8 charSet, QWidget* parent)
+    : TemplateDialog(QSize(242, 197), parent, templateFont()), startFace_(face), startCharSet_(charSet)
+{
+    setWindowTitle(QStringLiteral("フォント選択"));
+
+    place(new QLabel(QStringLiteral("フォント(&F)"), this), 7, 7, 120, 9);
+    faceList_ = place(makeFaceList(this), 7, 18, 150, 110);
+    place(new QLabel(QStringLiteral("書体の種類(&R)"), this), 7, 134, 100, 9);
+    scriptList_ = place(new QComboBox(this), 7, 145, 150, 14);
+    scriptList_->setObjectName(QString::number(IdScriptList));
+    auto* description = place(new QLabel(this), 7, 164, 150, 26);
+    description->setObjectName(QStringLiteral("1093"));
+    description->setWordWrap(true);
+    place(new QLabel(QStringLiteral("サンプル"), this), 165, 134, 70, 9);
+    addHiddenControls(this, true);
+
+    auto* ok = place(new QPushButton(QStringLiteral("OK"), this), 172, 18, 63, 14);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), 172, 36, 63, 14);
+    cancel->setObjectName(QStringLiteral("2"));
+    tateCheck_ = place(new QPushButton(QStringLiteral("縦書きフォントの存在確認"), this), 165, 100, 70, 28);
+    tateCheck_->setObjectName(QString::number(IdTateCheck));
+
+    faceList_->addItems(chooserFaces());
+
+    connect(ok, &QPushButton::clicked, this, &CDlgFont::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDlgFont::reject);
+    connect(tateCheck_, &QPushButton::clicked, this, &CDlgFont::onTateCheck);
+    // Another face keeps the script shown when it has it.
+    connect(faceList_, &QListWidget::currentRowChanged, this, [this] { fillScripts(choice().charSet); });
+}
+
+CDlgFont::~CDlgFont() = default;
+
+void CDlgFont::onInitDialog()
+{
+    TateListRequested = 0;
+    tateCheck_->setVisible(!(CallerKind == 2 || HideTateCheck == 1));
+    const QList<QListWidgetItem*> found = faceList_->findItems(startFace_, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    {
+        const QSignalBlocker block(faceList_);
+        if (found.isEmpty()) {
+            faceList_->setCurrentRow(-1);
+            faceList_->clearSelection();
+        } else {
+            faceList_->setCurrentItem(found.first());
+        }
+    }
+    if (!found.isEmpty())
+        faceList_->scrollToItem(found.first());
+    scriptList_->clear();
+    fillScripts(startCharSet_);
+}
+
+void CDlgFont::fillScripts(quint8 preferred)
+{
+    const QList<ScriptEntry> scripts = scriptsOfFace(choice().face);
+    const QSignalBlocker block(scriptList_);
+    scriptList_->clear();
+    int current = 0;
+    for (int i = 0; i < scripts.size(); ++i) {
+        scriptList_->addItem(scripts[i].name, scripts[i].charSet);
+        if (scripts[i].charSet == preferred)
+            current = i;
+    }
+    scriptList_->setCurrentIndex(current);
+}
+
+FaceChoice CDlgFont::choice() const
+{
+    FaceChoice c;
+    const QListWidgetItem* item = faceList_->currentItem();
+    c.face = item ? item->text() : startFace_;
+    c.charSet = scriptList_->currentIndex() >= 0 ? quint8(scriptList_->currentData().toInt()) : startCharSet_;
+    return c;
+}
+
+void CDlgFont::onTateCheck()
+{
+    TateListRequested = 1;
+    reject();
+}
+
+// ---- the vertical-font list --------------------------------------------------
+
+CDlgFontTate::CDlgFontTate(QWidget* parent) : TemplateDialog(QSize(175, 192), parent, templateFont())
+{
+    setWindowTitle(QStringLiteral("縦書きフォントの存在確認用"));
+    place(new QLabel(QStringLiteral("@ で始まるフォントが縦書きに対応します。"), this), 7, 7, 161, 10);
+    auto* hint = place(new QLabel(QStringLiteral("「フォント選択」に戻って、\n@ の付いていない同名のフォントを選んでください。"),
+                                  this),
+                       7, 19, 161, 20);
+    hint->setWordWrap(true);
+    faceList_ = place(makeFaceList(this), 7, 42, 161, 122);
+    addHiddenControls(this, false);
+    back_ = place(new QPushButton(QStringLiteral("戻る"), this), 56, 171, 63, 14);
+    back_->setObjectName(QStringLiteral("1"));
+    back_->setDefault(true);
+    // No face is chosen here: the list only shows what exists.
+    faceList_->addItems(verticalListFaces());
+    faceList_->setCurrentRow(-1);
+    connect(back_, &QPushButton::clicked, this, &CDlgFontTate::accept);
+}
+
+CDlgFontTate::~CDlgFontTate() = default;
+
+// ---- the sequence ------------------------------------------------------------
+
+std::optional<FaceChoice> ChooseFaceAndCharset(const QString& face, quint8 charSet, QWidget* parent,
+                                               int callerKind, int hideTateCheck,
+                                               const std::function<int(QDialog&)>& run)
+{
+    const auto runModal = [&run](QDialog& dialog) { return run ? run(dialog) : dialog.exec(); };
+    for (;;) {
+        CDlgFont chooser(face, charSet, parent);
+        chooser.CallerKind = callerKind;
+        chooser.HideTateCheck = hideTateCheck;
+        if (runModal(chooser) == QDialog::Accepted)
+            return chooser.choice();
+        if (chooser.TateListRequested != 1)
+            return std::nullopt;
+        CDlgFontTate list(parent);
+        if (runModal(list) != QDialog::Accepted)
+            return std::nullopt;
+    }
+}
+
+} // namespace morvik

@@ -1,0 +1,121 @@
+#pragma once
+
+// Choosing a typeface and a character set, nothing more: the font chooser
+// "フォント選択" (face and script lists, no "@" faces) and the vertical-font
+// list "縦書きフォントの存在確認用" that shows which faces also exist with an
+// "@" for vertical writing. Both run within one click of a font button;
+// ChooseFaceAndCharset is the whole sequence every caller runs.
+//
+// The faces are the installed families plus the Windows names the settings
+// hold ("ＭＳ 明朝", "MS UI Gothic" …), which draw through their substitutes.
+// Names are handed back whole, however long. Character sets are the Windows
+// numbers (128 Japanese, 0 Western …), worked out from the writing systems of
+// the family that draws the face.
+
+#include "dialogs/TemplateDialog.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace morvik
+{
+
+struct FaceChoice {
+    QString face;
+    quint8 charSet = 128;
+};
+
+// A character set the script list offers: its Windows number and its name.
+struct ScriptEntry {
+    int charSet = 0;
+    QString name;
+};
+
+// Every face the chooser offers, sorted, without "@" faces.
+QStringList chooserFaces();
+// The chooser's faces and, after each face whose drawing family writes
+// Japanese, the same face with an "@".
+QStringList verticalListFaces();
+// The character sets of the family that draws `face`, Japanese first.
+QList<ScriptEntry> scriptsOfFace(const QString& face);
+
+class CDlgFont : public TemplateDialog
+{
+    Q_OBJECT
+  public:
+    enum Id {
+        IdFaceList = 1136,
+        IdScriptList = 1140,
+        IdTateCheck = 12351,
+        IdSample = 1092,
+        IdStyleList = 1137,
+        IdSizeList = 1138,
+    };
+
+    // Opens on `face` and `charSet`; a face that is not offered leaves the
+    // face list without a selection and OK hands the face back unchanged.
+    CDlgFont(const QString& face, quint8 charSet, QWidget* parent = nullptr);
+    ~CDlgFont() override;
+
+    // 0 address form, 1 noshi form, 2 transfer form and stamp dialog; 2
+    // hides the vertical-font button, as HideTateCheck 1 does.
+    int CallerKind = 0;
+    int HideTateCheck = 0;
+    // 1 after the vertical-font button ended the dialog.
+    int TateListRequested = 0;
+
+    // The choice as the lists show it.
+    FaceChoice choice() const;
+
+    QListWidget* faceList() const { return faceList_; }
+    QComboBox* scriptList() const { return scriptList_; }
+    QPushButton* tateCheckButton() const { return tateCheck_; }
+
+  protected:
+    void onInitDialog() override;
+
+  private:
+    void fillScripts(quint8 preferred);
+    void onTateCheck();
+
+    QString startFace_;
+    quint8 startCharSet_ = 128;
+    QListWidget* faceList_ = nullptr;
+    QComboBox* scriptList_ = nullptr;
+    QPushButton* tateCheck_ = nullptr;
+};
+
+class CDlgFontTate : public TemplateDialog
+{
+    Q_OBJECT
+  public:
+    explicit CDlgFontTate(QWidget* parent = nullptr);
+    ~CDlgFontTate() override;
+
+    QListWidget* faceList() const { return faceList_; }
+    QPushButton* backButton() const { return back_; }
+
+  private:
+    QListWidget* faceList_ = nullptr;
+    QPushButton* back_ = nullptr;
+};
+
+// Runs the chooser from the caller's face and character set; the vertical
+// list's "戻る" opens a fresh chooser from the same values. Returns the
+// choice after OK, nothing after Cancel or after the vertical list was closed
+// without "戻る". `run` runs a dialog modally and returns its result code
+// (exec when empty).
+std::optional<FaceChoice> ChooseFaceAndCharset(const QString& face, quint8 charSet, QWidget* parent,
+                                               int callerKind, int hideTateCheck,
+                                               const std::function<int(QDialog&)>& run = {});
+
+} // namespace morvik

@@ -1,0 +1,215 @@
+#include "dialogs/DlgFont.h"
+
+#include "platform/gdi/FaceSubstitutes.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace morvik
+{
+namespace
+{
+
+using namespace Qt::Literals::StringLiterals;
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+TEST(DlgFont, ChooserListsTheWindowsNamesAndNoAtFaces)
+{
+    CDlgFont chooser(u"ＭＳ ゴシック"_s, 128);
+    chooser.show();
+    const QStringList faces = itemsOf(chooser.faceList());
+    for (const QString& face : {u"ＭＳ 明朝"_s, u"ＭＳ ゴシック"_s, u"ＭＳ Ｐ明朝"_s, u"ＭＳ Ｐゴシック"_s, u"MS UI Gothic"_s})
+        EXPECT_TRUE(faces.contains(face)) << face.toStdString();
+    EXPECT_FALSE(faces.contains(u"MS Shell Dlg"_s));
+    for (const QString& face : faces)
+        EXPECT_FALSE(face.startsWith(u'@')) << face.toStdString();
+    EXPECT_EQ(faces.count(u"ＭＳ 明朝"_s), 1);
+    EXPECT_EQ(chooser.windowTitle(), u"フォント選択"_s);
+}
+
+TEST(DlgFont, TheCallersFaceAndScriptArePreselected)
+{
+    struct Case {
+        QString face;
+        int charSet;
+        QString script;
+    };
+    const Case cases[] = {
+        {u"ＭＳ 明朝"_s, 128, u"日本語"_s},
+        {u"MS UI Gothic"_s, 0, u"欧文"_s},
+        {u"ＭＳ ゴシック"_s, 128, u"日本語"_s},
+    };
+    for (const Case& c : cases) {
+        CDlgFont chooser(c.face, quint8(c.charSet));
+        chooser.show();
+        ASSERT_NE(chooser.faceList()->currentItem(), nullptr) << c.face.toStdString();
+        EXPECT_EQ(chooser.faceList()->currentItem()->text(), c.face);
+        EXPECT_EQ(chooser.scriptList()->currentText(), c.script);
+        EXPECT_EQ(chooser.choice().face, c.face);
+        EXPECT_EQ(chooser.choice().charSet, c.charSet);
+    }
+}
+
+TEST(DlgFont, JapaneseFacesOfferJapaneseFirstAndWesternToo)
+{
+    const QList<ScriptEntry> scripts = scriptsOfFace(u"ＭＳ 明朝"_s);
+    ASSERT_GE(scripts.size(), 2);
+    EXPECT_EQ(scripts[0].charSet, 128);
+    EXPECT_EQ(scripts[0].name, u"日本語"_s);
+    bool western = false;
+    for (const ScriptEntry& s : scripts)
+        western = western || (s.charSet == 0 && s.name == u"欧文"_s);
+    EXPECT_TRUE(western);
+    for (const ScriptEntry& s : scriptsOfFace(u"DejaVu Sans"_s))
+        EXPECT_NE(s.charSet, 128);
+}
+
+TEST(DlgFont, ChoosingAnotherFaceKeepsTheScriptWhereItCan)
+{
+    CDlgFont chooser(u"ＭＳ 明朝"_s, 128);
+    chooser.show();
+    const QList<QListWidgetItem*> found = chooser.faceList()->findItems(u"ＭＳ Ｐゴシック"_s, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    chooser.faceList()->setCurrentItem(found.first());
+    EXPECT_EQ(chooser.choice().face, u"ＭＳ Ｐゴシック"_s);
+    EXPECT_EQ(chooser.choice().charSet, 128);
+}
+
+TEST(DlgFont, AFaceThatIsNotOfferedComesBackWhole)
+{
+    // Longer than the 31 characters a Windows face field holds.
+    const QString longFace = u"A Face Name That Is Longer Than Thirty-One Characters"_s;
+    CDlgFont chooser(longFace, 0);
+    chooser.show();
+    EXPECT_EQ(chooser.faceList()->currentItem(), nullptr);
+    EXPECT_EQ(chooser.choice().face, longFace);
+}
+
+TEST(DlgFont, VerticalListAddsAnAtFaceForEachJapaneseFaceOnly)
+{
+    CDlgFontTate list;
+    list.show();
+    EXPECT_EQ(list.windowTitle(), u"縦書きフォントの存在確認用"_s);
+    const QStringList faces = itemsOf(list.faceList());
+    const QStringList plain = chooserFaces();
+    EXPECT_TRUE(faces.contains(u"@ＭＳ 明朝"_s));
+    EXPECT_TRUE(faces.contains(u"@MS UI Gothic"_s));
+    EXPECT_TRUE(faces.contains(u"ＭＳ 明朝"_s));
+    EXPECT_FALSE(faces.contains(u"@DejaVu Sans"_s));
+    int atFaces = 0;
+    for (const QString& face : faces) {
+        if (!face.startsWith(u'@')) {
+            EXPECT_TRUE(plain.contains(face)) << face.toStdString();
+            continue;
+        }
+        ++atFaces;
+        const QString base = face.mid(1);
+        EXPECT_TRUE(plain.contains(base)) << face.toStdString();
+        EXPECT_TRUE(QFontDatabase::writingSystems(platform::resolveFaceFamily(base)).contains(QFontDatabase::Japanese))
+            << face.toStdString();
+    }
+    EXPECT_EQ(faces.size(), plain.size() + atFaces);
+    // Nothing is chosen in it.
+    EXPECT_EQ(list.faceList()->currentItem(), nullptr);
+}
+
+TEST(DlgFont, VerticalFontButtonIsShownOnlyToTheCallersThatOfferIt)
+{
+    struct Case {
+        int callerKind;
+        int hide;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 0, true}, Case{2, 0, false}, Case{0, 1, false}}) {
+        CDlgFont chooser(u"ＭＳ 明朝"_s, 128);
+        chooser.CallerKind = c.callerKind;
+        chooser.HideTateCheck = c.hide;
+        chooser.show();
+        EXPECT_EQ(chooser.tateCheckButton()->isVisibleTo(&chooser), c.shown) << c.callerKind << c.hide;
+    }
+}
+
+// Runs the sequence with scripted answers: each step gets the dialog shown
+// and returns its result code.
+struct Script {
+    std::vector<std::function<int(QDialog&)>> steps;
+    std::vector<QString> seen;  // the class of each dialog run
+    int operator()(QDialog& d)
+    {
+        d.show();
+        seen.push_back(QString::fromLatin1(d.metaObject()->className()));
+        const size_t i = seen.size() - 1;
+        return i < steps.size() ? steps[i](d) : int(QDialog::Rejected);
+    }
+};
+
+int pick(QDialog& d, const QString& face)
+{
+    auto& chooser = static_cast<CDlgFont&>(d);
+    chooser.faceList()->setCurrentItem(chooser.faceList()->findItems(face, Qt::MatchExactly).value(0));
+    return QDialog::Accepted;
+}
+
+int pressTate(QDialog& d)
+{
+    auto& chooser = static_cast<CDlgFont&>(d);
+    chooser.faceList()->setCurrentItem(chooser.faceList()->findItems(u"MS UI Gothic"_s, Qt::MatchExactly).value(0));
+    chooser.tateCheckButton()->click();
+    return chooser.result();
+}
+
+TEST(DlgFont, BackFromTheVerticalListGivesAFreshChooserFromTheCallersValues)
+{
+    Script script;
+    QString reopenedOn;
+    script.steps = {
+        pressTate,
+        [](QDialog& d) {
+            static_cast<CDlgFontTate&>(d).backButton()->click();
+            return d.result();
+        },
+        [&reopenedOn](QDialog& d) {
+            reopenedOn = static_cast<CDlgFont&>(d).choice().face;
+            return pick(d, u"ＭＳ Ｐ明朝"_s);
+        },
+    };
+    const std::optional<FaceChoice> c
+        = ChooseFaceAndCharset(u"ＭＳ ゴシック"_s, 128, nullptr, 0, 0, std::ref(script));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->face, u"ＭＳ Ｐ明朝"_s);
+    EXPECT_EQ(c->charSet, 128);
+    EXPECT_EQ(reopenedOn, u"ＭＳ ゴシック"_s);
+    EXPECT_EQ(script.seen, (std::vector<QString>{u"morvik::CDlgFont"_s, u"morvik::CDlgFontTate"_s, u"morvik::CDlgFont"_s}));
+}
+
+TEST(DlgFont, CancelOrClosingTheVerticalListGivesNoChoice)
+{
+    {
+        Script script;
+        script.steps = {[](QDialog&) { return int(QDialog::Rejected); }};
+        EXPECT_FALSE(ChooseFaceAndCharset(u"ＭＳ 明朝"_s, 128, nullptr, 0, 0, std::ref(script)).has_value());
+        EXPECT_EQ(script.seen.size(), 1u);
+    }
+    {
+        Script script;
+        script.steps = {pressTate, [](QDialog&) { return int(QDialog::Rejected); }};
+        EXPECT_FALSE(ChooseFaceAndCharset(u"ＭＳ 明朝"_s, 128, nullptr, 0, 0, std::ref(script)).has_value());
+        EXPECT_EQ(script.seen.size(), 2u);
+    }
+}
+
+} // namespace
+} // namespace morvik
