@@ -1,5 +1,6 @@
 #include "print/AddresseeHorizontalLayout.h"
 
+#include "print/LabelFitting.h"
 #include "print/LayoutTarget.h"
 #include "print/LineRules.h"
 #include "print/MeasureTextScale.h"
@@ -122,9 +123,14 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
 
     // Widths.
     const auto lengthOf = [&](int a) { return (100 - attr(a).head) * D / 100; };
+    const bool labelCell = in.label.cell;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Line& l = lines[i];
-        if (i == 0 && international)
+        if (labelCell && (l.attr == kNamae || l.attr == kRenmei) && measuresZeroWide(l.text, attr(l.attr)))
+            l.width = kotei ? 0 : l.size / 2;
+        else if (labelCell && l.attr != kNamae && l.attr != kRenmei)
+            l.width = labelFittedWidth(l.text, l.size, lengthOf(l.attr), attr(l.attr), la.kotei);
+        else if (i == 0 && international)
             l.width = condensedWidth(l.text, l.size, lengthOf(l.attr), attr(l.attr), la.kotei);
         else if (i == 0)
             l.width = land.landscape ? 0 : l.size / 2;
@@ -220,7 +226,11 @@ DrawItems layoutAddresseeHorizontal(const AddresseeHorizontalInput& in, const La
         // inside a surrogate pair or before a variation selector (the
         // international line puts the honorific first, so the length can
         // fall anywhere) moves on to the end of that character.
-        int cut = std::clamp(nameLengths[k], 0, static_cast<int>(l.text.size()));
+        // A label's international line puts the honorific first: the name
+        // begins its last nameLength code units.
+        const int lineLength = static_cast<int>(l.text.size());
+        int cut = labelCell && international ? std::clamp(lineLength - nameLengths[k], 0, lineLength)
+                                             : std::clamp(nameLengths[k], 0, lineLength);
         for (const RunCharacter& c : characters) {
             const int end = c.offset + static_cast<int>(c.text.size());
             if (c.offset < cut && cut < end) {

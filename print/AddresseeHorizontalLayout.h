@@ -55,6 +55,14 @@ struct HorizontalLandscapeLines {
     int stampCharSet = 128;
 };
 
+// What a label cell changes in the block: the postcode is fitted to its
+// length like an address line (on the domestic form too), a line whose text
+// measures 0 wide keeps half its size, and the international name line
+// (honorific, blank, name) is split where the name begins.
+struct HorizontalLabelLines {
+    bool cell = false;
+};
+
 struct AddresseeHorizontalInput {
     AddresseeVerticalTexts texts;  // the same print texts as the vertical block
     LineAttributes attributes;     // the "A Yokogaki" family
@@ -65,6 +73,7 @@ struct AddresseeHorizontalInput {
     // Set for a block laid out in a frame of its own; frame is then not read.
     std::optional<HorizontalFrame> ownFrame;
     HorizontalLandscapeLines landscape;
+    HorizontalLabelLines label;
 };
 
 // The extent along the text of a name part in a font, in target units, as the

@@ -1,5 +1,6 @@
 #include "print/SenderHorizontalLayout.h"
 
+#include "print/LabelFitting.h"
 #include "print/LayoutTarget.h"
 #include "print/LineRules.h"
 #include "print/SenderVerticalLayout.h"
@@ -100,7 +101,7 @@ DrawItems layoutSenderLines(const SenderHorizontalInput& in, const LayoutTarget&
         int needed = 0;
         for (const Line& line : lines) {
             if (line.present)
-                needed += Sz(line.attribute) + gapOf(line);
+                needed += Sz(line.attribute) + (form.labelCell && line.attribute == kYubin ? 0 : gapOf(line));
         }
         if (others)
             needed += otherGap;
@@ -119,7 +120,7 @@ DrawItems layoutSenderLines(const SenderHorizontalInput& in, const LayoutTarget&
         }
         otherGap = shrinkGap(otherGap, *factor);
     } else {
-        offset = (static_cast<int>(f.room + 0.7) - needed) / 2;
+        offset = (static_cast<int>(f.room + (form.labelCell ? 0.0 : 0.7)) - needed) / 2;
     }
 
     const int up = f.upSign;
@@ -180,7 +181,9 @@ DrawItems layoutSenderLines(const SenderHorizontalInput& in, const LayoutTarget&
         const int size = Sz(line.attribute);
         const int length = (100 - a.head) * f.length / 100;
         int fontWidth = 0;
-        if (line.attribute != kYubin || international)
+        if (form.labelCell)
+            fontWidth = labelFittedWidth(*line.text, size, length, a, la.kotei);
+        else if (line.attribute != kYubin || international)
             fontWidth = condensedWidth(*line.text, size, length, a, la.kotei);
         else if (!form.postcodeOwnWidth)
             fontWidth = size / 2;

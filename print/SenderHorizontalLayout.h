@@ -58,6 +58,11 @@ struct SenderBlockForm {
     bool postcodeOwnWidth = false;
     // Hung from the top edge, no centring offset.
     bool flushFromTop = false;
+    // A label cell: the postcode line is condensed like the others, a line
+    // that measures 0 wide keeps half its size, the international postcode
+    // gap is not counted in the block's height, and the centring offset
+    // takes the room truncated.
+    bool labelCell = false;
 };
 
 // The block's lines (and, beside the addressee, the dividing line) in a
