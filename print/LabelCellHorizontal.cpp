@@ -34,6 +34,7 @@ DrawItems layoutAddresseeLabelHorizontal(AddresseeHorizontalInput in, const Labe
     in.landscape.landscape = false;
     in.landscape.businessReply = false;
     in.landscape.nameFirst = in.landscape.international;
+    in.landscape.postcodeGap = in.attributes.kokusaiPostcodeSpacing;
     in.label.cell = true;
 
     DrawItems items = layoutAddresseeHorizontal(in, readingTarget(t), extentOf);

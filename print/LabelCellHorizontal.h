@@ -12,7 +12,8 @@
 namespace morvik {
 
 // The addressee block: domestic or, with input.landscape.international, the
-// international order (names first, postcode last with its own gap).
+// international order (names first, postcode last with the family's
+// "Kokusai Yubin Gyokan" after it).
 DrawItems layoutAddresseeLabelHorizontal(AddresseeHorizontalInput input, const LabelBlockEdges& frame,
                                          const LabelCellTarget& target, const TextExtentOf& extentOf);
 

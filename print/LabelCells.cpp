@@ -48,7 +48,6 @@ DrawItems layoutLabelCell(const PreviewState& state, LabelFamily family, const L
         AddresseeHorizontalInput in = addresseeHorizontalInput(state);
         in.yokoCenter = state.Settings.LabelYokoCenter;
         in.landscape.international = state.International != 0;
-        in.landscape.postcodeGap = in.attributes.kokusaiPostcodeSpacing;
         items = layoutAddresseeLabelHorizontal(in, edgesOf(state.AddressPolygon), target, extentOf);
         horizontal = true;
         break;
