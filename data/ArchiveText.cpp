@@ -94,9 +94,7 @@ bool ArchiveReader::readText(const QString& field, QString* out)
     take(qsizetype(byteCount), field, start, &p);
     if (unicode) {
         QString text(qsizetype(length), Qt::Uninitialized);
-        char16_t* units = reinterpret_cast<char16_t*>(text.data());
-        for (quint64 i = 0; i < length; ++i)
-            units[i] = qFromLittleEndian<quint16>(p + 2 * i);
+        qFromLittleEndian<quint16>(p, qsizetype(length), text.data());
         *out = std::move(text);
         return true;
     }
@@ -106,6 +104,11 @@ bool ArchiveReader::readText(const QString& field, QString* out)
                     QStringLiteral("Shift_JIS として読めない文字があります。"));
     *out = std::move(decoded.text);
     return true;
+}
+
+void ArchiveWriter::reserve(qsizetype bytes)
+{
+    m_bytes.reserve(bytes);
 }
 
 void ArchiveWriter::writeInt(qint32 value)
@@ -138,9 +141,7 @@ void ArchiveWriter::writeText(QStringView text)
     }
     const qsizetype at = m_bytes.size();
     m_bytes.resize(at + qsizetype(length) * 2);
-    char* out = m_bytes.data() + at;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        qToLittleEndian<quint16>(text[i].unicode(), out + 2 * i);
+    qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + at);
 }
 
 } // namespace morvik

@@ -57,6 +57,8 @@ private:
 
 class ArchiveWriter {
 public:
+    // Room for a file of about this many bytes (saves copies of large texts).
+    void reserve(qsizetype bytes);
     void writeInt(qint32 value);
     void writeByte(quint8 value);
     // Always the UTF-16 form with its FF FE FF mark.

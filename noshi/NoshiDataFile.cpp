@@ -180,6 +180,10 @@ QByteArray NoshiDataFile::encode(const NoshiFileData& d)
     // Values go out within the bounds the reader accepts, so a file this
     // program writes always reads back.
     ArchiveWriter w;
+    qsizetype textUnits = d.bitmapFile.size();
+    for (const NoshiFileFrame& f : d.frames)
+        textUnits += f.text.size() + f.face.size();
+    w.reserve(512 + 2 * textUnits);
     w.writeText(kTag98);
     for (const NoshiFileFrame& f : d.frames)
         w.writeText(f.text);
