@@ -68,6 +68,8 @@ namespace morvik {
 
 struct PrinterPage;
 
+class CDlgGyozokusei;
+
 class CMorvikView1 : public platform::FormView, public platform::PrintView {
     Q_OBJECT
 public:
@@ -124,6 +126,17 @@ public:
     void pushSettingsToPreview();
     void drawPreview();
     void destroyPreviewWindow();
+
+    // ---- line attributes (MorvikView1ApplyLines.cpp) -------------------------
+    // 3522 "行属性": the line attribute dialog with the edited side's line
+    // attributes of the style in force; OK applies them.
+    void OnLineAttributes();
+    // The dialog's values into the side's line attributes and its one stored
+    // family, then the preview re-created and the print texts rebuilt.
+    void ApplyLineAttributes();
+    // Created at the first 3522, a child of the view; keeps its values.
+    CDlgGyozokusei* LineAttributeDialog = nullptr;
+    void registerLineAttributeCommands();
 
     // ---- records and data files (MorvikView1Records.cpp, MorvikView1Files.cpp)
     void onDataAdd();        // 3233; Shift held: insert at the current page

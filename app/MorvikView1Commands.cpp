@@ -24,6 +24,7 @@ void CMorvikView1::registerCommands()
     registerModeCommands();
     registerPrintCommands();
     registerZipSearchCommands();
+    registerLineAttributeCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(OperationOptionsCommand, [this] { onOperationOptions(); });
     commandMap().on(ZipFileSettingsCommand, [this] { OnZipFileSettings(); });
