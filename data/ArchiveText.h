@@ -33,7 +33,9 @@ struct ArchiveError {
 
 class ArchiveReader {
 public:
+    // Reads from bytes in place: they must outlive the reader.
     explicit ArchiveReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit ArchiveReader(QByteArray&&) = delete;
 
     // Each read returns false once any read has failed and leaves *out
     // untouched then; the first failure is kept in error().

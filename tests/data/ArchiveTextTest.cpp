@@ -101,7 +101,8 @@ TEST(ArchiveText, ReaderAcceptsEveryLengthFormInBothEncodings)
         const QByteArray h(c.bytes);
         ASSERT_EQ(h.size() % 2, 0) << c.bytes;
         SCOPED_TRACE(c.bytes);
-        ArchiveReader r(QByteArray::fromHex(h));
+        const QByteArray bytes = QByteArray::fromHex(h);
+        ArchiveReader r(bytes);
         QString out = QStringLiteral("unchanged");
         ASSERT_TRUE(r.readText(QStringLiteral("t"), &out)) << r.error().describe().toStdString();
         EXPECT_EQ(out, c.expected);
@@ -158,7 +159,8 @@ TEST(ArchiveText, DamagedTextsAreRefusedWithOffsetAndField)
 
 TEST(ArchiveText, ShortIntAndByteNameTheirOffset)
 {
-    ArchiveReader r(hex("0100000002"));
+    const QByteArray bytes = hex("0100000002");
+    ArchiveReader r(bytes);
     qint32 a = 0;
     ASSERT_TRUE(r.readInt(QStringLiteral("a"), &a));
     qint32 b = 0;
