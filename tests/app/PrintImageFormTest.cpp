@@ -139,3 +139,36 @@ TEST_F(PrintImageForm, AFailedLoadLeavesNeitherFormNorPreviewWithAPicture)
 
 } // namespace
 } // namespace morvik
+
+namespace morvik {
+namespace {
+
+TEST_F(PrintImageForm, EveryNewPreviewReadsThePictureFileAfresh)
+{
+    std::unique_ptr<CMorvikView1> form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->PrintPicture);
+    EXPECT_EQ(form->PrintPicture->image().size(), QSize(64, 48));
+
+    // The file changes on disk; the preview is made anew (a turn, a new size,
+    // an apply step): form and preview hold the new picture.
+    QImage replaced(QSize(20, 10), QImage::Format_RGB32);
+    replaced.fill(Qt::black);
+    ASSERT_TRUE(replaced.save(picturePath, "PNG"));
+    form->destroyPreviewWindow();
+    form->placePreviewWindow();
+    ASSERT_TRUE(form->PrintPicture);
+    EXPECT_EQ(form->PrintPicture->image().size(), QSize(20, 10));
+    const PreviewState* preview = previewOf(*form);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->LoadedPicture, form->PrintPicture);
+
+    // Re-placing the preview that is there reads nothing again.
+    const platform::Picture* held = form->PrintPicture.get();
+    form->placePreviewWindow();
+    EXPECT_EQ(form->PrintPicture.get(), held);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+} // namespace
+} // namespace morvik
