@@ -334,6 +334,34 @@ TEST_F(ApplyLines, CommandIsEnabledAndOpensTheDialogWithTheSizesTitle)
     EXPECT_EQ(title, u"行属性の設定　-　角２号"_s);
 }
 
+TEST_F(ApplyLines, EachSizeKeepsItsOwnValuesAcrossSizeSwitches)
+{
+    start();
+    const auto setNameSize = [this](const QString& size) {
+        whileOpen = [size](CDlgGyozokusei& d) {
+            d.numberEdit(7, 2)->setText(size);
+            d.accept();
+            return d.result();
+        };
+        form->OnLineAttributes();
+    };
+    const auto switchTo = [this](int size) {
+        form->FormControls.SizeList->setCurrentIndex(size);
+        form->onEnvelopeSizeChange();
+        form->timers().killAll();
+    };
+    setNameSize(u"61"_s);
+    switchTo(12);  // 角２号
+    ASSERT_EQ(form->LayoutSectionName, u"SizeKaku2"_s);
+    EXPECT_EQ(form->Envelope.addresseeAttributes.lines[size_t(kNamae)].size, 88);  // the size's default
+    setNameSize(u"90"_s);
+    switchTo(0);
+    EXPECT_EQ(form->Envelope.addresseeAttributes.lines[size_t(kNamae)].size, 61);
+    switchTo(12);
+    EXPECT_EQ(form->Envelope.addresseeAttributes.lines[size_t(kNamae)].size, 90);
+    EXPECT_EQ(store.readInt(u"SizeCho3"_s, u"A Tategaki Namae Moji"_s, -1), 61);
+}
+
 // ---- size 0 everywhere ----------------------------------------------------------
 
 TEST_F(ApplyLines, SizeZeroOnEveryLineDrawsAndPrints)
