@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/LabelGrid.h"
+
 #include <QString>
 
 #include <array>
@@ -22,6 +24,8 @@ struct AddressFormLabelState {
     };
     std::array<Origin, 140> CellOrigins{};
     int LastLabelRecord = 0;
+    // The preset and the grid the label loader computed.
+    labels::LabelGrid Grid;
 };
 
 } // namespace morvik

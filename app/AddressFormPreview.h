@@ -20,6 +20,9 @@ public:
     virtual void setDateText(const QString& text) = 0;
     // Recomposes and redraws the whole page.
     virtual void draw() = 0;
+    // Asks for a redraw at the next turn of the event loop; many requests
+    // before it make one redraw (the label print loop asks once per cell).
+    virtual void requestRepaint() {}
     // The left edge of the preview window on the screen, in pixels; the form
     // stores from it whether the preview stands right of the main window.
     virtual int screenLeft() const = 0;

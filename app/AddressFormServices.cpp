@@ -24,6 +24,7 @@ AddressFormServices AddressFormServices::system()
     s.today = [] { return QDate::currentDate(); };
     s.readAddressFile = [](CMorvikView1& form) { form.readAddressFile(); };
     s.readSenderFile = [](CMorvikView1& form) { form.readSenderFile(); };
+    s.countLabelPages = [](CMorvikView1& form) { form.countLabelPages(); };
     s.downloadPostcodeFiles = [](CMorvikView1& form) { return form.DownloadPostcodeFiles() == 1; };
     s.createPreview = [](CMorvikView1& form) { return createPreviewWindow(form); };
     return s;

@@ -180,6 +180,18 @@ public:
     //      (MorvikView1Modes.cpp, MorvikView1Size.cpp, MorvikView1Navigation.cpp,
     //       MorvikView1Fields.cpp)
     void onPrintAddress();                // 3225: label sheets back to envelopes
+    void onPrintLabel();                  // 3226 "ラベル" (F8): envelopes to label sheets
+    // ---- label sheets (MorvikView1Labels.cpp)
+    // The sheets the current print needs and the first record of each, from
+    // the grid, the start cell and the label count or the records.
+    void countLabelPages();
+    // Label sheet Labels.LabelCurrentPage on the printer (hundredths of an
+    // inch, y up): one record per cell, or the sender repeated.
+    void printLabelSheet(platform::Dc& dc);
+    // One addressee record into the form's fields and print texts, as the
+    // label being printed.
+    void loadLabelRecord(const AddressRecord& record);
+    void registerLabelCommands();
     bool printAddressAvailable() const;   // in label mode only
     bool printLabelAvailable() const;     // outside label mode only
     void onSwitchToAddressee();

@@ -144,17 +144,6 @@ void CMorvikView1::loadEnvelopeSettings()
     loadDataFiles();
 }
 
-void CMorvikView1::loadLabelSettings()
-{
-    platform::Registry& s = *store_;
-    const int preset = s.readInt(QStringLiteral("Label"), QStringLiteral("SetteiIndex"), 0);
-    FreeSizeOrder = EnvelopeLayoutLoader::readFreeSizeOrder(s);
-    LayoutSectionName = LayoutSection::name(FormFields.FutoSize, FreeSizeOrder, true, preset);
-    FormFields.MibunPosition = s.readInt(LayoutSectionName, QStringLiteral("A Mibun"), 0);
-    updateData(false);
-    loadDataFiles();
-}
-
 void CMorvikView1::loadDataFiles()
 {
     platform::Registry& s = *store_;
@@ -245,6 +234,8 @@ void CMorvikView1::placePreviewWindow()
     in.envelopeLengthMm = FormFields.FutoNagasa;
     in.orientation = FormSettings.FutoMuki;
     in.turnedFlag = FormState.PreviewTurned;
+    in.labelCellWidth = Labels.Grid.CellWidth;
+    in.labelCellHeight = Labels.Grid.CellHeight;
     const bool turned = !label && in.turnedFlag == 1 && in.orientation > 0;
     // In label mode the section is the label preset's.
     const QString& section = LayoutSectionName;
@@ -353,8 +344,16 @@ void CMorvikView1::pushSettingsToPreview()
         t.SDateColor = v.sDateColor;
         t.SenderLines = l.senderAttributes;
     }
-    if (label)
+    if (label) {
+        const labels::LabelGrid& g = Labels.Grid;
         t.LabelPresetName = Labels.PresetName;
+        t.LabelMojiMuki = g.Preset.MojiMuki;
+        t.LabelYokoCenter = g.Preset.YokoCenter;
+        t.LabelPrintMuki = g.Preset.PrintMuki;
+        p->LabelBarcodeFits = g.BarcodeFits;
+        p->PreviewLabelCell.widthTenthMm = g.CellWidth;
+        p->PreviewLabelCell.heightTenthMm = g.CellHeight;
+    }
 }
 
 void CMorvikView1::drawPreview()

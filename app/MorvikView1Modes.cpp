@@ -41,8 +41,7 @@ void CMorvikView1::registerModeCommands()
 {
     commandMap().on(PrintAddressCommand, [this] { onPrintAddress(); });
     commandMap().onUpdate(PrintAddressCommand, [this](platform::CommandUi& ui) { ui.enable(printAddressAvailable()); });
-    // Label sheets are not printed yet: the command stays without a handler
-    // and therefore disabled. Its availability rule is kept for that day.
+    registerLabelCommands();
 
     AddressFormControls& c = FormControls;
     connect(c.SwitchAddressee, &QRadioButton::clicked, this, [this] { onSwitchToAddressee(); });

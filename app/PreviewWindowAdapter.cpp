@@ -39,6 +39,12 @@ void PreviewWindowAdapter::draw()
         window_->drawPreview();
 }
 
+void PreviewWindowAdapter::requestRepaint()
+{
+    if (window_)
+        window_->update();
+}
+
 int PreviewWindowAdapter::screenLeft() const
 {
     return window_ ? window_->frameGeometry().x() : 0;

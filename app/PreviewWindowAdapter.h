@@ -25,6 +25,7 @@ public:
     void setShiftFlag(bool held) override;
     void setDateText(const QString& text) override;
     void draw() override;
+    void requestRepaint() override;
     int screenLeft() const override;
     void setFormEdited() override;
     PreviewState* state() override;

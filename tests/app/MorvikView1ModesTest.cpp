@@ -614,7 +614,9 @@ TEST(MorvikView1Layout, PrintTargetCommandsFollowLabelMode)
     platform::CommandUi ui(3225);
     ASSERT_TRUE(form->commandMap().update(ui));
     EXPECT_FALSE(ui.isEnabled());
-    EXPECT_FALSE(form->commandMap().hasHandler(3226)) << "label sheets are not printed yet";
+    platform::CommandUi label(3226);
+    ASSERT_TRUE(form->commandMap().update(label));
+    EXPECT_TRUE(label.isEnabled()) << "ラベル outside label mode";
 
     form->Labels.LabelMode = 1;
     form->LayoutSectionName = "Label\\Settei00";

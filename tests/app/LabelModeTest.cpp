@@ -1,0 +1,187 @@
+// Label mode of the address form as the program builds it: F8 and F7, the
+// preset's grid in the form and the preview, and the sheet count from the
+// records, the checked records and the sender's label count.
+
+#include "app/AddressFormIds.h"
+#include "app/MorvikView1.h"
+#include "data/AddressRecord.h"
+#include "data/DataFileWriter.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/CommandUi.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/UpDown.h"
+#include "preview/PreviewState.h"
+#include "tests/app/ProgramAddressForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+namespace ids = AddressFormIds;
+
+constexpr int PrintAddress = 3225;
+constexpr int PrintLabel = 3226;
+
+class LabelMode : public ::testing::Test {
+protected:
+    std::unique_ptr<CMorvikView1> start() { return test::startProgramAddressForm(frame, store); }
+
+    bool enabled(CMorvikView1& form, int id)
+    {
+        platform::CommandUi ui(id);
+        return form.commandMap().update(ui) && ui.isEnabled();
+    }
+    bool shown(CMorvikView1& form, int id)
+    {
+        QWidget* w = form.control(id);
+        return w && !w->isHidden();
+    }
+
+    // An addressee file of `count` records, in use by the form.
+    void bookOf(int count)
+    {
+        std::vector<AddressRecord> records(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            records[static_cast<std::size_t>(i)][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
+            records[static_cast<std::size_t>(i)][AddressRecord::Namae] = u"名前%1"_s.arg(i + 1);
+        }
+        const QString path = books.filePath(u"宛先.csv"_s);
+        ASSERT_TRUE(
+            DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok());
+        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
+        store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+    }
+
+    QTemporaryDir books;
+    QWidget frame;
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+};
+
+TEST_F(LabelMode, F8SwitchesToLabelSheetsAndF7Back)
+{
+    auto form = start();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(enabled(*form, PrintLabel));
+    EXPECT_FALSE(enabled(*form, PrintAddress));
+
+    ASSERT_TRUE(form->commandMap().dispatch(PrintLabel));
+    EXPECT_EQ(form->Labels.LabelMode, 1);
+    EXPECT_EQ(store.readInt(u"Common"_s, u"Label"_s, 0), 1);
+    EXPECT_TRUE(store.hasValue(u"SizeCho3"_s, u"Window Left"_s)) << "the envelope's place is kept";
+    EXPECT_FALSE(enabled(*form, PrintLabel));
+    EXPECT_TRUE(enabled(*form, PrintAddress));
+    EXPECT_EQ(form->FormControls.PageCaption->text(), u"データ番号(&P)"_s);
+    EXPECT_TRUE(shown(*form, ids::LabelStart));
+    EXPECT_TRUE(shown(*form, ids::LabelStartSpin));
+    EXPECT_FALSE(shown(*form, ids::SizeList));
+    EXPECT_FALSE(shown(*form, ids::BothSides));
+    EXPECT_FALSE(shown(*form, ids::LabelCount)) << "the label count is the sender's";
+
+    // Fresh store: the default preset, 2 × 6 cells of 90.0 × 37.8 mm.
+    EXPECT_EQ(form->LayoutSectionName, u"Label\\Settei00"_s);
+    EXPECT_EQ(form->LabelGridCells, 12);
+    EXPECT_EQ(form->Labels.Grid.CellWidth, 900);
+    EXPECT_EQ(form->Labels.Grid.CellHeight, 378);
+    EXPECT_EQ(form->Labels.CellOrigins[1].X, 433);
+    EXPECT_EQ(form->Labels.CellOrigins[7].Y, -227);
+    EXPECT_EQ(form->FormState.BarcodeCellFits, 1);
+    EXPECT_EQ(form->FormFields.LabelStart, 1);
+    EXPECT_EQ(form->FormControls.LabelStartSpin->pos(), 1);
+    ASSERT_NE(form->PreviewWindow, nullptr);
+    if (PreviewState* p = form->PreviewWindow->state()) {
+        EXPECT_EQ(p->PreviewLabelCell.widthTenthMm, 900);
+        EXPECT_EQ(p->PreviewLabelCell.heightTenthMm, 378);
+        EXPECT_EQ(p->Settings.LabelPresetName, u"（未登録）"_s);
+        EXPECT_EQ(p->Settings.LabelMojiMuki, 1);
+    }
+
+    // Label mode survives a restart.
+    form.reset();
+    form = start();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Labels.LabelMode, 1);
+    EXPECT_EQ(form->LayoutSectionName, u"Label\\Settei00"_s);
+    EXPECT_EQ(form->LabelGridCells, 12);
+    EXPECT_EQ(form->FormControls.PageCaption->text(), u"データ番号(&P)"_s);
+
+    ASSERT_TRUE(form->commandMap().dispatch(PrintAddress));
+    EXPECT_EQ(form->Labels.LabelMode, 0);
+    EXPECT_EQ(store.readInt(u"Common"_s, u"Label"_s, 1), 0);
+    EXPECT_TRUE(store.hasValue(u"Label\\Settei00"_s, u"Window Left"_s)) << "the preset keeps its own place";
+    EXPECT_EQ(form->LayoutSectionName, u"SizeCho3"_s);
+    EXPECT_EQ(form->FormControls.PageCaption->text(), u"ページ番号(&P)"_s);
+    EXPECT_TRUE(shown(*form, ids::SizeList));
+    EXPECT_FALSE(shown(*form, ids::LabelStart));
+}
+
+TEST_F(LabelMode, AHandEditedPresetLoadsWithinTheLimits)
+{
+    store.writeInt(u"Common"_s, u"Label"_s, 1);
+    store.writeInt(u"Label"_s, u"SetteiIndex"_s, 150);
+    store.writeInt(u"Label\\Settei00"_s, u"Retsusu"_s, 0);
+    store.writeInt(u"Label\\Settei00"_s, u"Dansu"_s, 25);
+    store.writeInt(u"Label\\Settei00"_s, u"Margin Row"_s, 0);
+    store.writeInt(u"Label\\Settei00"_s, u"Moji Muki"_s, 5);
+    auto form = start();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->LayoutSectionName, u"Label\\Settei00"_s);
+    EXPECT_EQ(form->LabelGridCells, 20);  // 1 column × 20 rows
+    EXPECT_EQ(form->Labels.Grid.CellWidth, 1900);
+    EXPECT_EQ(form->Labels.Grid.CellHeight, 138);
+    EXPECT_EQ(form->FormControls.LabelStartSpin->pos(), 1);
+    // Nothing is written back.
+    EXPECT_EQ(store.readInt(u"Label"_s, u"SetteiIndex"_s, 0), 150);
+    EXPECT_EQ(store.readInt(u"Label\\Settei00"_s, u"Retsusu"_s, -1), 0);
+    EXPECT_EQ(store.readInt(u"Label\\Settei00"_s, u"Moji Muki"_s, -1), 5);
+}
+
+TEST_F(LabelMode, SheetsFromTheRecordsTheCheckedRecordsAndTheLabelCount)
+{
+    store.writeInt(u"Common"_s, u"Label"_s, 1);
+    bookOf(13);
+    auto form = start();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->Pages.RecordCount, 13);
+    form->countLabelPages();
+    EXPECT_EQ(form->Labels.LabelPageCount, 2);
+    ASSERT_GE(form->Labels.LabelPageStarts.size(), 3u);
+    EXPECT_EQ(form->Labels.LabelPageStarts[2], 12);
+
+    // Start 5: cells 1 to 4 of the first sheet stay empty.
+    form->FormControls.LabelStart->setText(u"5"_s);
+    emit form->FormControls.LabelStart->textEdited(u"5"_s);
+    EXPECT_EQ(form->FormFields.LabelStart, 5);
+    EXPECT_EQ(form->Labels.LabelPageCount, 2);
+    EXPECT_EQ(form->Labels.LabelPageStarts[2], 8);
+
+    // Checked records that exactly fill the first sheet from cell 5.
+    form->Tables.SelectedPrintTable.assign(8, AddressRecord{});
+    for (std::size_t i = 0; i < 8; ++i)
+        form->Tables.SelectedPrintTable[i][AddressRecord::Torokumei] = u"S%1"_s.arg(i);
+    form->Tables.SelectedPrintCount = 8;
+    form->OperationOptions.PrintSelected = 1;
+    form->countLabelPages();
+    EXPECT_EQ(form->Labels.LabelPageCount, 1);
+    form->Tables.SelectedPrintTable[0][AddressRecord::Torokumei].clear();
+    form->countLabelPages();
+    EXPECT_EQ(form->Labels.LabelPageCount, 0) << "a first record without a registered name is an empty source";
+}
+
+TEST_F(LabelMode, AnEmptyAddresseeFileGivesNoSheet)
+{
+    store.writeInt(u"Common"_s, u"Label"_s, 1);
+    auto form = start();
+    ASSERT_TRUE(form);
+    form->countLabelPages();
+    EXPECT_EQ(form->Labels.LabelPageCount, 0);
+}
+
+} // namespace
+} // namespace morvik
