@@ -1,0 +1,104 @@
+// Label sheets from the address form as the program builds it, through the
+// CUPS queue of scripts/start-cups.sh: A4 portrait, one sheet per twelve
+// records on the default preset, and the empty file refused. Without a queue
+// the tests skip and say why.
+
+#include "app/MorvikView1.h"
+#include "app/PrintCommandIds.h"
+#include "data/AddressRecord.h"
+#include "data/DataFileWriter.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/app/CupsPrintQueue.h"
+#include "tests/app/PrintedPdf.h"
+#include "tests/app/ProgramAddressForm.h"
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class LabelSheetCupsPrint : public test::CupsPrintQueue {
+protected:
+    std::unique_ptr<CMorvikView1> build(int records)
+    {
+        if (records > 0) {
+            std::vector<AddressRecord> book(static_cast<std::size_t>(records));
+            for (int i = 0; i < records; ++i) {
+                book[static_cast<std::size_t>(i)][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
+                book[static_cast<std::size_t>(i)][AddressRecord::Yubin] = u"100-0001"_s;
+                book[static_cast<std::size_t>(i)][AddressRecord::Jusho1] = u"東京都千代田区千代田%1"_s.arg(i + 1);
+                book[static_cast<std::size_t>(i)][AddressRecord::Namae] = u"山田　太郎%1"_s.arg(i + 1);
+                book[static_cast<std::size_t>(i)][AddressRecord::Keisho] = u"様"_s;
+            }
+            const QString path = books.filePath(u"宛先.csv"_s);
+            if (!DataFileWriter::write(book, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
+                     .ok())
+                return nullptr;
+            store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+        }
+        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
+        store.writeInt(u"Common"_s, u"Label"_s, 1);
+        store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 1);
+        auto form = test::startProgramAddressForm(frame, store);
+        if (!form)
+            return nullptr;
+        form->PrinterSettings = &printer;
+        printer.deviceMode().printerName = queue;
+        form->SetUpPrintLoop = [](platform::PrintLoop& loop) {
+            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
+        };
+        return form;
+    }
+
+    QTemporaryDir books;
+    QWidget frame;
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    platform::PrinterDefaults printer;
+};
+
+TEST_F(LabelSheetCupsPrint, ThirteenRecordsOnTwoA4Sheets)
+{
+    auto form = build(13);
+    ASSERT_TRUE(form);
+    if (!form->PreviewWindow)
+        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_EQ(form->Pages.RecordCount, 13);
+    form->countLabelPages();  // as the print command does before the loop
+    ASSERT_EQ(form->Labels.LabelPageCount, 2);
+    const QString pdf = printThroughCups(*form, 2);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+    const test::PdfFacts facts = test::pdfFacts(pdf);
+    EXPECT_EQ(facts.pages, 2);
+    EXPECT_NEAR(facts.sizePt.width(), 595.0, 1.0);
+    EXPECT_NEAR(facts.sizePt.height(), 842.0, 1.0);
+    EXPECT_EQ(form->Labels.LastLabelRecord, 13);
+    EXPECT_EQ(form->Pages.AddressPage, 13) << "the form shows the last printed record";
+}
+
+TEST_F(LabelSheetCupsPrint, AnEmptyFileHasNoPageToPrint)
+{
+    auto form = build(0);
+    ASSERT_TRUE(form);
+    if (!form->PreviewWindow)
+        GTEST_SKIP() << "the program's services make no preview window yet";
+    form->countLabelPages();
+    ASSERT_EQ(form->Labels.LabelPageCount, 0);
+    boxes.clear();
+    const platform::PrintResult result = form->runPrintLoop(PrintCommandIds::Print);
+    EXPECT_FALSE(result.printed());
+    EXPECT_TRUE(boxes.texts().contains(u"印刷するページがありません。"_s)) << boxes.texts().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace morvik
