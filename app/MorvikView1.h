@@ -66,6 +66,7 @@ class TimerSet;
 
 namespace morvik {
 
+class CDlgShoshiki;
 struct PrinterPage;
 
 class CDlgGyozokusei;
@@ -118,6 +119,16 @@ public:
     void toggleCopyMode();
     void toggleZipFile();
     void onOperationOptions();  // 3543 "操作オプション"
+
+    // ---- format settings (MorvikView1ApplyFormat.cpp) -----------------------
+    void OnFormatSettings();  // 3541 "書式設定", Ctrl+Y
+    // Makes the format dialog's values take effect on the side being edited:
+    // the form's settings, the layout section, the line attributes of the
+    // style now in force, a new preview and every print text.
+    void ApplyFormatSettings();
+    // The form's one format dialog, made at first use; it keeps its values
+    // between openings.
+    CDlgShoshiki& formatDialog();
 
     // ---- layout loading and the preview --------------------------------------
     void loadEnvelopeSettings();
@@ -365,6 +376,10 @@ private:
 
     // ---- postcode search: helpers
     void registerZipSearchCommands();
+
+    // ---- format settings: helpers
+    void registerFormatCommands();
+    CDlgShoshiki* formatDialog_ = nullptr;  // child of this view
     // The chosen table is there, or was fetched after asking; false when the
     // command ends.
     bool ensurePostcodeTable();

@@ -24,6 +24,7 @@ void CMorvikView1::registerCommands()
     registerModeCommands();
     registerPrintCommands();
     registerZipSearchCommands();
+    registerFormatCommands();
     registerLineAttributeCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
     commandMap().on(OperationOptionsCommand, [this] { onOperationOptions(); });

@@ -336,7 +336,8 @@ void CMorvikView1::pushSettingsToPreview()
         t.SZipYokoStyle = v.sZipYokoStyle;
         t.SYubinWakuPrint = v.sYubinWakuPrint;
         t.SZipLine = v.sZipLine;
-        t.SFrameDesign = v.sFrame;
+        // The addressee's design while the sender shares it.
+        t.SFrameDesign = v.senderFrameInUse();
         t.SDate = FormSettings.SenderDate;
         t.SDateSize = v.sDateSize;
         t.SDateFont = v.sDateFont;

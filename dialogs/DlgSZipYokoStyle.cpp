@@ -1,5 +1,6 @@
 #include "dialogs/DlgSZipYokoStyle.h"
 
+#include "dialogs/DlgFont.h"
 #include "dialogs/DlgShoshiki.h"
 #include "dialogs/SizeNameTable.h"
 #include "platform/gdi/GdiTypes.h"
@@ -122,8 +123,18 @@ void CDlgSZipYokoStyle::onFont()
 {
     QString face = m_Font;
     quint8 charSet = m_CharSet;
-    if (!ChooseFace || !ChooseFace(face, charSet))
-        return;
+    if (ChooseFace) {
+        if (!ChooseFace(face, charSet))
+            return;
+    } else {
+        // The chooser without its vertical-font button.
+        const std::optional<FaceChoice> choice
+            = ChooseFaceAndCharset(face, charSet, this, 0, 1, owner_.RunSubDialog);
+        if (!choice)
+            return;
+        face = choice->face;
+        charSet = choice->charSet;
+    }
     m_Font = face;
     m_CharSet = charSet;
     face_->setText(m_Font);

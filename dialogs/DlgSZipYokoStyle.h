@@ -62,7 +62,7 @@ public:
     quint8 m_CharSet = 128;
 
     // The face chooser: face and script in, true with the choice made.
-    // Empty: the face stays.
+    // Empty: the program's font chooser.
     std::function<bool(QString& face, quint8& charSet)> ChooseFace;
     // The colour chooser started at a colour; empty: the platform's.
     std::function<std::optional<QColor>(const QColor&)> ChooseColour;
