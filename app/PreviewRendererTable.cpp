@@ -4,6 +4,7 @@
 #include "preview_render/AddresseeHorizontalScreen.h"
 #include "preview_render/CustomerBarcodeScreen.h"
 #include "preview_render/ExpressMarkScreen.h"
+#include "preview_render/LabelCellScreen.h"
 #include "preview_render/PrintImageScreen.h"
 #include "preview_render/AddresseeLandscapeScreen.h"
 #include "preview_render/PostageMarkScreen.h"
@@ -32,6 +33,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     // The sender on a landscape envelope or postcard, alone, and beside
     // the landscape addressee.
     installSenderLandscapeRenderers(table);
+    // The text and side note of the preview's label cell.
+    installLabelCellRenderers(table);
     // The customer barcode and its box.
     installCustomerBarcodeRenderer(table);
     // The print image, and the express mark last on the addressee's face.
