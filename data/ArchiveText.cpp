@@ -94,7 +94,8 @@ bool ArchiveReader::readText(const QString& field, QString* out)
     take(qsizetype(byteCount), field, start, &p);
     if (unicode) {
         QString text(qsizetype(length), Qt::Uninitialized);
-        qFromLittleEndian<quint16>(p, qsizetype(length), text.data());
+        if (length > 0)
+            qFromLittleEndian<quint16>(p, qsizetype(length), text.data());
         *out = std::move(text);
         return true;
     }
@@ -141,7 +142,8 @@ void ArchiveWriter::writeText(QStringView text)
     }
     const qsizetype at = m_bytes.size();
     m_bytes.resize(at + qsizetype(length) * 2);
-    qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + at);
+    if (length > 0)  // a null text has no units to copy from
+        qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + at);
 }
 
 } // namespace morvik
