@@ -68,6 +68,7 @@ namespace morvik {
 
 class CDlgShoshiki;
 struct PrinterPage;
+class CDlgPrintOption;
 
 class CDlgGyozokusei;
 
@@ -129,6 +130,18 @@ public:
     // The form's one format dialog, made at first use; it keeps its values
     // between openings.
     CDlgShoshiki& formatDialog();
+
+    // ---- print options (MorvikView1ApplyOptions.cpp) ------------------------
+    void OnPrintOptions();  // 3526 "印刷オプション", Ctrl+R
+    // The print option dialog's values of the side being edited take effect:
+    // the form's settings, the layout section, a new preview and every text.
+    void ApplyPrintOptions();
+    // The form's one print option dialog, made at first use; it keeps its
+    // values between openings.
+    CDlgPrintOption& printOptionDialog();
+    void registerPrintOptionCommands();
+    void refreshAfterPrintOptions();
+    CDlgPrintOption* printOptionDialog_ = nullptr;  // child of this view
 
     // ---- layout loading and the preview --------------------------------------
     void loadEnvelopeSettings();

@@ -24,6 +24,7 @@ void CMorvikView1::registerCommands()
     registerModeCommands();
     registerPrintCommands();
     registerZipSearchCommands();
+    registerPrintOptionCommands();
     registerFormatCommands();
     registerLineAttributeCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });

@@ -1,0 +1,200 @@
+// The print options applied to the address form as the program builds it:
+// what each side stores, in which section, and what the new preview shows,
+// for envelopes and label sheets, one side or both printed together.
+
+#include "app/MorvikView1.h"
+#include "dialogs/DlgPrintOption.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "preview/PreviewState.h"
+#include "tests/app/ProgramAddressForm.h"
+
+#include <QLineEdit>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace morvik {
+namespace {
+
+using Snapshot = std::map<QString, QString>;
+
+Snapshot snapshot(const platform::Registry& store, const QString& section)
+{
+    Snapshot s;
+    for (const QString& name : store.valueNames(section))
+        s[name] = store.readString(section, name) + u'|' + QString::number(store.readInt(section, name, -99));
+    return s;
+}
+
+// The "A " and "S " values that changed; the preview window's closing save of
+// its block positions is not the apply step's.
+QSet<QString> changed(const Snapshot& before, const Snapshot& after)
+{
+    QSet<QString> names;
+    for (const auto& [name, value] : after) {
+        if (!name.startsWith(QStringLiteral("A ")) && !name.startsWith(QStringLiteral("S ")))
+            continue;
+        const auto it = before.find(name);
+        if (it == before.end() || it->second != value)
+            names.insert(name);
+    }
+    return names;
+}
+
+QString sorted(const QSet<QString>& names)
+{
+    QStringList list = names.values();
+    list.sort();
+    return list.join(u',');
+}
+
+void fillDialog(CDlgPrintOption& d, bool sideNoteText)
+{
+    d.m_Barcode = 1;
+    d.m_BarcodeType = 2;
+    d.m_StampPrint = 1;
+    d.m_Bitmap = 0;
+    d.m_BitmapFile = QStringLiteral("/nowhere/picture.png");
+    d.m_BitmapSize = 1;
+    d.m_BitmapWidth = 44;
+    d.m_BitmapHeight = 33;
+    d.m_Waki = 1;
+    d.m_WakiIndex = 3;
+    d.m_WakiMoji = sideNoteText ? QStringLiteral("親展") : QString();
+    d.m_WakiWaku = 1;
+    d.m_WakiMuki = 1;
+    d.m_MojiSize = 40;
+    d.m_FontName = QStringLiteral("ＭＳ 明朝");
+    d.m_CharSet = 128;
+    d.m_Color = 0x0000FF;
+    d.m_Date = 1;
+    d.m_DateType = 11;
+    d.m_DateTypeNen = 1;
+}
+
+TEST(ApplyPrintOptions, EachSideStoresItsOwnValuesInTheLayoutSection)
+{
+    const QSet<QString> addressee = {"A Waki Banmen", "A Barcode",      "A BarcodeType", "A Bitmap",
+                                     "A BitmapFile",  "A BitmapSize",   "A BitmapWidth", "A BitmapHeight",
+                                     "A Waki",        "A WakiIndex"};
+    const QSet<QString> senderPicture = {"S Bitmap", "S BitmapFile", "S BitmapSize", "S BitmapWidth", "S BitmapHeight"};
+    const QSet<QString> senderDate = {"S Date",        "S DateType", "S DateTypeNen", "S DateSize",
+                                      "S DateCharSet", "S DateFont", "S DateColor"};
+    for (const int label : {0, 1}) {
+        for (const int side : {0, 1}) {
+            for (const int both : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "label " << label << " side " << side << " both " << both);
+                platform::MessageBoxRecorder boxes;
+                platform::Registry store{QString()};
+                QWidget frame;
+                auto form = test::startProgramAddressForm(frame, store);
+                ASSERT_TRUE(form);
+                form->FormFields.SwitchNumber = side;
+                form->FormFields.ASDojiPrint = both;
+                form->Labels.LabelMode = label;
+                form->LayoutSectionName = label ? QStringLiteral("Label\\Settei00") : QStringLiteral("SizeCho3");
+                const QString section = form->LayoutSectionName;
+                store.writeInt("Ukebarai", "StampPrint", 0);
+                const Snapshot before = snapshot(store, section);
+                const int stampBefore = store.readInt("Ukebarai", "StampPrint", -1);
+                const bool dateFieldBefore = form->FormControls.Sashidashibi->isEnabled();
+
+                CDlgPrintOption& d = form->printOptionDialog();
+                fillDialog(d, true);
+                form->ApplyPrintOptions();
+
+                QSet<QString> want;
+                if (side == 0)
+                    want = addressee;
+                if (side == 1 && (both == 0 || label == 1))
+                    want += senderPicture;
+                if (side == 1 && label == 0)
+                    want += senderDate;
+                EXPECT_EQ(sorted(changed(before, snapshot(store, section))), sorted(want));
+                // "StampPrint" belongs to the stamp section, and label sheets keep theirs.
+                EXPECT_EQ(store.readInt("Ukebarai", "StampPrint", -1), side == 0 && label == 0 ? 1 : stampBefore);
+
+                ASSERT_TRUE(form->PreviewWindow);
+                const PreviewState* preview = form->PreviewWindow->state();
+                ASSERT_TRUE(preview);
+                if (side == 0) {
+                    EXPECT_EQ(store.readInt(section, "A Waki Banmen", -1), 1);
+                    EXPECT_EQ(form->FormState.SideNoteOnFace, 1);
+                    EXPECT_EQ(form->FormState.SideNoteAvailable, 1);
+                    EXPECT_EQ(preview->Settings.SideNote.text, QStringLiteral("親展"));
+                    EXPECT_EQ(preview->Settings.AWakiBanmen, 1);
+                    EXPECT_EQ(preview->Settings.ABarcode, 1);
+                    EXPECT_EQ(preview->Settings.Picture.widthMm, 44);
+                } else if (label == 0) {
+                    // The date field follows "S Date" and shows the date in the chosen format.
+                    EXPECT_TRUE(form->FormControls.Sashidashibi->isEnabled());
+                    EXPECT_TRUE(form->FormFields.Sashidashibi.contains(u'-'))
+                        << form->FormFields.Sashidashibi.toStdString();
+                    EXPECT_EQ(preview->Settings.SDate, 1);
+                    EXPECT_EQ(preview->Settings.SDateSize, 40);
+                } else {
+                    EXPECT_EQ(form->FormControls.Sashidashibi->isEnabled(), dateFieldBefore);
+                }
+                if (side == 1) {
+                    // The picture is the addressee's while both sides print on one envelope.
+                    EXPECT_EQ(form->Envelope.picture.widthMm == 44, both == 0 || label == 1);
+                }
+            }
+        }
+    }
+}
+
+TEST(ApplyPrintOptions, TheSideNoteIsOnTheFaceOnlyWithAText)
+{
+    struct Case {
+        int waki;
+        bool text;
+        int onFace;
+    };
+    for (const Case c : {Case{1, true, 1}, Case{1, false, 0}, Case{0, true, 0}}) {
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store{QString()};
+        QWidget frame;
+        auto form = test::startProgramAddressForm(frame, store);
+        ASSERT_TRUE(form);
+        form->FormState.SideNoteAvailable = 1 - c.onFace;
+        CDlgPrintOption& d = form->printOptionDialog();
+        fillDialog(d, c.text);
+        d.m_Waki = c.waki;
+        form->ApplyPrintOptions();
+        EXPECT_EQ(store.readInt(form->LayoutSectionName, "A Waki Banmen", -1), c.onFace);
+        EXPECT_EQ(form->FormState.SideNoteAvailable, c.onFace);
+        EXPECT_EQ(form->FormState.SideNoteOnFace, c.onFace);
+    }
+}
+
+TEST(ApplyPrintOptions, OkOfTheCommandAppliesAndCancelChangesNothing)
+{
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store{QString()};
+    QWidget frame;
+    auto form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    const QString section = form->LayoutSectionName;
+    form->RunModalDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    form->OnPrintOptions();
+    EXPECT_FALSE(store.hasValue(section, "A Barcode"));
+    EXPECT_EQ(form->FormState.FileSakuseiKeiken, 0);
+
+    form->RunModalDialog = [](QDialog& dialog) {
+        auto& d = static_cast<CDlgPrintOption&>(dialog);
+        d.m_Barcode = 1;
+        return int(QDialog::Accepted);
+    };
+    form->OnPrintOptions();
+    EXPECT_EQ(store.readInt(section, "A Barcode", -1), 1);
+    EXPECT_EQ(form->FormState.FileSakuseiKeiken, 1);
+    EXPECT_EQ(form->FormSettings.Barcode, 1);
+}
+
+} // namespace
+} // namespace morvik
