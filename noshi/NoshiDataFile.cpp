@@ -343,6 +343,20 @@ qint32 NoshiDataFile::pictureEdgePercent(qint64 edgePx, qint64 pagePx)
     return qint32(std::clamp<qint64>(percent, 0, 100));
 }
 
+const std::array<QString, 4 * NoshiFileData::kFrameCount>& NoshiDataFile::geometryValueNames()
+{
+    static const std::array<QString, 4 * NoshiFileData::kFrameCount> names = [] {
+        std::array<QString, 4 * NoshiFileData::kFrameCount> out;
+        const char* const frames[] = {"Green", "Yellow", "Blue", "Red"};
+        const char* const parts[] = {"CRatioX", "CRatioY", "HWRatio", "HHRatio"};
+        for (int f = 0; f < NoshiFileData::kFrameCount; ++f)
+            for (int i = 0; i < 4; ++i)
+                out[size_t(4 * f + i)] = QStringLiteral("Waku") + QLatin1String(frames[f]) + QLatin1String(parts[i]);
+        return out;
+    }();
+    return names;
+}
+
 QString NoshiDataFile::notFoundMessage()
 {
     return QStringLiteral("指定されたファイルがありません。\nファイルを「閉じる」で、指定を解除してください。");

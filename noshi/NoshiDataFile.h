@@ -113,6 +113,13 @@ public:
     // size stored as 0), and kept within 0…100 so the file reads back.
     static qint32 pictureEdgePercent(qint64 edgePx, qint64 pagePx);
 
+    // The "SizeNoshi" values that hold the geometry between previews, in
+    // the order of NoshiFileData::geometry (per frame centre X, centre Y,
+    // half width, half height), and those of the picture's corner.
+    static const std::array<QString, 4 * NoshiFileData::kFrameCount>& geometryValueNames();
+    static QString pictureXValueName() { return QStringLiteral("BMPCenterX"); }
+    static QString pictureYValueName() { return QStringLiteral("BMPCenterY"); }
+
     // The one message box text of a failed read or write, naming the file.
     static QString readFailureMessage(const QString& path, const NoshiReadResult& result);
     static QString writeFailureMessage(const QString& path, const NoshiWriteResult& result);

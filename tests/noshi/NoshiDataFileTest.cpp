@@ -438,3 +438,18 @@ TEST(NoshiDataFile, PicturePositionPercent)
     for (const Case& c : cases)
         EXPECT_EQ(NoshiDataFile::pictureEdgePercent(c.edge, c.page), c.expected) << c.edge << "/" << c.page;
 }
+
+TEST(NoshiDataFile, GeometryValueNamesFollowTheFileOrder)
+{
+    const auto& names = NoshiDataFile::geometryValueNames();
+    const char* const expected[] = {
+        "WakuGreenCRatioX",  "WakuGreenCRatioY",  "WakuGreenHWRatio",  "WakuGreenHHRatio",
+        "WakuYellowCRatioX", "WakuYellowCRatioY", "WakuYellowHWRatio", "WakuYellowHHRatio",
+        "WakuBlueCRatioX",   "WakuBlueCRatioY",   "WakuBlueHWRatio",   "WakuBlueHHRatio",
+        "WakuRedCRatioX",    "WakuRedCRatioY",    "WakuRedHWRatio",    "WakuRedHHRatio",
+    };
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(names[size_t(i)], QLatin1String(expected[i])) << i;
+    EXPECT_EQ(NoshiDataFile::pictureXValueName(), QStringLiteral("BMPCenterX"));
+    EXPECT_EQ(NoshiDataFile::pictureYValueName(), QStringLiteral("BMPCenterY"));
+}
