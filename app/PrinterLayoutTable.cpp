@@ -1,10 +1,12 @@
 #include "app/PrinterLayoutTable.h"
 
 #include "app/AddressFormPreview.h"
+#include "app/LabelCellLayouts.h"
 #include "app/MorvikView1.h"
 #include "print/AddresseeHorizontalPrinter.h"
 #include "print/AddresseeLandscapePrinter.h"
 #include "print/CustomerBarcodePaper.h"
+#include "print/LabelCellPrinter.h"
 #include "print/PostageMarks.h"
 #include "print/PostcodeBoxPrinter.h"
 #include "print/ExpressMark.h"
@@ -71,6 +73,8 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
         // The addressee layouts draw the horizontal sender beside them.
         DrawSenderHorizontalWithAddresseeEntry() = &DrawSenderHorizontalWithAddressee;
         DrawSenderLandscapeWithAddresseeEntry() = &DrawSenderLandscapeWithAddressee;
+        // Each filled label cell's text and side note.
+        LabelCellLayouts::program().drawCellText = &DrawLabelCellTextAt;
         return t;
     }();
     return table;

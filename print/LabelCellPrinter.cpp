@@ -74,4 +74,9 @@ void DrawLabelCellText(const PreviewState& s, const LabelCellOrigin& c, const Pr
     drawCell(s, labelFamilyOf(s), s.Settings.LabelPrintMuki != 0, c, p, dc);
 }
 
+void DrawLabelCellTextAt(const PreviewState& s, const PrinterPage& p, int cellX, int cellY, platform::Dc& dc)
+{
+    DrawLabelCellText(s, LabelCellOrigin{cellX, cellY, p.paper.marginLeft, p.paper.marginTop}, p, dc);
+}
+
 } // namespace morvik

@@ -34,4 +34,10 @@ void DrawSenderLabelHorizontalRotated(const PreviewState& state, const LabelCell
 void DrawLabelCellText(const PreviewState& state, const LabelCellOrigin& cell, const PrinterPage& page,
                        platform::Dc& dc);
 
+// The same for the sheet driver's cell hook: the cell's grid origin
+// (cellX, cellY), the start margins from page.paper, the cell's side-note
+// box and text height from the page.
+void DrawLabelCellTextAt(const PreviewState& state, const PrinterPage& page, int cellX, int cellY,
+                         platform::Dc& dc);
+
 } // namespace morvik
