@@ -9,6 +9,7 @@
 #include "app/PrintCommandIds.h"
 #include "labels/LabelGrid.h"
 #include "labels/LabelPageCount.h"
+#include "labels/LabelSideNoteBox.h"
 #include "platform/gdi/Dc.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/UpDown.h"
@@ -276,7 +277,39 @@ void CMorvikView1::printLabelSheet(platform::Dc& dc)
         a = Labels.LabelPageStarts[static_cast<std::size_t>(page)];
 
     const LabelCellLayouts& layouts = LabelCellLayouts::program();
-    const PrinterPage paper = printerPage();
+    PrinterPage paper = printerPage();
+
+    // The side note is measured once per sheet on the printer and placed
+    // in every addressee cell.
+    const bool sideNote = !sender && FormState.SideNoteOnFace == 1;
+    labels::LabelSideNoteInput note;
+    if (sideNote) {
+        const SideNotePreset& n = Envelope.sideNote;
+        const bool vertical = n.direction == 0;
+        platform::LogFont lf;
+        lf.height = n.size;
+        lf.weight = platform::FW_NORMAL;
+        lf.charSet = n.charSet;
+        lf.clipPrecision = platform::CLIP_LH_ANGLES;
+        lf.escapement = vertical ? 900 : 0;
+        lf.faceName = vertical ? QStringLiteral("@") + n.face : n.face;
+        const platform::Font old = dc.selectObject(platform::Font(lf));
+        const platform::Size extent = dc.getTextExtentPoint32(n.text);
+        dc.selectObject(old);
+        SideNoteTextHeight = extent.cy;
+        paper.sideNoteHeight = extent.cy;
+        note.textWidth = extent.cx;
+        note.textHeight = extent.cy;
+        note.printMuki = g.Preset.PrintMuki;
+        note.wakiMuki = n.direction;
+        note.previewScale = state->PreviewScale;
+        note.centreXPx = state->SideNoteCentre.x();
+        note.centreYPx = state->SideNoteCentre.y();
+        note.cellLeftPx = state->PreviewLabelCell.left;
+        note.cellTopPx = state->PreviewLabelCell.top;
+        note.marginLeftMm = Calibration.PrinterMarginLeft;
+        note.marginTopMm = Calibration.PrinterMarginTop;
+    }
     const bool picture = FormSettings.Picture == 1;
     const bool barcode = !sender && FormSettings.Barcode == 1 && FormSettings.Kokusai == 0;
     int skip = 1;
@@ -295,6 +328,13 @@ void CMorvikView1::printLabelSheet(platform::Dc& dc)
                 Labels.LastLabelRecord = a + 1;
             }
             const labels::LabelGrid::Origin o = g.origin(r, c);
+            if (sideNote) {
+                note.originX = o.X;
+                note.originY = o.Y;
+                const labels::LabelSideNoteBox box = labels::labelSideNoteBox(note);
+                paper.sideNoteBox = platform::Rect{box.left, box.top, box.right, box.bottom};
+                Calibration.SideNoteBox = {box.left, box.top, box.right, box.bottom};
+            }
             if (picture)
                 DrawPrintImageInLabelCell(*state, paper, PrintPicture.get(), QPoint(o.X, -o.Y), dc);
             if (layouts.drawCellText)

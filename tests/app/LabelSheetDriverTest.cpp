@@ -9,6 +9,7 @@
 #include "platform/gdi/RecordingDc.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "print/VerticalPrinterLayouts.h"
 #include "platform/ui/UpDown.h"
 #include "tests/app/ProgramAddressForm.h"
 
@@ -29,6 +30,10 @@ struct Cell {
     int x = 0;
     int y = 0;
     bool operator==(const Cell&) const = default;
+};
+
+struct NoteBox {
+    int left, top, right, bottom;
 };
 
 class LabelSheetDriver : public ::testing::Test {
@@ -55,9 +60,12 @@ protected:
             store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
         }
         auto form = test::startProgramAddressForm(frame, store);
-        LabelCellLayouts::program().drawCellText = [this, f = form.get()](const PreviewState&, const PrinterPage&,
-                                                                          int x, int y, platform::Dc&) {
+        LabelCellLayouts::program().drawCellText = [this, f = form.get()](const PreviewState&,
+                                                                          const PrinterPage& page, int x, int y,
+                                                                          platform::Dc&) {
             cells.push_back({f->FormFields.SwitchNumber == 0 ? f->FormFields.Namae : u"S"_s, x, y});
+            notes.push_back({page.sideNoteBox.left, page.sideNoteBox.top, page.sideNoteBox.right,
+                             page.sideNoteBox.bottom});
         };
         return form;
     }
@@ -85,6 +93,7 @@ protected:
 
     LabelCellLayouts::CellText saved;
     std::vector<Cell> cells;
+    std::vector<NoteBox> notes;
     QTemporaryDir dir;
     QWidget frame;
     platform::Registry store;
@@ -171,6 +180,27 @@ TEST_F(LabelSheetDriver, ThreeThousandRecordsOnASingleCellSheetEachGetASheet)
         ASSERT_EQ(cells.size(), 1u) << page;
         EXPECT_EQ(cells[0].name, u"M%1"_s.arg(page));
     }
+}
+
+// The side note is placed in every addressee cell: the same box, moved by
+// the cell's origin.
+TEST_F(LabelSheetDriver, SideNoteBoxMovesWithEachCell)
+{
+    store.writeInt(u"Label\\Settei00"_s, u"A Waki Banmen"_s, 1);
+    store.writeInt(u"Label\\Settei00"_s, u"A Waki"_s, 1);
+    store.writeString(u"Common\\Waki00"_s, u"WakiMoji"_s, u"親展"_s);
+    auto form = start(3);
+    ASSERT_TRUE(form && form->PreviewWindow);
+    ASSERT_EQ(form->FormState.SideNoteOnFace, 1);
+    const auto sheets = printAll(*form);
+    ASSERT_EQ(notes.size(), 3u);
+    const NoteBox& first = notes[0];
+    EXPECT_GT(first.right - first.left, 0) << "the measured note has a width";
+    EXPECT_GT(first.top - first.bottom, first.right - first.left) << "a vertical note runs down the sheet";
+    EXPECT_EQ(notes[1].left - first.left, 433 - 39);
+    EXPECT_EQ(notes[1].top, first.top);
+    EXPECT_EQ(notes[2].left, first.left);
+    EXPECT_EQ(notes[2].top - first.top, -227 + 39);
 }
 
 TEST_F(LabelSheetDriver, SenderRepeatedFromTheStartCell)
