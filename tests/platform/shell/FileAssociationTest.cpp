@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -203,6 +204,32 @@ TEST(FileAssociation, CachesAreRefreshedWhenTheToolIsInstalled)
     const QString generated = home.filePath(QStringLiteral("mime/application/x-morvik-nos.xml"));
     EXPECT_TRUE(QFile::exists(generated));
     EXPECT_TRUE(readAll(home.filePath(QStringLiteral("mime/globs2"))).contains(QStringLiteral("*.nos")));
+    const QString cache = home.filePath(QStringLiteral("applications/mimeinfo.cache"));
+    const QString defaultLine = QStringLiteral("application/x-morvik-nos=morvik-nos.desktop;");
+    const bool desktopTool = !QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty();
+    if (desktopTool) {
+        EXPECT_TRUE(readAll(cache).contains(defaultLine));
+    }
     ASSERT_TRUE(a.remove().ok);
     EXPECT_FALSE(QFile::exists(generated));
+    if (desktopTool) {
+        EXPECT_FALSE(readAll(cache).contains(defaultLine));
+    }
+}
+
+TEST(FileAssociation, DesktopEntryPassesTheValidator)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    FileAssociation a(noshiAssociation(), home.path());
+    a.setRunTools(false);
+    ASSERT_TRUE(a.registerProgram(QStringLiteral("/opt/My $dir/\"q\"/100%/back\\slash/`x`/morvik")).ok);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(validator, {a.desktopEntryPath()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
