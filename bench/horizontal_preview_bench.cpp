@@ -41,10 +41,20 @@ void BM_HorizontalComposition(benchmark::State& state)
     s.Zoom = 1.0;
     s.LayoutSection = QStringLiteral("SizeCho3");
     s.HitCode = hit::Nothing;
-    if (variant != Horizontal)
+    // Landscape: the address frame across most of the envelope's length, the
+    // sender's beside it toward the reading bottom; a turned window shows the
+    // page lying under its caption band, the frames in the window's pixels.
+    if (variant != Horizontal) {
         s.EnvelopeOrientation = 1;
-    if (variant == LandscapeRightTurned)
+        s.AddressPolygon = Polygon::fromEdges(60, 60, 200, 520);
+        s.SenderPolygon = Polygon::fromEdges(210, 60, 270, 520);
+    }
+    if (variant == LandscapeRightTurned) {
         s.PreviewTurned = 1;
+        s.CaptionBandPx = int(s.BaseScale * 48 + 0.7);
+        s.AddressPolygon = Polygon::fromEdges(35, s.CaptionBandPx + 83, 495, s.CaptionBandPx + 223);
+        s.SenderPolygon = Polygon::fromEdges(35, s.CaptionBandPx + 13, 495, s.CaptionBandPx + 73);
+    }
     if (variant == International) {
         s.International = 1;
         s.Texts.A.Namae = QString::fromUtf8("Mr. John Smith");
