@@ -69,6 +69,8 @@ namespace morvik {
 class CDlgShoshiki;
 struct PrinterPage;
 class CDlgPrintOption;
+class CDlgPrinterMargin;
+class CDlgPrintPos;
 
 class CDlgGyozokusei;
 
@@ -142,6 +144,16 @@ public:
     void registerPrintOptionCommands();
     void refreshAfterPrintOptions();
     CDlgPrintOption* printOptionDialog_ = nullptr;  // child of this view
+
+    // ---- printer calibration (MorvikView1Calibration.cpp) --------------------
+    void OnTogglePrinterMarginAutoGet();  // 3721
+    void OnSetPrinterMarginManually();    // 3528, while 3721 is off
+    void OnAdjustPrintPosition();         // 3527, Ctrl+L; not on label sheets
+    void registerCalibrationCommands();
+    // "Label" on label sheets, else the size's layout section.
+    QString startMarginSection() const;
+    CDlgPrinterMargin* marginDialog_ = nullptr;  // children of this view
+    CDlgPrintPos* positionDialog_ = nullptr;
 
     // ---- layout loading and the preview --------------------------------------
     void loadEnvelopeSettings();

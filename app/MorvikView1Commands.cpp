@@ -25,6 +25,7 @@ void CMorvikView1::registerCommands()
     registerPrintCommands();
     registerZipSearchCommands();
     registerPrintOptionCommands();
+    registerCalibrationCommands();
     registerFormatCommands();
     registerLineAttributeCommands();
     commandMap().on(HelpCommand, [this] { onHelp(); });
