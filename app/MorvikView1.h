@@ -73,6 +73,7 @@ class CDlgPrinterMargin;
 class CDlgPrintPos;
 
 class CDlgGyozokusei;
+class CDlgLabelSettei;
 
 class CMorvikView1 : public platform::FormView, public platform::PrintView {
     Q_OBJECT
@@ -217,6 +218,12 @@ public:
     //       MorvikView1Fields.cpp)
     void onPrintAddress();                // 3225: label sheets back to envelopes
     void onPrintLabel();                  // 3226 "ラベル" (F8): envelopes to label sheets
+    // ---- the label settings dialog (MorvikView1LabelSettings.cpp)
+    void onLabelSettings();               // 3523 "ラベル設定", label mode only
+    void registerLabelSettingsCommand();
+    // The form's one label settings dialog, made at first use.
+    CDlgLabelSettei& labelSettingsDialog();
+    CDlgLabelSettei* labelSettingsDialog_ = nullptr;  // child of this view
     // ---- label sheets (MorvikView1Labels.cpp)
     // The sheets the current print needs and the first record of each, from
     // the grid, the start cell and the label count or the records.

@@ -24,6 +24,7 @@ void CMorvikView1::registerCommands()
     registerModeCommands();
     registerPrintCommands();
     registerZipSearchCommands();
+    registerLabelSettingsCommand();
     registerPrintOptionCommands();
     registerCalibrationCommands();
     registerFormatCommands();
