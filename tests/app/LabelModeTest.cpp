@@ -6,6 +6,7 @@
 #include "app/MorvikView1.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
+#include "dialogs/DlgSosaOptionDirty.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/MessageBoxRecorder.h"
@@ -13,6 +14,7 @@
 #include "preview/PreviewState.h"
 #include "tests/app/ProgramAddressForm.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -119,6 +121,37 @@ TEST_F(LabelMode, F8SwitchesToLabelSheetsAndF7Back)
     EXPECT_EQ(form->FormControls.PageCaption->text(), u"ページ番号(&P)"_s);
     EXPECT_TRUE(shown(*form, ids::SizeList));
     EXPECT_FALSE(shown(*form, ids::LabelStart));
+}
+
+// Unsaved typing in a file in use: F8 asks first; "いいえ" leaves the form
+// printing envelopes, "はい" switches.
+TEST_F(LabelMode, F8AsksAboutUnsavedTypingFirst)
+{
+    bookOf(2);
+    auto form = start();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->Pages.RecordCount, 2);
+    QStringList asked;
+    int answer = QDialog::Rejected;
+    form->RunModalDialog = [&asked, &answer](QDialog& d) {
+        if (auto* dirty = qobject_cast<DlgSosaOptionDirty*>(&d))
+            asked << dirty->m_strQuestion;
+        return answer;
+    };
+    form->FormState.FormDirty = 1;
+    form->OperationOptions.DirtyWarning = 1;
+    ASSERT_TRUE(form->commandMap().dispatch(PrintLabel));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(u"このままラベル印刷に切り替えますか？"_s));
+    EXPECT_EQ(form->Labels.LabelMode, 0);
+    EXPECT_EQ(store.readInt(u"Common"_s, u"Label"_s, 0), 0);
+
+    answer = QDialog::Accepted;
+    form->FormState.FormDirty = 1;
+    ASSERT_TRUE(form->commandMap().dispatch(PrintLabel));
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(form->Labels.LabelMode, 1);
+    EXPECT_EQ(form->FormState.FormDirty, 0);
 }
 
 TEST_F(LabelMode, AHandEditedPresetLoadsWithinTheLimits)
