@@ -3,6 +3,7 @@
 // records on the default preset, and the empty file refused. Without a queue
 // the tests skip and say why.
 
+#include "app/LabelCellLayouts.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
 #include "data/AddressRecord.h"
@@ -12,12 +13,14 @@
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "print/VerticalPrinterLayouts.h"
 #include "tests/app/CupsPrintQueue.h"
 #include "tests/app/PrintedPdf.h"
 #include "tests/app/ProgramAddressForm.h"
 
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,47 @@ TEST_F(LabelSheetCupsPrint, AnEmptyFileHasNoPageToPrint)
     const platform::PrintResult result = form->runPrintLoop(PrintCommandIds::Print);
     EXPECT_FALSE(result.printed());
     EXPECT_TRUE(boxes.texts().contains(u"印刷するページがありません。"_s)) << boxes.texts().join(u'|').toStdString();
+}
+
+// With automatic start margin on, a label job measures the printer's
+// unprintable edges into "Label" (never into the preset), and every cell is
+// drawn with them.
+TEST_F(LabelSheetCupsPrint, StartMarginsAreMeasuredIntoTheLabelSection)
+{
+    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    if (marginQueue.isEmpty())
+        GTEST_SKIP() << "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
+    if (QPrinterInfo::printerInfo(marginQueue).isNull())
+        GTEST_SKIP() << "Qt does not see the CUPS queue " << marginQueue.toStdString();
+    store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 1);
+    auto form = build(3);
+    ASSERT_TRUE(form);
+    if (!form->PreviewWindow)
+        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_EQ(form->FormState.AutoStartMargin, 1);
+    // The margined queue takes only its own paper sizes.
+    store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 0);
+    printer.deviceMode().printerName = marginQueue;
+
+    const LabelCellLayouts::CellText saved = LabelCellLayouts::program().drawCellText;
+    std::vector<std::pair<int, int>> margins;
+    LabelCellLayouts::program().drawCellText = [&margins](const PreviewState&, const PrinterPage& page, int, int,
+                                                          platform::Dc&) {
+        margins.emplace_back(page.paper.marginLeft, page.paper.marginTop);
+    };
+    const QString pdf = printThroughCups(*form, 1);
+    LabelCellLayouts::program().drawCellText = saved;
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+
+    // 18 pt left, 36 pt top: 6 and 13 whole millimetres.
+    const int left = store.readInt(u"Label"_s, u"PrinterMarginLeft"_s, -1);
+    const int top = store.readInt(u"Label"_s, u"PrinterMarginTop"_s, -1);
+    EXPECT_EQ(left, 6);
+    EXPECT_EQ(top, 13);
+    EXPECT_FALSE(store.hasValue(u"Label\\Settei00"_s, u"PrinterMarginLeft"_s));
+    ASSERT_EQ(margins.size(), 3u);
+    for (const auto& m : margins)
+        EXPECT_EQ(m, std::make_pair(left, top));
 }
 
 } // namespace
