@@ -6,6 +6,8 @@
 #include "platform/ui/UpDown.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -586,6 +588,22 @@ TEST_F(LabelSetteiTest, TheMiniSheetFollowsEveryChange)
     EXPECT_EQ(cellsAcross(), 4);
     dlg.columnsSpin()->step(+1);
     EXPECT_EQ(cellsAcross(), 5);
+}
+
+TEST_F(LabelSetteiTest, HelpByF1AnywhereAndByTheButtonKeepsTheDialogOpen)
+{
+    dlg.m_strProgramFolder = QStringLiteral("/nonexistent/morvik/");
+    open();
+    // Without an installed help file each way says so once; F1 goes no
+    // further than the dialog (the margin edit keeps its text).
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(margin(labelsettei::Top), &f1);
+    dlg.helpButton()->click();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_FALSE(boxes.texts().at(0).isEmpty());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(margin(labelsettei::Top)->text(), QStringLiteral("10.0"));
+    EXPECT_EQ(dlg.m_nChanged, 0);
 }
 
 } // namespace
