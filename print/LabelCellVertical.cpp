@@ -96,8 +96,8 @@ void spreadName(NameRun& r, int L, int clearanceTenths, bool kotei, bool spreadA
 // character whose offset is the name length gets the clearance before it.
 // A small 行/宛 is drawn two thirds high, a third of the width toward the
 // stacking edge.
-void drawName(Columns& out, const NameRun& r, const QString& text, int nameLength, bool smallLast,
-              const LineAttribute& a, int size, int start, int across)
+void drawName(Columns& out, const NameRun& r, int nameLength, bool smallLast, const LineAttribute& a, int size,
+              int start, int across)
 {
     const std::size_t n = r.characters.size();
     if (smallLast && n < 2)
@@ -118,7 +118,6 @@ void drawName(Columns& out, const NameRun& r, const QString& text, int nameLengt
             along += r.clearance;
         out.push(c.text, a, font, along, across);
     }
-    (void)text;
 }
 
 } // namespace
@@ -175,7 +174,6 @@ DrawItems layoutAddresseeLabelVertical(const LabelAddresseeVerticalInput& in, co
     const bool hasPostcode = !tx.postcode.isEmpty();
     const std::array<const QString*, 4> wholeTexts = {&tx.company2, &tx.company1, &tx.address2, &tx.address1};
     const std::array<int, 4> wholeAttrs = {kKaisha2, kKaisha1, kJusho2, kJusho1};
-    const bool nameColumn = !tx.name.isEmpty() || titleAbove || (in.mibun == 0 && split && !part2.isEmpty());
 
     // 5. Needed width.
     int T = Gp(kNamae) + (split ? std::max(Sz(kNamae), 2 * Sz(kMibun) + two) : Sz(kNamae));
@@ -280,8 +278,6 @@ DrawItems layoutAddresseeLabelVertical(const LabelAddresseeVerticalInput& in, co
     } else {
         spreadName(name, LN, Cl, kotei, false);
     }
-    if (titleAbove)
-        name.clearance = 2 * name.width * Cl / 10;
 
     std::array<NameRun, 3> joints;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -325,7 +321,6 @@ DrawItems layoutAddresseeLabelVertical(const LabelAddresseeVerticalInput& in, co
         nameAt = (2 * g + 2 * M + N + two) / 2;
         p = std::max(part1At, nameAt) + Gp(kNamae);
     }
-    (void)nameColumn;
     std::array<int, 4> wholeAt{};
     for (std::size_t k = 0; k < wholeTexts.size(); ++k) {
         if (wholeTexts[k]->isEmpty())
@@ -388,10 +383,10 @@ DrawItems layoutAddresseeLabelVertical(const LabelAddresseeVerticalInput& in, co
         }
     }
 
-    drawName(out, name, tx.name, tx.nameLength, isSmallHonorific(in.keishoIkiSmall, tx.nameHonorific) ,
-             attr(kNamae), N, nameStart, nameAt);
+    drawName(out, name, tx.nameLength, isSmallHonorific(in.keishoIkiSmall, tx.nameHonorific), attr(kNamae), N,
+             nameStart, nameAt);
     for (std::size_t k = 0; k < 3; ++k) {
-        drawName(out, joints[k], tx.jointNames[k], tx.jointNameLengths[k],
+        drawName(out, joints[k], tx.jointNameLengths[k],
                  isSmallHonorific(in.keishoIkiSmall, tx.jointHonorifics[k]), attr(kRenmei), Sz(kRenmei),
                  titleAbove ? jointStart : startOf(kRenmei), jointAt[k]);
     }
@@ -510,7 +505,7 @@ DrawItems layoutSenderLabelVertical(const LabelSenderVerticalInput& in, const La
         r.units = runUnits(r.characters);
         r.width = Sz(kNamae) / 2;
         spreadName(r, L(kNamae), 0, kotei, false);
-        drawName(out, r, part, -1, false, attr(kNamae), Sz(kNamae), startOf(kNamae), atOf(part));
+        drawName(out, r, -1, false, attr(kNamae), Sz(kNamae), startOf(kNamae), atOf(part));
     }
     return out.take();
 }
