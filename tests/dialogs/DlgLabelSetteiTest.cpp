@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace morvik {
@@ -604,6 +605,22 @@ TEST_F(LabelSetteiTest, HelpByF1AnywhereAndByTheButtonKeepsTheDialogOpen)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(margin(labelsettei::Top)->text(), QStringLiteral("10.0"));
     EXPECT_EQ(dlg.m_nChanged, 0);
+}
+
+TEST_F(LabelSetteiTest, ANameIsRegisteredAsTypedBesideLongerListedNames)
+{
+    store({0, "Avery 12"});
+    setOrder(QStringLiteral("00"), 0);
+    open();
+    QLineEdit* edit = dlg.nameBox()->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("Av"));
+    EXPECT_EQ(dlg.nameBox()->currentText(), QStringLiteral("Av"));
+    EXPECT_EQ(dlg.m_nChanged, 1);
+    dlg.registerButton()->click();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(reg.readString(section(1), QStringLiteral("LabelSetteiName")), QStringLiteral("Av"));
+    EXPECT_EQ(order(), QStringLiteral("0001"));
 }
 
 } // namespace
