@@ -144,6 +144,8 @@ public:
     CDlgPrintOption& printOptionDialog();
     void registerPrintOptionCommands();
     void refreshAfterPrintOptions();
+    // "種類の選択および設定": the stamp dialog, a child of the print option dialog.
+    void runStampDialog(CDlgPrintOption& options);
     CDlgPrintOption* printOptionDialog_ = nullptr;  // child of this view
 
     // ---- printer calibration (MorvikView1Calibration.cpp) --------------------

@@ -11,6 +11,7 @@
 
 #include "app/MorvikView1.h"
 #include "dialogs/DlgPrintOption.h"
+#include "dialogs/DlgStamp.h"
 #include "platform/registry/Registry.h"
 #include "preview/PreviewState.h"
 #include "print/CustomerBarcodeData.h"
@@ -40,7 +41,54 @@ CDlgPrintOption& CMorvikView1::printOptionDialog()
     CDlgPrintOption& d = *printOptionDialog_;
     d.setRegistry(store_);
     d.Apply = [this] { ApplyPrintOptions(); };
+    d.OpenStamp = [this, &d] { runStampDialog(d); };
     return d;
+}
+
+void CMorvikView1::runStampDialog(CDlgPrintOption& options)
+{
+    auto* stamp = options.findChild<CDlgStamp*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stamp) {
+        stamp = new CDlgStamp(&options);
+        stamp->setRegistry(store_);
+        stamp->PrintOptions = &options;
+        // The form's own preview, looked up at each call: the apply step
+        // replaces it.
+        stamp->TakeStamp = [this](const stampdlg::Values& v, bool international) {
+            StampMarks& m = Envelope.stamps;
+            m.feeKind = v.kind;
+            m.reference = v.reference;
+            m.charSet = v.charSet;
+            m.face = v.face;
+            if (v.kind == 0) {
+                m.feeNote = v.feesLater;
+                m.office = v.office;
+                if (international)
+                    m.officeRomaji = v.officeLatin;
+                m.approvalNumber = v.approval;
+                m.yearType = v.yearType;
+                m.year = v.yearType == 0 ? v.westernYear : v.reiwaYear;
+                m.month = v.month;
+                m.day = v.day;
+                m.validity = v.validityWord;
+                m.addedWords = v.addedWords;
+            } else {
+                m.postingOffice = v.postingOffice;
+                m.mark = v.mark;
+                m.markOutside = v.markOutside;
+                m.deliveryMargin = v.deliveryDelay;
+                m.shape = v.shape;
+                m.size = v.size;
+            }
+            if (PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr)
+                preview->Settings.Stamps = m;
+            drawPreview();
+        };
+    }
+    stamp->m_ProgramFolder = options.m_ProgramFolder;
+    stamp->m_LayoutSection = options.m_LayoutSection;
+    stamp->m_Barcode = options.m_Barcode;
+    runModal(*stamp);
 }
 
 void CMorvikView1::OnPrintOptions()

@@ -4,11 +4,13 @@
 
 #include "app/MorvikView1.h"
 #include "dialogs/DlgPrintOption.h"
+#include "dialogs/DlgStamp.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "preview/PreviewState.h"
 #include "tests/app/ProgramAddressForm.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QSet>
 #include <QWidget>
@@ -194,6 +196,42 @@ TEST(ApplyPrintOptions, OkOfTheCommandAppliesAndCancelChangesNothing)
     EXPECT_EQ(store.readInt(section, "A Barcode", -1), 1);
     EXPECT_EQ(form->FormState.FileSakuseiKeiken, 1);
     EXPECT_EQ(form->FormSettings.Barcode, 1);
+}
+
+} // namespace
+} // namespace morvik
+
+namespace morvik {
+namespace {
+
+TEST(ApplyPrintOptions, TheStampDialogReachesTheFormAndItsPreview)
+{
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store{QString()};
+    QWidget frame;
+    auto form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    CDlgPrintOption& options = form->printOptionDialog();
+    options.m_FutoSize = 0;
+    options.m_Barcode = 1;
+    options.m_StampPrint = 1;
+    options.open();
+    form->RunModalDialog = [](QDialog& dialog) {
+        auto& stamp = dynamic_cast<CDlgStamp&>(dialog);
+        stamp.open();
+        stamp.control<QAbstractButton>(51121)->click();
+        stamp.accept();
+        return stamp.result();
+    };
+    options.control<QAbstractButton>(12343)->click();
+    EXPECT_EQ(form->Envelope.stamps.feeKind, 1);
+    EXPECT_EQ(form->Envelope.stamps.mark, QStringLiteral("料金別納郵便"));
+    ASSERT_TRUE(form->PreviewWindow);
+    EXPECT_EQ(form->PreviewWindow->state()->Settings.Stamps.feeKind, 1);
+    // Kind 1 turned the barcode off and the print options were applied.
+    EXPECT_EQ(form->FormSettings.Barcode, 0);
+    EXPECT_EQ(store.readInt(form->LayoutSectionName, "A Barcode", -1), 0);
+    EXPECT_EQ(store.readInt("Ukebarai", "StampPrint", -1), 1);
 }
 
 } // namespace
