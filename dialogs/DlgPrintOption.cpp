@@ -1,5 +1,6 @@
 #include "dialogs/DlgPrintOption.h"
 
+#include "dialogs/DlgFont.h"
 #include "dialogs/DlgPrintOptionPresets.h"
 #include "dialogs/DlgPrintOptionRules.h"
 #include "dialogs/PrinterCalibrationRules.h"
@@ -697,8 +698,16 @@ void CDlgPrintOption::onFont()
 {
     QString face = m_FontName;
     int charSet = m_CharSet;
-    if (!ChooseFace || !ChooseFace(face, charSet))
-        return;
+    if (ChooseFace) {
+        if (!ChooseFace(face, charSet))
+            return;
+    } else {
+        const std::optional<FaceChoice> chosen = ChooseFaceAndCharset(face, quint8(charSet), this, 0, 0);
+        if (!chosen)
+            return;
+        face = chosen->face;
+        charSet = chosen->charSet;
+    }
     m_FontName = face;
     m_CharSet = charSet;
     faceEdit_->setText(face);

@@ -83,6 +83,7 @@ class CDlgPrintOption : public TemplateDialog
     // "種類の選択および設定": the stamp dialog.
     std::function<void()> OpenStamp;
     // "フォント": chooses a face and script; false when nothing was chosen.
+    // The font chooser when unset.
     std::function<bool(QString& face, int& charSet)> ChooseFace;
     // "色": chooses a colour; false on Cancel. The colour dialog when unset.
     std::function<bool(int& colour)> ChooseColour;

@@ -1,5 +1,6 @@
 #include "dialogs/DlgStamp.h"
 
+#include "dialogs/DlgFont.h"
 #include "dialogs/DlgPrintOption.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
@@ -358,8 +359,16 @@ void CDlgStamp::onFont()
 {
     QString face = m_Values.face;
     int charSet = m_Values.charSet;
-    if (!ChooseFace || !ChooseFace(face, charSet))
-        return;
+    if (ChooseFace) {
+        if (!ChooseFace(face, charSet))
+            return;
+    } else {
+        const std::optional<FaceChoice> chosen = ChooseFaceAndCharset(face, quint8(charSet), this, 2, 0);
+        if (!chosen)
+            return;
+        face = chosen->face;
+        charSet = chosen->charSet;
+    }
     m_Values.face = face;
     m_Values.charSet = charSet;
     face_->setText(face);

@@ -55,7 +55,8 @@ class CDlgStamp : public TemplateDialog
     // The first international business reply of a layout: the preview's
     // address frame moves beside the mark.
     std::function<void()> MoveInternationalFrame;
-    // "フォント(&F)": a face and script; false when nothing was chosen.
+    // "フォント(&F)": a face and script; false when nothing was chosen. The
+    // font chooser (its vertical-font check hidden) when unset.
     std::function<bool(QString& face, int& charSet)> ChooseFace;
 
     QWidget* control(int id) const;
