@@ -84,6 +84,17 @@ void CMorvikView1::runStampDialog(CDlgPrintOption& options)
                 preview->Settings.Stamps = m;
             drawPreview();
         };
+        // The first international business reply of a layout: the address
+        // frame moves beside the mark, and the preview saves it there when
+        // the apply step replaces it.
+        stamp->MoveInternationalFrame = [this] {
+            PreviewState* p = PreviewWindow ? PreviewWindow->state() : nullptr;
+            if (!p)
+                return;
+            const auto c = stampdlg::internationalReplyFrame(p->PageWidthPx, p->PageHeightPx, p->Zoom,
+                                                             p->PreviewTurned == 1);
+            p->AddressPolygon = Polygon{c[0], c[1], c[2], c[3]};
+        };
     }
     stamp->m_ProgramFolder = options.m_ProgramFolder;
     stamp->m_LayoutSection = options.m_LayoutSection;

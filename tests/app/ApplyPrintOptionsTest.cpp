@@ -236,3 +236,45 @@ TEST(ApplyPrintOptions, TheStampDialogReachesTheFormAndItsPreview)
 
 } // namespace
 } // namespace morvik
+
+namespace morvik {
+namespace {
+
+TEST(ApplyPrintOptions, TheFirstInternationalReplyMovesTheAddressFrameOncePerLayout)
+{
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store{QString()};
+    store.writeInt("SizeCho3", "A Kokusai", 1);
+    QWidget frame;
+    auto form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->PreviewWindow);
+    const Polygon before = form->PreviewWindow->state()->AddressPolygon;
+    CDlgPrintOption& options = form->printOptionDialog();
+    options.m_Kokusai = 1;
+    options.m_StampPrint = 1;
+    options.open();
+    form->RunModalDialog = [](QDialog& dialog) {
+        auto& stamp = dynamic_cast<CDlgStamp&>(dialog);
+        stamp.open();
+        stamp.control<QLineEdit>(21492)->setText(QStringLiteral("CHUO"));
+        stamp.accept();
+        return stamp.result();
+    };
+    options.control<QAbstractButton>(12343)->click();
+    EXPECT_EQ(store.readInt("SizeCho3", "KokusaiUkebaraiStampRireki", 0), 1);
+    ASSERT_TRUE(form->PreviewWindow);
+    const Polygon moved = form->PreviewWindow->state()->AddressPolygon;
+    EXPECT_NE(moved, before);
+    // The frame now starts right of a tenth of the page plus the mark.
+    const PreviewState& p = *form->PreviewWindow->state();
+    EXPECT_NEAR(moved.left(), p.PageWidthPx / 10 + int(234 * p.Zoom), 2);
+
+    // A later OK leaves the frame where it is.
+    form->PreviewWindow->state()->AddressPolygon = before;
+    options.control<QAbstractButton>(12343)->click();
+    EXPECT_NEAR(form->PreviewWindow->state()->AddressPolygon.left(), before.left(), 2);
+}
+
+} // namespace
+} // namespace morvik
