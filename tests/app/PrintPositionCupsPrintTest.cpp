@@ -1,0 +1,98 @@
+// The print position offsets through the CUPS queue: +40/+40 quarter
+// millimetres, set with command 3527, move everything printed on a 長３号
+// 10.16 mm right and down (one quarter millimetre is a hundredth of an inch
+// on the printer). Without a queue the test skips.
+
+#include "app/MorvikView1.h"
+#include "data/AddressRecord.h"
+#include "data/DataFileWriter.h"
+#include "dialogs/DlgPrintPos.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "tests/app/CupsPrintQueue.h"
+#include "tests/app/PrintedPdf.h"
+#include "tests/app/ProgramAddressForm.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int Dpi = 600;
+
+class PrintPositionCupsPrint : public test::CupsPrintQueue {
+protected:
+    // The ink of the printed page, in mm, with the given offsets.
+    QRectF printedInk(int offsetMm)
+    {
+        platform::Registry store;
+        AddressRecord r;
+        r[AddressRecord::Torokumei] = u"R1"_s;
+        r[AddressRecord::Yubin] = u"100-0001"_s;
+        r[AddressRecord::Jusho1] = u"東京都千代田区千代田一丁目一番一号"_s;
+        r[AddressRecord::Namae] = u"山田　太郎"_s;
+        r[AddressRecord::Keisho] = u"様"_s;
+        const QString path = books.filePath(u"宛先.csv"_s);
+        if (!DataFileWriter::write(std::vector<AddressRecord>{r}, path, DataEncoding::ShiftJis,
+                                   DataFileWriter::Mode::Replace, false)
+                 .ok())
+            return {};
+        store.writeInt(u"Common"_s, u"SwitchNumber"_s, 0);
+        store.writeInt(u"Common"_s, u"Ikken Print"_s, 0);
+        store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 1);
+        store.writeInt(u"Common"_s, u"File Sakusei Keiken"_s, 1);
+        store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+        QWidget frame;
+        auto form = test::startProgramAddressForm(frame, store);
+        if (!form)
+            return {};
+        form->PrinterSettings = &printer;
+        printer.deviceMode().printerName = queue;
+        form->SetUpPrintLoop = [](platform::PrintLoop& loop) {
+            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
+        };
+        const QString typed = QString::number(offsetMm);
+        form->RunModalDialog = [typed](QDialog& dialog) {
+            auto& d = dynamic_cast<CDlgPrintPos&>(dialog);
+            d.open();
+            d.onTimer(77);
+            d.yokoEdit()->setText(typed);
+            d.tateEdit()->setText(typed);
+            d.accept();
+            return d.result();
+        };
+        form->commandMap().dispatch(3527);
+        const QString pdf = printThroughCups(*form, 1);
+        if (pdf.isEmpty())
+            return {};
+        const QImage raster = test::rasterPage(pdf, 1, Dpi);
+        form->onDestroy();
+        return test::inkOf(raster, Dpi).boxMm;
+    }
+
+    QTemporaryDir books;
+    platform::MessageBoxRecorder boxes;
+    platform::PrinterDefaults printer;
+};
+
+TEST_F(PrintPositionCupsPrint, OffsetsOfTenMillimetresMoveEveryMarkRightAndDown)
+{
+    const QRectF normal = printedInk(0);
+    ASSERT_FALSE(normal.isEmpty()) << "nothing printed into " << output.toStdString();
+    const QRectF shifted = printedInk(10);
+    ASSERT_FALSE(shifted.isEmpty());
+    EXPECT_NEAR(shifted.left() - normal.left(), 10.16, 0.2);
+    EXPECT_NEAR(shifted.top() - normal.top(), 10.16, 0.2);
+}
+
+} // namespace
+} // namespace morvik
