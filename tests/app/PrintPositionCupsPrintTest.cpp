@@ -1,12 +1,15 @@
-// The print position offsets through the CUPS queue: +40/+40 quarter
-// millimetres, set with command 3527, move everything printed on a 長３号
+// The printer calibration through the CUPS queue: +40/+40 quarter
+// millimetres set with command 3527 move everything printed on a 長３号
 // 10.16 mm right and down (one quarter millimetre is a hundredth of an inch
-// on the printer). Without a queue the test skips.
+// on the printer); start margins of 5 mm typed with 3528, automatic
+// measurement off, move it 5.08 mm left and up (4 hundredths per millimetre).
+// Without a queue the tests skip.
 
 #include "app/MorvikView1.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "dialogs/DlgPrintPos.h"
+#include "dialogs/DlgPrinterMargin.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
@@ -32,7 +35,9 @@ constexpr int Dpi = 600;
 class PrintPositionCupsPrint : public test::CupsPrintQueue {
 protected:
     // The ink of the printed page, in mm, with the given offsets.
-    QRectF printedInk(int offsetMm)
+    // With `manualMarginMm` >= 0 automatic measurement is switched off (3721)
+    // and that start margin typed for both edges (3528).
+    QRectF printedInk(int offsetMm, int manualMarginMm = -1)
     {
         platform::Registry store;
         AddressRecord r;
@@ -71,6 +76,19 @@ protected:
             return d.result();
         };
         form->commandMap().dispatch(3527);
+        if (manualMarginMm >= 0) {
+            form->commandMap().dispatch(3721);
+            const QString margin = QString::number(manualMarginMm);
+            form->RunModalDialog = [margin](QDialog& dialog) {
+                auto& d = dynamic_cast<CDlgPrinterMargin&>(dialog);
+                d.open();
+                d.leftEdit()->setText(margin);
+                d.topEdit()->setText(margin);
+                d.accept();
+                return d.result();
+            };
+            form->commandMap().dispatch(3528);
+        }
         const QString pdf = printThroughCups(*form, 1);
         if (pdf.isEmpty())
             return {};
@@ -92,6 +110,23 @@ TEST_F(PrintPositionCupsPrint, OffsetsOfTenMillimetresMoveEveryMarkRightAndDown)
     ASSERT_FALSE(shifted.isEmpty());
     EXPECT_NEAR(shifted.left() - normal.left(), 10.16, 0.2);
     EXPECT_NEAR(shifted.top() - normal.top(), 10.16, 0.2);
+}
+
+} // namespace
+} // namespace morvik
+
+namespace morvik {
+namespace {
+
+TEST_F(PrintPositionCupsPrint, ManualStartMarginsMoveEveryMarkLeftAndUp)
+{
+    const QRectF normal = printedInk(0);
+    ASSERT_FALSE(normal.isEmpty()) << "nothing printed into " << output.toStdString();
+    // A PDF queue measures no margin: the typed 5 mm count in full.
+    const QRectF shifted = printedInk(0, 5);
+    ASSERT_FALSE(shifted.isEmpty());
+    EXPECT_NEAR(normal.right() - shifted.right(), 5.08, 0.2);
+    EXPECT_NEAR(normal.bottom() - shifted.bottom(), 5.08, 0.2);
 }
 
 } // namespace
