@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,7 +276,14 @@ void CMorvikView1::placePreviewWindow()
         screens << in.workArea;
     const QPoint at = CMainFrame::onScreenPosition(placement.window, screens, in.workArea);
     PreviewWindow->place(at, placement.client);
-    main->activateWindow();
+    // An apply button of a modal settings dialog re-creates the preview
+    // under it: that dialog stays active and in front.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    } else {
+        main->activateWindow();
+    }
     // Every new preview reads the picture file afresh.
     if (created && FormSettings.Picture == 1)
         LoadPrintImage();

@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -99,6 +100,38 @@ TEST(FormatSettingsForm, WritingAndFrameDesignStayWithTheirSizeAcrossSwitchesAnd
     switchSize(*form, 0);
     EXPECT_EQ(form->FormSettings.AMojiMuki, 1);
     EXPECT_EQ(form->PreviewWindow->state()->Settings.AFrameDesign.shape, 3);
+
+    // 適用 under the modal dialog: the preview is made anew beneath it, the
+    // dialog stays active and in front, and キャンセル keeps what was applied.
+    store->writeInt(u"SizeCho3"_s, u"A MojiMuki"_s, 0);
+    form->FormSettings.AMojiMuki = 0;
+    bool modalKept = false;
+    bool activeKept = false;
+    bool previewRemade = false;
+    form->RunModalDialog = [&](QDialog& dialog) {
+        auto* d = qobject_cast<D*>(&dialog);
+        if (!d)
+            return static_cast<int>(QDialog::Accepted);
+        d->setWindowModality(Qt::ApplicationModal);
+        d->show();
+        d->activateWindow();
+        QCoreApplication::processEvents();
+        const AddressFormPreview* before = form->PreviewWindow.get();
+        d->button(D::IdYokogaki)->click();
+        static_cast<QAbstractButton*>(d->control(D::IdApply))->click();
+        QCoreApplication::processEvents();
+        previewRemade = form->PreviewWindow.get() != before;
+        modalKept = QApplication::activeModalWidget() == d && d->isVisible();
+        activeKept = QApplication::activeWindow() == d;
+        d->reject();
+        return d->result();
+    };
+    form->OnFormatSettings();
+    EXPECT_TRUE(previewRemade);
+    EXPECT_TRUE(modalKept);
+    EXPECT_TRUE(activeKept);
+    EXPECT_EQ(store->readInt(u"SizeCho3"_s, u"A MojiMuki"_s, -1), 1);
+    EXPECT_EQ(form->PreviewWindow->state()->Settings.AMojiMuki, 1);
 
     // A restart on the same store file.
     form->onDestroy();
