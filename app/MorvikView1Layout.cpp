@@ -362,6 +362,10 @@ void CMorvikView1::pushSettingsToPreview()
         p->LabelBarcodeFits = g.BarcodeFits;
         p->PreviewLabelCell.widthTenthMm = g.CellWidth;
         p->PreviewLabelCell.heightTenthMm = g.CellHeight;
+        // The preset the form loaded, "SetteiIndex" outside 0–99 read as 0:
+        // moved blocks are stored where the form reads them.
+        p->LabelIndex = g.Preset.SetteiIndex;
+        p->LayoutSection = g.Preset.Section;
     }
 }
 

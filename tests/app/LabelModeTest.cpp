@@ -102,6 +102,7 @@ TEST_F(LabelMode, F8SwitchesToLabelSheetsAndF7Back)
         EXPECT_EQ(p->PreviewLabelCell.heightTenthMm, 378);
         EXPECT_EQ(p->Settings.LabelPresetName, u"（未登録）"_s);
         EXPECT_EQ(p->Settings.LabelMojiMuki, 1);
+        EXPECT_EQ(p->LayoutSection, u"Label\\Settei00"_s) << "moved blocks go to the preset's key";
     }
 
     // Label mode survives a restart.
@@ -169,6 +170,11 @@ TEST_F(LabelMode, AHandEditedPresetLoadsWithinTheLimits)
     EXPECT_EQ(form->Labels.Grid.CellWidth, 1900);
     EXPECT_EQ(form->Labels.Grid.CellHeight, 138);
     EXPECT_EQ(form->FormControls.LabelStartSpin->pos(), 1);
+    ASSERT_NE(form->PreviewWindow, nullptr);
+    if (PreviewState* p = form->PreviewWindow->state()) {
+        EXPECT_EQ(p->LabelIndex, 0);
+        EXPECT_EQ(p->LayoutSection, u"Label\\Settei00"_s) << "the preview stores blocks where the form reads";
+    }
     // Nothing is written back.
     EXPECT_EQ(store.readInt(u"Label"_s, u"SetteiIndex"_s, 0), 150);
     EXPECT_EQ(store.readInt(u"Label\\Settei00"_s, u"Retsusu"_s, -1), 0);
