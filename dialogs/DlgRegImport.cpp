@@ -1,5 +1,7 @@
 #include "dialogs/DlgRegImport.h"
 
+#include "platform/shell/Shell.h"
+
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,9 +40,22 @@ DlgRegImport::DlgRegImport(QWidget* parent) : TemplateDialog(QSize(235, 175), pa
     connect(cancel, &QPushButton::clicked, this, &DlgRegImport::reject);
 
     chooser_ = [](QWidget* owner) {
-        return QFileDialog::getOpenFileName(owner, QString(), QStringLiteral("*.reg"),
-                                            QStringLiteral("登録エントリ(*.reg)"));
+        const std::unique_ptr<QFileDialog> chooser = fileDialog(owner);
+        if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
+            return QString();
+        return chooser->selectedFiles().first();
     };
+}
+
+std::unique_ptr<QFileDialog> DlgRegImport::fileDialog(QWidget* owner)
+{
+    // Like every file chooser of the program: in the Documents folder, the
+    // filter alone and no name typed in.
+    auto chooser = std::make_unique<QFileDialog>(owner, QString(), platform::shell::documentsFolder(),
+                                                 QStringLiteral("登録エントリ(*.reg)"));
+    chooser->setAcceptMode(QFileDialog::AcceptOpen);
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    return chooser;
 }
 
 bool DlgRegImport::acceptablePath(const QString& path)

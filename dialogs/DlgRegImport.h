@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +31,9 @@ public:
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
     void browse();
+
+    // The open-file dialog "参照" shows, made but not yet run.
+    static std::unique_ptr<QFileDialog> fileDialog(QWidget* owner);
 
     // Runs the dialog modally; the chosen file on OK.
     static std::optional<QString> run(QWidget* parent);

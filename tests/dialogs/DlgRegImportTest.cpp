@@ -1,4 +1,8 @@
 #include "dialogs/DlgRegImport.h"
+#include "platform/shell/Shell.h"
+
+#include <QDir>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -47,4 +51,20 @@ TEST(DlgRegImport, EveryOpeningStartsWithOkDisabled)
     dlg.hide();
     dlg.show();
     EXPECT_FALSE(dlg.okEnabled());
+}
+
+// "参照" opens in the Documents folder with the filter alone, never in the
+// working folder with "*.reg" typed in as a file name.
+TEST(DlgRegImport, FileChooserStartsInTheDocumentsFolderWithTheFilterAlone)
+{
+    const QString documents = platform::shell::documentsFolder();
+    if (documents.isEmpty())
+        GTEST_SKIP() << "the test environment has no Documents folder";
+    const QString workingBefore = QDir::currentPath();
+    const std::unique_ptr<QFileDialog> chooser = DlgRegImport::fileDialog(nullptr);
+    EXPECT_EQ(QDir(chooser->directory()).absolutePath(), QDir(documents).absolutePath());
+    EXPECT_EQ(chooser->nameFilters(), QStringList{u"登録エントリ(*.reg)"_qs});
+    EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(QDir::currentPath(), workingBefore);
 }
