@@ -278,6 +278,10 @@ void CMorvikView1::printLabelSheet(platform::Dc& dc)
 
     const LabelCellLayouts& layouts = LabelCellLayouts::program();
     PrinterPage paper = printerPage();
+    // A label sheet has no flap: the last envelope's allowance, which the
+    // form still holds, must not shift the pictures and cells.
+    paper.paper.futa = 0;
+    paper.paper.upsideDown = 0;
 
     // The side note is measured once per sheet on the printer and placed
     // in every addressee cell.

@@ -66,6 +66,7 @@ protected:
             cells.push_back({f->FormFields.SwitchNumber == 0 ? f->FormFields.Namae : u"S"_s, x, y});
             notes.push_back({page.sideNoteBox.left, page.sideNoteBox.top, page.sideNoteBox.right,
                              page.sideNoteBox.bottom});
+            flaps.push_back(page.paper.futa);
         };
         return form;
     }
@@ -94,6 +95,7 @@ protected:
     LabelCellLayouts::CellText saved;
     std::vector<Cell> cells;
     std::vector<NoteBox> notes;
+    std::vector<int> flaps;
     QTemporaryDir dir;
     QWidget frame;
     platform::Registry store;
@@ -114,7 +116,11 @@ TEST_F(LabelSheetDriver, RecordKInTheKthCellAcrossTheSheets)
     auto form = start(13);
     ASSERT_TRUE(form && form->PreviewWindow);
     ASSERT_EQ(form->Pages.RecordCount, 13);
+    form->FormFields.Futa = 30;  // left over from the last envelope
     const auto sheets = printAll(*form);
+    ASSERT_EQ(flaps.size(), 13u);
+    for (int flap : flaps)
+        EXPECT_EQ(flap, 0) << "no flap allowance on a label sheet";
     ASSERT_EQ(sheets.size(), 2u);
     ASSERT_EQ(sheets[0].size(), 12u);
     for (int k = 1; k <= 12; ++k)
