@@ -168,7 +168,8 @@ void CMorvikView1::loadLabelSettings()
         for (int id : {ids::LabelCount, ids::LabelCountSpin})
             if (QWidget* w = control(id))
                 w->hide();
-        for (int id : {ids::LabelSheetFirst + 2, ids::LabelSheetFirst + 3})
+        // "印刷するラベルの枚数" and "枚": the count is the sender's.
+        for (int id : {ids::LabelSheetFirst, ids::LabelSheetFirst + 1})
             if (QWidget* w = control(id))
                 w->hide();
         setEnabledIds({ids::LabelMibunRow, ids::MibunAbove, ids::MibunRight}, preset.MojiMuki == 0);
@@ -191,6 +192,9 @@ void CMorvikView1::loadLabelSettings()
         LineAttributeFamily::load(s, preset.Section, Party::Addressee, style, 0, true, l.addresseeAttributes);
         l.addresseeAttributesLoaded = true;
     } else {
+        for (int id : {ids::LabelCount, ids::LabelCountSpin, ids::LabelSheetFirst, ids::LabelSheetFirst + 1})
+            if (QWidget* w = control(id))
+                w->show();
         FormSettings.Barcode = 0;
         FormState.SideNoteOnFace = 0;
         OperationOptions.SideTorokumeiTensha = s.readInt(Common, QStringLiteral("S TorokumeiTensha"), 6);

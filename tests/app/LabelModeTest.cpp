@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,9 @@ TEST_F(LabelMode, F8SwitchesToLabelSheetsAndF7Back)
     EXPECT_FALSE(shown(*form, ids::SizeList));
     EXPECT_FALSE(shown(*form, ids::BothSides));
     EXPECT_FALSE(shown(*form, ids::LabelCount)) << "the label count is the sender's";
+    EXPECT_FALSE(shown(*form, ids::LabelSheetFirst)) << "印刷するラベルの枚数";
+    EXPECT_TRUE(shown(*form, ids::LabelSheetFirst + 2)) << "the start cell's caption";
+    EXPECT_TRUE(shown(*form, ids::LabelSheetFirst + 3)) << "番目";
 
     // Fresh store: the default preset, 2 × 6 cells of 90.0 × 37.8 mm.
     EXPECT_EQ(form->LayoutSectionName, u"Label\\Settei00"_s);
@@ -104,6 +108,17 @@ TEST_F(LabelMode, F8SwitchesToLabelSheetsAndF7Back)
         EXPECT_EQ(p->Settings.LabelMojiMuki, 1);
         EXPECT_EQ(p->LayoutSection, u"Label\\Settei00"_s) << "moved blocks go to the preset's key";
     }
+
+    // The sender side prints its label count; back on the addressee side the
+    // count goes again.
+    form->FormControls.SwitchSender->click();
+    ASSERT_EQ(form->FormFields.SwitchNumber, 1);
+    EXPECT_TRUE(shown(*form, ids::LabelCount));
+    EXPECT_TRUE(shown(*form, ids::LabelSheetFirst));
+    EXPECT_EQ(form->FormFields.LabelCount, 1);
+    form->FormControls.SwitchAddressee->click();
+    ASSERT_EQ(form->FormFields.SwitchNumber, 0);
+    EXPECT_FALSE(shown(*form, ids::LabelCount));
 
     // Label mode survives a restart.
     form.reset();
