@@ -72,7 +72,8 @@ TEST(PreviewWindowInTheProgram, AppearsBesideTheMainWindowWhenTheFormStarts)
     EXPECT_TRUE(bool(preview->Renderers.PreviewSenderVertical));
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeHorizontal));
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeLandscape));
-    EXPECT_FALSE(bool(preview->Renderers.PreviewAddresseeLabelVertical));
+    EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeLabelVertical));
+    EXPECT_FALSE(bool(preview->Renderers.DrawNoshiPreview));
     // Left of the main window, top-aligned, 4 pixels apart (with the frame
     // width the form measured at start-up).
     const QRect main = p.form->window()->frameGeometry();
