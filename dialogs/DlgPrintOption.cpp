@@ -95,14 +95,14 @@ CDlgPrintOption::CDlgPrintOption(QWidget* parent) : TemplateDialog(QSize(215, 25
     // Side note; the date group lies at the same place.
     waki_ = check(IdWaki, QStringLiteral("脇付印刷(&W)"), 7, 7, 90);
     label(IdWakiLabel, QStringLiteral("文字(&M)"), 14, 22, 30, 8);
-    wakiList_ = place(new QComboBox(this), 46, 20, 100, 80);
+    wakiList_ = place(new QComboBox(this), 46, 20, 100, 12);
     tag(wakiList_, IdWakiList);
     wakiList_->setEditable(true);
     wakiList_->setInsertPolicy(QComboBox::NoInsert);
     frame_ = check(IdFrame, QStringLiteral("枠線囲い(&Q)"), 150, 22, 60);
     date_ = check(IdDate, QStringLiteral("日付印刷(&D)"), 7, 7, 90);
     label(IdDateLabel, QStringLiteral("日付形式(&K)"), 14, 22, 40, 8);
-    dateList_ = place(new QComboBox(this), 56, 20, 90, 120);
+    dateList_ = place(new QComboBox(this), 56, 20, 90, 12);
     tag(dateList_, IdDateList);
     for (int i = 0; i < po::kDateFormatCount; ++i)
         dateList_->addItem(po::dateFormatCaption(i));
@@ -158,7 +158,7 @@ CDlgPrintOption::CDlgPrintOption(QWidget* parent) : TemplateDialog(QSize(215, 25
     // Barcode and stamp.
     barcode_ = check(IdBarcode, QStringLiteral("カスタマバーコード印刷(&X)"), 7, 158, 150);
     label(IdBarcodeLabel, QStringLiteral("番号の種別"), 14, 173, 40, 8);
-    barcodeList_ = place(new QComboBox(this), 56, 171, 140, 100);
+    barcodeList_ = place(new QComboBox(this), 56, 171, 140, 12);
     tag(barcodeList_, IdBarcodeList);
     for (int i = 0; i < po::kBarcodeKindCount; ++i)
         barcodeList_->addItem(po::barcodeKindCaption(i));

@@ -68,7 +68,7 @@ CDlgStamp::CDlgStamp(QWidget* parent) : TemplateDialog(QSize(243, 266), parent)
         return c;
     };
     const auto list = [&](int id, int x, int y, int cx) {
-        auto* l = place(new QComboBox(this), x, y, cx, 80);
+        auto* l = place(new QComboBox(this), x, y, cx, 12);
         tag(l, id);
         return l;
     };
