@@ -156,6 +156,109 @@ void storeBlocks(PreviewState& s, platform::Registry& r, const StoreRules& rules
     }
 }
 
+// ---- label cells -------------------------------------------------------------
+// In label mode every block is held relative to the preview's label cell:
+// the frames as percents of the cell, the side note and barcode as points
+// of the cell, the image as its top-left corner in the cell. The values are
+// stored without a prefix in the label preset's section.
+
+bool isLabelCellPage(const PreviewState& s)
+{
+    return s.PreviewMode == static_cast<int>(PreviewModeKind::Address) && s.LabelMode == 1;
+}
+
+// The cell centred in the window below the band that holds the preset's name.
+void placeLabelCell(PreviewState& s)
+{
+    LabelCell& cell = s.PreviewLabelCell;
+    const double w = cell.widthTenthMm * 0.394 * s.PreviewScale;
+    const double h = cell.heightTenthMm * 0.394 * s.PreviewScale;
+    const QRect& c = s.ClientRect;
+    const int band = s.CaptionBandPx;
+    const int across = (c.width() - truncToInt(w + 0.7)) / 2;
+    const int down = (c.height() - band - truncToInt(h + 0.7)) / 2;
+    cell.left = c.left() + across;
+    cell.right = c.left() + c.width() - across;
+    cell.top = c.top() + band + down;
+    cell.bottom = c.top() + c.height() - down;
+    cell.widthPx = truncToInt(w);
+    cell.heightPx = truncToInt(h);
+}
+
+PageFrame labelCellFrame(const PreviewState& s)
+{
+    return {s.PreviewLabelCell.widthPx, s.PreviewLabelCell.heightPx, 0};
+}
+
+QPoint cellOrigin(const PreviewState& s)
+{
+    return {s.PreviewLabelCell.left, s.PreviewLabelCell.top};
+}
+
+Polygon shifted(const Polygon& p, QPoint by)
+{
+    return {p.topLeft + by, p.topRight + by, p.bottomRight + by, p.bottomLeft + by};
+}
+
+// The barcode's default point in the cell by the label's writing and turn.
+QPoint labelBarcodeDefault(const PreviewState& s)
+{
+    const bool horizontal = s.Settings.LabelMojiMuki != 0;
+    const bool turned = s.Settings.LabelPrintMuki != 0;
+    if (!horizontal && !turned)
+        return {80, 50};
+    if (horizontal && turned)
+        return {20, 50};
+    return {50, 20};
+}
+
+void loadLabelCellBlocks(PreviewState& s, const platform::Registry& r)
+{
+    placeLabelCell(s);
+    const BlockValueNames v(s, QString());
+    const BlockDefaults d = blockDefaults(layout_type::Label, s.EnvelopeSize);
+    const PageFrame cell = labelCellFrame(s);
+    const QPoint origin = cellOrigin(s);
+    if (s.Side == 0) {
+        s.AddressFrame = readFrame(v, r, "WakuACenterX", "WakuACenterY", "WakuAHHaba", "WakuAHNagasa", d.address);
+        s.SideNoteCentre = readPagePoint(v, r, "WakiCenterX", "WakiCenterY", d.sideNote, cell) + origin;
+        s.BarcodeCentre = readPagePoint(v, r, "BarcodeCenterX", "BarcodeCenterY", labelBarcodeDefault(s), cell) + origin;
+        s.BarcodeYoko = v.read(r, "BarcodeYoko", block_default::BarcodeYoko) != 0;
+        s.ImagePosition = readPagePoint(v, r, "A BMPBeginX", "A BMPBeginY", QPoint(3, 3), cell) + origin;
+        s.AddressPolygon = shifted(percentToPolygon(s.AddressFrame, cell.width, cell.height), origin);
+    } else {
+        s.SenderFrame = readFrame(v, r, "WakuSCenterX", "WakuSCenterY", "WakuSHHaba", "WakuSHNagasa", d.sender);
+        s.DateCentre = readPagePoint(v, r, "DateCenterX", "DateCenterY", d.date, pageFrameOf(s));
+        s.ImagePosition = readPagePoint(v, r, "S BMPBeginX", "S BMPBeginY", QPoint(3, 3), cell) + origin;
+        s.SenderPolygon = shifted(percentToPolygon(s.SenderFrame, cell.width, cell.height), origin);
+    }
+}
+
+void storeLabelCellBlocks(PreviewState& s, platform::Registry& r)
+{
+    const BlockValueNames v(s, QString());
+    const PageFrame cell = labelCellFrame(s);
+    const QPoint back = -cellOrigin(s);
+    const PreviewSettings& set = s.Settings;
+    if (s.Side == 0) {
+        s.AddressFrame = polygonToPercent(shifted(s.AddressPolygon, back), Turn::None, cell, s.AddressFrame);
+        storeFrame(v, r, "WakuACenterX", "WakuACenterY", "WakuAHHaba", "WakuAHNagasa", s.AddressFrame);
+        if (set.AWakiBanmen == 1)
+            storePagePoint(v, r, "WakiCenterX", "WakiCenterY", s.SideNoteCentre + back, cell);
+        if (set.Picture.on == 1)
+            storePagePoint(v, r, "A BMPBeginX", "A BMPBeginY", s.ImagePosition + back, cell);
+        if (set.ABarcode == 1) {
+            storePagePoint(v, r, "BarcodeCenterX", "BarcodeCenterY", s.BarcodeCentre + back, cell);
+            v.write(r, "BarcodeYoko", s.BarcodeYoko);
+        }
+    } else {
+        s.SenderFrame = polygonToPercent(shifted(s.SenderPolygon, back), Turn::None, cell, s.SenderFrame);
+        storeFrame(v, r, "WakuSCenterX", "WakuSCenterY", "WakuSHHaba", "WakuSHNagasa", s.SenderFrame);
+        if (set.Picture.on == 1)
+            storePagePoint(v, r, "S BMPBeginX", "S BMPBeginY", s.ImagePosition + back, cell);
+    }
+}
+
 bool isEnvelopePage(const PreviewState& s)
 {
     return s.PreviewMode == static_cast<int>(PreviewModeKind::Address) && s.LabelMode != 1;
@@ -206,6 +309,10 @@ void LoadBlockPositions(PreviewState& s, const platform::Registry& r)
     s.FirstDrawPending = 0;
     s.CaptionBandPx = truncToInt(s.BaseScale * 48 + 0.7);
     s.LayoutType = decideLayoutType(s);
+    if (isLabelCellPage(s)) {
+        loadLabelCellBlocks(s, r);
+        return;
+    }
     if (!isEnvelopePage(s))
         return;
 
@@ -250,6 +357,10 @@ void LoadBlockPositions(PreviewState& s, const platform::Registry& r)
 
 void SaveBlockPositions(PreviewState& s, platform::Registry& r)
 {
+    if (isLabelCellPage(s)) {
+        storeLabelCellBlocks(s, r);
+        return;
+    }
     if (!isEnvelopePage(s) || s.SavedByTurn != 0)
         return;
     storeBlocks(s, r, StoreRules{});

@@ -205,10 +205,60 @@ TEST(BlockPositions, OnlyWhatPrintsIsWrittenAndNothingAfterTheTurn)
     s.SavedByTurn = 1;
     morvik::SaveBlockPositions(s, after);
     EXPECT_TRUE(after.valueNames(kSection).isEmpty());
-    s.SavedByTurn = 0;
-    s.LabelMode = 1;
-    morvik::SaveBlockPositions(s, after);
-    EXPECT_TRUE(after.valueNames(kSection).isEmpty());
+}
+
+// A label cell of 90.0 × 37.8 mm at scale 1 in a 400 × 300 window: centred
+// below the 48-pixel band, the frames held relative to the cell, stored as
+// percents of the cell without a prefix, and read back to the same place.
+TEST(BlockPositions, LabelBlocksLieInTheCellAndAreStoredAsPercentsOfIt)
+{
+    const QString section = QStringLiteral("Label\\Settei00");
+    auto labelState = [&section] {
+        morvik::PreviewState s;
+        s.PreviewMode = 0;
+        s.LabelMode = 1;
+        s.Side = 0;
+        s.BaseScale = 1.0;
+        s.PreviewScale = 1.0;
+        s.ClientRect = QRect(0, 0, 400, 300);
+        s.LayoutSection = section;
+        s.PreviewLabelCell.widthTenthMm = 900;
+        s.PreviewLabelCell.heightTenthMm = 378;
+        s.Settings.ABarcode = 1;
+        s.Settings.AWakiBanmen = 1;
+        return s;
+    };
+    Registry r;
+    morvik::PreviewState s = labelState();
+    morvik::LoadBlockPositions(s, r);
+    // w = 900 × 0.394 = 354.6, h = 148.93; margins (400 − 355) / 2 and (300 − 48 − 149) / 2.
+    const morvik::LabelCell& cell = s.PreviewLabelCell;
+    EXPECT_EQ(cell.left, 22);
+    EXPECT_EQ(cell.right, 378);
+    EXPECT_EQ(cell.top, 99);
+    EXPECT_EQ(cell.bottom, 249);
+    EXPECT_EQ(cell.widthPx, 354);
+    EXPECT_EQ(cell.heightPx, 148);
+    // The default frame {50, 50, 45, 45} of the cell: 5 % to 95 %.
+    EXPECT_EQ(s.AddressPolygon, Polygon::fromEdges(22 + 17, 99 + 7, 22 + 336, 99 + 140));
+    EXPECT_EQ(s.BarcodeCentre, QPoint(22 + 354 * 80 / 100, 99 + 148 * 50 / 100));
+    EXPECT_EQ(s.ImagePosition, QPoint(22 + 354 * 3 / 100, 99 + 148 * 3 / 100));
+
+    // Moved 10 pixels right, then stored: (27 + 346) × 50 / 354 + 0.7 → 53.
+    s.AddressPolygon = Polygon::fromEdges(49, 106, 368, 239);
+    morvik::SaveBlockPositions(s, r);
+    EXPECT_EQ(r.readInt(section, QStringLiteral("WakuACenterX"), -1), 53);
+    EXPECT_EQ(r.readInt(section, QStringLiteral("WakuAHHaba"), -1), 45);
+    EXPECT_TRUE(r.hasValue(section, QStringLiteral("WakiCenterX")));
+    EXPECT_TRUE(r.hasValue(section, QStringLiteral("BarcodeCenterX")));
+    EXPECT_FALSE(r.hasValue(section, QStringLiteral("A BMPBeginX")));  // no picture printed
+    for (const QString& name : r.valueNames(section))
+        EXPECT_FALSE(name.startsWith(QStringLiteral("ATT "))) << name.toStdString();
+
+    morvik::PreviewState again = labelState();
+    morvik::LoadBlockPositions(again, r);
+    EXPECT_EQ(again.AddressFrame.centreX, 53);
+    EXPECT_EQ(again.AddressPolygon.left(), 22 + (53 - 45) * 354 / 100);
 }
 
 TEST(BlockPositions, ADraggedFrameIsStoredWhereItWasLeft)
