@@ -143,7 +143,11 @@ public:
     // values between openings.
     CDlgPrintOption& printOptionDialog();
     void registerPrintOptionCommands();
-    void refreshAfterPrintOptions();
+    // The refresh after an apply step: a new preview with the settings, the
+    // texts of the sides that print, the picture when no preview could read
+    // it, the sender's date (`senderDate`, rebuilt first when
+    // `buildSenderDate`) and the barcode's address part.
+    void refreshPreviewAfterApply(int senderDate, bool buildSenderDate);
     // "種類の選択および設定": the stamp dialog, a child of the print option dialog.
     void runStampDialog(CDlgPrintOption& options);
     CDlgPrintOption* printOptionDialog_ = nullptr;  // child of this view

@@ -26,9 +26,6 @@ namespace {
 
 constexpr int FormatSettingsCommand = 3541;
 
-// Which refresh runs after the values are stored.
-enum class FormatRefresh { EnvelopeAddressee, EnvelopeSender, LabelAddressee, LabelSender };
-
 } // namespace
 
 void CMorvikView1::registerFormatCommands()
@@ -175,73 +172,8 @@ void CMorvikView1::ApplyFormatSettings()
             Envelope.senderAttributesLoaded = true;
         }
     };
-    const auto refresh = [this, &v, &f](FormatRefresh variant) {
-        destroyPreviewWindow();
-        placePreviewWindow();
-        pushSettingsToPreview();
-        PrepareYubinText();
-        PrepareJusho1Text();
-        PrepareJusho2Text();
-        PrepareKaisha1Text();
-        PrepareKaisha2Text();
-        PrepareMibunText();
-        PrepareNamaeText();
-        const bool bothSides = f.ASDojiPrint != 0;
-        PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr;
-        // A new preview has read the picture as it was made; the form
-        // loads it itself only when no preview could be made.
-        const auto picture = [this] {
-            if (FormSettings.Picture == 1 && !PreviewWindow)
-                LoadPrintImage();
-        };
-        switch (variant) {
-        case FormatRefresh::EnvelopeAddressee:
-            PrepareRenmei1Text();
-            PrepareRenmei2Text();
-            PrepareRenmei3Text();
-            if (bothSides) {
-                PrepareSonota1Text();
-                PrepareSonota2Text();
-            }
-            picture();
-            if (bothSides && v.sDate == 1 && PreviewWindow)
-                PreviewWindow->setDateText(f.Sashidashibi);
-            if (FormSettings.Barcode == 1)
-                BuildCustomerBarcode(PrintTexts, v.aBarcodeType, preview);
-            break;
-        case FormatRefresh::EnvelopeSender:
-            if (bothSides) {
-                PrepareRenmei1Text();
-                PrepareRenmei2Text();
-                PrepareRenmei3Text();
-                if (FormSettings.Barcode == 1 && preview)
-                    preview->Texts.BarcodeAddressPart = PrintTexts.BarcodeAddressPart;
-            }
-            PrepareSonota1Text();
-            PrepareSonota2Text();
-            picture();
-            if (v.sDate == 1) {
-                BuildPrintDate();
-                if (PreviewWindow)
-                    PreviewWindow->setDateText(f.Sashidashibi);
-            }
-            break;
-        case FormatRefresh::LabelAddressee:
-            PrepareRenmei1Text();
-            PrepareRenmei2Text();
-            PrepareRenmei3Text();
-            picture();
-            if (FormSettings.Barcode == 1)
-                BuildCustomerBarcode(PrintTexts, v.aBarcodeType, preview);
-            break;
-        case FormatRefresh::LabelSender:
-            PrepareSonota1Text();
-            PrepareSonota2Text();
-            picture();
-            break;
-        }
-        drawPreview();
-    };
+    // The sender's date text is built anew after the sender's format changes.
+    const auto refresh = [this, &v, sender] { refreshPreviewAfterApply(v.sDate, sender); };
 
     if (label) {
         // A label sheet takes the international switch alone, into the
@@ -251,11 +183,11 @@ void CMorvikView1::ApplyFormatSettings()
             put("A Kokusai", v.aKokusai, d.m_Kokusai);
             ruleH();
             reload(Party::Addressee);
-            refresh(FormatRefresh::LabelAddressee);
+            refresh();
         } else {
             put("S Kokusai", v.sKokusai, d.m_Kokusai);
             reload(Party::Sender);
-            refresh(FormatRefresh::LabelSender);
+            refresh();
         }
         return;
     }
@@ -311,7 +243,7 @@ void CMorvikView1::ApplyFormatSettings()
         reload(Party::Addressee);
         if (both)
             reload(Party::Sender);
-        refresh(FormatRefresh::EnvelopeAddressee);
+        refresh();
         return;
     }
 
@@ -348,7 +280,7 @@ void CMorvikView1::ApplyFormatSettings()
     reload(Party::Sender);
     if (both)
         reload(Party::Addressee);
-    refresh(FormatRefresh::EnvelopeSender);
+    refresh();
 }
 
 } // namespace morvik

@@ -224,10 +224,10 @@ void CMorvikView1::ApplyPrintOptions()
             s.writeInt(section, QStringLiteral("S DateColor"), v.sDateColor);
         }
     }
-    refreshAfterPrintOptions();
+    refreshPreviewAfterApply(FormSettings.SenderDate, false);
 }
 
-void CMorvikView1::refreshAfterPrintOptions()
+void CMorvikView1::refreshPreviewAfterApply(int senderDate, bool buildSenderDate)
 {
     const AddressFormFields& f = FormFields;
     const LayoutValues& v = Envelope.values;
@@ -260,7 +260,7 @@ void CMorvikView1::refreshAfterPrintOptions()
             PrepareSonota2Text();
         }
         picture();
-        if (both && v.sDate == 1 && PreviewWindow)
+        if (both && senderDate == 1 && PreviewWindow)
             PreviewWindow->setDateText(f.Sashidashibi);
         if (FormSettings.Barcode == 1)
             BuildCustomerBarcode(PrintTexts, v.aBarcodeType, preview);
@@ -275,8 +275,12 @@ void CMorvikView1::refreshAfterPrintOptions()
         PrepareSonota1Text();
         PrepareSonota2Text();
         picture();
-        if (!label && FormSettings.SenderDate == 1 && PreviewWindow)
-            PreviewWindow->setDateText(f.Sashidashibi);
+        if (!label && senderDate == 1) {
+            if (buildSenderDate)
+                BuildPrintDate();
+            if (PreviewWindow)
+                PreviewWindow->setDateText(f.Sashidashibi);
+        }
     }
     drawPreview();
 }
