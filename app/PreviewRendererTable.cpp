@@ -12,6 +12,7 @@
 #include "preview_render/SenderHorizontalScreenRenderers.h"
 #include "preview_render/SenderLandscapeScreen.h"
 #include "preview_render/VerticalScreenRenderers.h"
+#include "transfer/TransferPreviewDrawing.h"
 
 namespace morvik {
 
@@ -40,6 +41,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     // The print image, and the express mark last on the addressee's face.
     installPrintImageRenderer(table);
     installExpressMarkRenderer(table);
+    // The transfer form's pre-printed form and its entries.
+    table.DrawTransferFormPreview = DrawTransferFormPreview;
 }
 
 void installProgramPreviewRenderers()

@@ -6,6 +6,7 @@
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 #include "preview/TextBlockMoves.h"
+#include "preview/TransferBlocks.h"
 
 namespace morvik {
 
@@ -18,6 +19,9 @@ bool isAddressForm(const PreviewState& s)
 
 bool takesPart(const PreviewState& s, DragBlock b)
 {
+    // The transfer form's page has its two frames and nothing else.
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer))
+        return b == DragBlock::Address || b == DragBlock::Sender;
     if (!isAddressForm(s))
         return false;
     const PreviewSettings& set = s.Settings;
@@ -247,11 +251,17 @@ DragPaint dragTo(PreviewState& s, QPoint p)
 
     switch (block) {
     case DragBlock::Address:
-        return moveFrame(s.AddressPolygon, s.StartOutline.address, s.HitCode - hit::AddressFrame, d.step,
-                         block, outline_colour::Address);
-    case DragBlock::Sender:
-        return moveFrame(s.SenderPolygon, s.StartOutline.sender, s.HitCode - hit::SenderFrame, d.step,
-                         block, outline_colour::Sender);
+    case DragBlock::Sender: {
+        const bool address = block == DragBlock::Address;
+        DragPaint paint = address ? moveFrame(s.AddressPolygon, s.StartOutline.address, s.HitCode - hit::AddressFrame,
+                                              d.step, block, outline_colour::Address)
+                                  : moveFrame(s.SenderPolygon, s.StartOutline.sender, s.HitCode - hit::SenderFrame,
+                                              d.step, block, outline_colour::Sender);
+        // The transfer form's percents follow the frame at every step.
+        if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer))
+            UpdateTransferPercents(s);
+        return paint;
+    }
     case DragBlock::SenderPostcode:
         return moveSenderPostcode(s, d.step);
     case DragBlock::Barcode: {

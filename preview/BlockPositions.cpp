@@ -4,6 +4,7 @@
 #include "preview/LayoutType.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
+#include "preview/TransferBlocks.h"
 
 #include <algorithm>
 
@@ -313,6 +314,10 @@ void LoadBlockPositions(PreviewState& s, const platform::Registry& r)
         loadLabelCellBlocks(s, r);
         return;
     }
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer)) {
+        LoadTransferBlocks(s, r);
+        return;
+    }
     if (!isEnvelopePage(s))
         return;
 
@@ -359,6 +364,10 @@ void SaveBlockPositions(PreviewState& s, platform::Registry& r)
 {
     if (isLabelCellPage(s)) {
         storeLabelCellBlocks(s, r);
+        return;
+    }
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer)) {
+        SaveTransferBlocks(s, r);
         return;
     }
     if (!isEnvelopePage(s) || s.SavedByTurn != 0)

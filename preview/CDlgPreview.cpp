@@ -84,6 +84,9 @@ void CDlgPreview::onInitDialog()
         const PreviewLayoutName layout = previewLayoutName(s.EnvelopeSize, order, s.LabelMode, s.LabelIndex, r);
         s.LayoutSection = layout.section;
         setWindowTitle(previewTitle(layout.name, s.Zoom));
+    } else if (s.PreviewMode == int(PreviewModeKind::Transfer)) {
+        setWindowTitle(QStringLiteral("プレビュー　-　郵便振替用紙"));
+        s.LayoutSection = QStringLiteral("YFurikae");
     }
     s.DragState = BlockDrags{};
     s.SavedByTurn = 0;

@@ -193,10 +193,34 @@ QPoint limitSenderPostcode(const PreviewState& s, const Grip& g, const Page& pg,
     return {p.x, p.y};
 }
 
+// The transfer form's two frames take the upright page's limits, with a
+// minimum height of 0.1 H for both.
+QPoint limitTransferPointer(const PreviewState& s, QPoint pt)
+{
+    const int W = s.PageWidthPx;
+    const int H = s.PageHeightPx;
+    const BlockDrags& d = s.DragState;
+    if (d.address.dragging) {
+        const Polygon& f = s.AddressPolygon;
+        const FrameRoom room{1, W - 2, 1, H - 10, frac(0.22, W), frac(0.1, H)};
+        return limitFrame(gripOf(d.address, f.left(), f.top(), f.right(), f.bottom()),
+                          s.HitCode - hit::AddressFrame, room, pt, -1);
+    }
+    if (d.sender.dragging) {
+        const Polygon& f = s.SenderPolygon;
+        const FrameRoom room{1, W - 2, 1, H - 10, frac(0.16, W), frac(0.1, H)};
+        return limitFrame(gripOf(d.sender, f.left(), f.top(), f.right(), f.bottom()),
+                          s.HitCode - hit::SenderFrame, room, pt, -1);
+    }
+    return pt;
+}
+
 } // namespace
 
 QPoint limitPointer(const PreviewState& s, QPoint pt)
 {
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer))
+        return limitTransferPointer(s, pt);
     if (s.PreviewMode != static_cast<int>(PreviewModeKind::Address) || s.LabelMode == 1)
         return pt;
     const Page pg = pageOf(s);

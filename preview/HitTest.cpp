@@ -72,8 +72,18 @@ QPoint barcodeHalfSizes(const PreviewState& s)
 int hitTest(const PreviewState& s, QPoint p)
 {
     int code = s.HitCode;
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer)) {
+        // The message column, then the requester block.
+        testFrame(s.AddressPolygon, hit::AddressFrame, p, code);
+        if (outsideOuterZone(s.AddressPolygon, p))
+            code = hit::Nothing;
+        testFrame(s.SenderPolygon, hit::SenderFrame, p, code);
+        if (outsideOuterZone(s.SenderPolygon, p) && outsideOuterZone(s.AddressPolygon, p))
+            code = hit::Nothing;
+        return code;
+    }
     if (s.PreviewMode != static_cast<int>(PreviewModeKind::Address))
-        return code;   // the noshi and transfer forms come with their own pages
+        return code;
 
     const bool addressee = addresseeShown(s);
     const bool sender = senderShown(s);

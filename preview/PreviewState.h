@@ -13,6 +13,7 @@
 
 #include "preview/BlockGeometry.h"
 #include "preview/HitCode.h"
+#include "preview/TransferPreviewValues.h"
 #include "settings/LayoutValues.h"
 #include "settings/LineAttributes.h"
 #include "settings/SideNotePreset.h"
@@ -265,6 +266,12 @@ struct PreviewState {
     // ---- copies of the form's settings and print texts --------------------
     PreviewSettings Settings;
     PreviewTexts Texts;
+
+    // ---- the transfer form (mode 2) ----------------------------------------
+    // The A frame (message column) and S frame (requester block) are the
+    // address and sender frames above.
+    TransferPreviewCopies TransferCopies;
+    TransferDerivedValues TransferDerived;
 };
 
 } // namespace morvik

@@ -1,0 +1,50 @@
+#pragma once
+
+// The transfer form on the printer: the entries only (the form itself is
+// pre-printed), in hundredths of an inch on a y-up page, the form fed as it
+// is (180 × 115 mm) or turned 90 degrees (115 × 180 mm). Positions come from
+// TransferLayout.h; the page is placed by the printer's start margins (whole
+// millimetres, 4 units each) and the print-position offsets (quarter
+// millimetres, 1 unit each).
+
+#include <QString>
+
+namespace platform {
+class Dc;
+class Registry;
+} // namespace platform
+
+namespace morvik {
+
+struct PreviewState;
+struct TransferFormState;
+
+// The form's paper in tenths of a millimetre, width × length, by the feed
+// ("Yoshimuki": 0 as is, 1 turned).
+struct TransferPaper {
+    int width = 0;
+    int length = 0;
+};
+TransferPaper transferPaper(int yoshimuki);
+
+// The job's name: "Morvik", or "Morvik - " and the file's name after its
+// last backslash or slash.
+QString transferJobTitle(const QString& filePath, const QString& noFileText);
+
+// One page as the print loop's page hook draws it: the hundredth-of-an-inch
+// mapping mode, then the layout of the form's feed. Without a preview the
+// page stays blank (the blocks and fitted heights are the preview's). The
+// preview's derived values are worked out again from its copies first, so a
+// page never prints what an earlier redraw left.
+void PrintTransferPage(platform::Dc& dc, const TransferFormState& form, PreviewState* preview);
+
+// The two layouts, on a Dc already in the hundredth-of-an-inch mode.
+void PrintTransferForm(platform::Dc& dc, const TransferFormState& form, const PreviewState* preview);
+void PrintTransferFormRotated(platform::Dc& dc, const TransferFormState& form, const PreviewState* preview);
+
+// The start of a job: with automatic start margins on, the printer's
+// unprintable margins in whole millimetres become the form's start margins
+// and are stored in "YFurikae".
+void TransferBeginPrinting(platform::Dc& printerDc, TransferFormState& form, platform::Registry& store);
+
+} // namespace morvik
