@@ -3,6 +3,7 @@
 #include "preview/DragLimits.h"
 #include "preview/HitTest.h"
 #include "preview/LayoutType.h"
+#include "preview/NoshiBlocks.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 #include "preview/TextBlockMoves.h"
@@ -34,7 +35,8 @@ bool takesPart(const PreviewState& s, DragBlock b)
     case DragBlock::Barcode: return addresseeShown(s) && set.ABarcode == 1;
     case DragBlock::SenderPostcode:
         return senderShown(s) && (set.SYubinIchi == 0 || set.SYubinIchi == 2);
-    case DragBlock::None: break;
+    case DragBlock::None:
+    case DragBlock::NoshiFrame: break;
     }
     return false;
 }
@@ -68,12 +70,14 @@ BlockDrag* dragOf(PreviewState& s, DragBlock b)
     case DragBlock::Date: return &d.date;
     case DragBlock::Barcode: return &d.barcode;
     case DragBlock::SenderPostcode: return &d.senderPostcode;
-    case DragBlock::None: break;
+    case DragBlock::None:
+    case DragBlock::NoshiFrame: break;
     }
     return nullptr;
 }
 
-// The step applied to a frame by its handle.
+} // namespace
+
 void applyFrameStep(Polygon& f, int handle, QPoint step)
 {
     const int dx = step.x(), dy = step.y();
@@ -94,6 +98,8 @@ void applyFrameStep(Polygon& f, int handle, QPoint step)
     default: break;
     }
 }
+
+namespace {
 
 Polygon translated(const Polygon& p, QPoint step)
 {
@@ -188,11 +194,14 @@ DragBlock draggedBlock(const PreviewState& s)
     if (d.date.dragging) return DragBlock::Date;
     if (d.barcode.dragging) return DragBlock::Barcode;
     if (d.senderPostcode.dragging) return DragBlock::SenderPostcode;
+    if (draggedNoshiFrame(s) >= 0) return DragBlock::NoshiFrame;
     return DragBlock::None;
 }
 
 DragPaint beginDrag(PreviewState& s, QPoint press)
 {
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi))
+        return beginNoshiDrag(s, press);
     const DragBlock block = blockOfCode(s.HitCode);
     if (block == DragBlock::None || !takesPart(s, block) || draggedBlock(s) != DragBlock::None)
         return {};
@@ -208,7 +217,8 @@ DragPaint beginDrag(PreviewState& s, QPoint press)
     case DragBlock::Date: edgesOfBox(s.DateBox); break;
     case DragBlock::Barcode: edgesOf(s.BarcodePolygon); break;
     case DragBlock::SenderPostcode: edgesOf(s.SenderPostcodePolygon); break;
-    case DragBlock::None: break;
+    case DragBlock::None:
+    case DragBlock::NoshiFrame: break;
     }
     d.dragging = 1;
     d.grabLeft = press.x() - L;
@@ -235,6 +245,8 @@ DragPaint beginDrag(PreviewState& s, QPoint press)
 
 DragPaint dragTo(PreviewState& s, QPoint p)
 {
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi))
+        return noshiDragTo(s, p);
     const DragBlock block = draggedBlock(s);
     if (block == DragBlock::None || !takesPart(s, block))
         return {};
@@ -300,7 +312,8 @@ DragPaint dragTo(PreviewState& s, QPoint p)
         paint.redrawText = true;
         return paint;
     }
-    case DragBlock::None: break;
+    case DragBlock::None:
+    case DragBlock::NoshiFrame: break;
     }
     return {};
 }
@@ -324,6 +337,8 @@ void endDrag(PreviewState& s)
 
 std::vector<OutlineStroke> releaseOutlines(const PreviewState& s)
 {
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi))
+        return noshiReleaseOutlines(s);
     std::vector<OutlineStroke> out;
     if (takesPart(s, DragBlock::Address))
         out.push_back({s.AddressPolygon, outline_colour::Address});

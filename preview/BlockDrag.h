@@ -27,7 +27,7 @@ namespace morvik {
 
 struct PreviewState;
 
-enum class DragBlock { None, Address, Sender, Image, SideNote, Date, Barcode, SenderPostcode };
+enum class DragBlock { None, Address, Sender, Image, SideNote, Date, Barcode, SenderPostcode, NoshiFrame };
 
 struct OutlineStroke {
     Polygon polygon;
@@ -56,6 +56,10 @@ inline constexpr QRgb SenderPostcode = 0xFFC000FF;  // purple
 inline constexpr QRgb Barcode = 0xFFC08000;     // ochre
 inline constexpr QRgb Image = 0xFF0000FF;       // blue
 } // namespace outline_colour
+
+// The step of a frame's drag applied by its handle (HitCode minus the
+// frame's base): the whole frame, one edge or one corner.
+void applyFrameStep(Polygon& frame, int handle, QPoint step);
 
 // The block being dragged, if any.
 DragBlock draggedBlock(const PreviewState& s);

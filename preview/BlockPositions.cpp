@@ -2,6 +2,7 @@
 
 #include "preview/BlockDefaults.h"
 #include "preview/LayoutType.h"
+#include "preview/NoshiBlocks.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 #include "preview/TransferBlocks.h"
@@ -362,6 +363,10 @@ void LoadBlockPositions(PreviewState& s, const platform::Registry& r)
 
 void SaveBlockPositions(PreviewState& s, platform::Registry& r)
 {
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi)) {
+        SaveNoshiBlocks(s, r);
+        return;
+    }
     if (isLabelCellPage(s)) {
         storeLabelCellBlocks(s, r);
         return;

@@ -84,6 +84,8 @@ void CDlgPreview::onInitDialog()
         const PreviewLayoutName layout = previewLayoutName(s.EnvelopeSize, order, s.LabelMode, s.LabelIndex, r);
         s.LayoutSection = layout.section;
         setWindowTitle(previewTitle(layout.name, s.Zoom));
+    } else if (s.PreviewMode == int(PreviewModeKind::Noshi)) {
+        setWindowTitle(noshiPreviewTitle(s.Zoom));
     } else if (s.PreviewMode == int(PreviewModeKind::Transfer)) {
         setWindowTitle(QStringLiteral("プレビュー　-　郵便振替用紙"));
         s.LayoutSection = QStringLiteral("YFurikae");
@@ -239,6 +241,7 @@ void CDlgPreview::mouseReleaseEvent(QMouseEvent* event)
 
 void CDlgPreview::onLButtonDown(QPoint p)
 {
+    State.LeftButtonDown = 1;
     State.GuidesShown = 1;
     drawPreview();
     State.FramesHidden = 0;
@@ -266,6 +269,7 @@ void CDlgPreview::onMouseMove(QPoint p)
 
 void CDlgPreview::onLButtonUp()
 {
+    State.LeftButtonDown = 0;
     endDrag(State);
     releaseMouse();
     updateCursor(false);

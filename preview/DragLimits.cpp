@@ -1,5 +1,6 @@
 #include "preview/DragLimits.h"
 
+#include "preview/NoshiBlocks.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 
@@ -193,6 +194,29 @@ QPoint limitSenderPostcode(const PreviewState& s, const Grip& g, const Page& pg,
     return {p.x, p.y};
 }
 
+// The noshi page: frames stay on the page (left ≥ 1, right ≤ W − 2,
+// top ≥ 2, bottom ≤ H − 2) and keep 3 % of the page each way; the picture
+// keeps the image's upright limits.
+QPoint limitNoshiPointer(const PreviewState& s, QPoint pt)
+{
+    const int W = s.PageWidthPx;
+    const int H = s.PageHeightPx;
+    const BlockDrags& d = s.DragState;
+    const int frame = draggedNoshiFrame(s);
+    if (frame >= 0) {
+        const BlockDrag& drag = frame == 0 ? d.green : frame == 1 ? d.yellow : frame == 2 ? d.blue : d.red;
+        const Polygon& f = s.NoshiPolygon[std::size_t(frame)];
+        const FrameRoom room{1, W - 2, 2, H - 2, frac(0.03, W), frac(0.03, H)};
+        return limitFrame(gripOf(drag, f.left(), f.top(), f.right(), f.bottom()),
+                          s.HitCode - noshiHitBase(frame), room, pt, -1);
+    }
+    if (d.image.dragging) {
+        const Polygon& f = s.ImagePolygon;
+        return limitMove(gripOf(d.image, f.left(), f.top(), f.right(), f.bottom()), pt, 5, W - 8, 5, H - 8);
+    }
+    return pt;
+}
+
 // The transfer form's two frames take the upright page's limits, with a
 // minimum height of 0.1 H for both.
 QPoint limitTransferPointer(const PreviewState& s, QPoint pt)
@@ -221,6 +245,8 @@ QPoint limitPointer(const PreviewState& s, QPoint pt)
 {
     if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer))
         return limitTransferPointer(s, pt);
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi))
+        return limitNoshiPointer(s, pt);
     if (s.PreviewMode != static_cast<int>(PreviewModeKind::Address) || s.LabelMode == 1)
         return pt;
     const Page pg = pageOf(s);

@@ -1,6 +1,7 @@
 #include "preview/HitTest.h"
 
 #include "preview/LayoutType.h"
+#include "preview/NoshiBlocks.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 
@@ -72,6 +73,8 @@ QPoint barcodeHalfSizes(const PreviewState& s)
 int hitTest(const PreviewState& s, QPoint p)
 {
     int code = s.HitCode;
+    if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi))
+        return noshiHitTest(s, p);
     if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer)) {
         // The message column, then the requester block.
         testFrame(s.AddressPolygon, hit::AddressFrame, p, code);

@@ -3,6 +3,7 @@
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/HalfWidth.h"
 #include "preview/BlockPositions.h"
+#include "preview/NoshiBlocks.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
@@ -372,6 +373,38 @@ void drawLabelCell(PreviewState& s, platform::Dc& dc, const PreviewRenderers& r)
         callRenderer(r.PreviewCustomerBarcode, s, dc);
 }
 
+// The noshi page: the picture under everything, the four frame outlines
+// through their movers (unless a right click hid them), then the noshi
+// renderer with its guides and the frames' texts.
+void drawNoshiPage(PreviewState& s, platform::Dc& dc, const PreviewRenderers& r, platform::Registry* store)
+{
+    if (s.FirstDrawPending == 1 && store)
+        LoadNoshiBlocks(s, *store);
+    {
+        const platform::Brush old = dc.selectObject(platform::Brush::stock(platform::WHITE_BRUSH));
+        const QRect& c = s.ClientRect;
+        dc.rectangle(c.left(), c.top(), c.left() + c.width(), c.top() + c.height());
+        dc.selectObject(old);
+    }
+    if (s.Settings.Picture.on == 1)
+        callRenderer(r.PreviewPrintImage, s, dc);
+    if (s.FramesHidden == 0) {
+        for (int f = 0; f < kNoshiFrameCount; ++f) {
+            for (const OutlineStroke& stroke : MoveWakuNoshi(s, f, false)) {
+                const platform::Pen old = dc.selectObject(platform::Pen::solid(1, platform::fromQColor(QColor(stroke.colour))));
+                const Polygon& q = stroke.polygon;
+                dc.moveTo(q.bottomLeft.x(), q.bottomLeft.y());
+                dc.lineTo(q.topLeft.x(), q.topLeft.y());
+                dc.lineTo(q.topRight.x(), q.topRight.y());
+                dc.lineTo(q.bottomRight.x(), q.bottomRight.y());
+                dc.lineTo(q.bottomLeft.x(), q.bottomLeft.y());
+                dc.selectObject(old);
+            }
+        }
+    }
+    callRenderer(r.DrawNoshiPreview, s, dc);
+}
+
 } // namespace
 
 int gridStep(double scale)
@@ -388,6 +421,10 @@ void DrawPreview(PreviewState& s, platform::Dc& dc, const PreviewRenderers& rend
 {
     const bool addressForm = s.PreviewMode == int(PreviewModeKind::Address);
     const bool transferForm = s.PreviewMode == int(PreviewModeKind::Transfer);
+    if (s.PreviewMode == int(PreviewModeKind::Noshi)) {
+        drawNoshiPage(s, dc, renderers, store);
+        return;
+    }
     const bool label = s.LabelMode == 1;
     const bool turned = pageTurned(s);
 

@@ -191,10 +191,30 @@ struct PreviewImageMemo {
     bool refusalDue = false;   // decided while drawing, shown after it
 };
 
+// The preview's copy of one noshi frame's drawing attributes and lines, as
+// the noshi form hands them over (its lines split from the frame's text).
+// Lines past lineCount keep what an earlier, longer text left there: every
+// reader takes the first lineCount lines only.
+struct NoshiFrameCopy {
+    static constexpr int kMaxLines = 20;
+
+    QString face;
+    int charSet = 0;             // Windows character set, 0…255
+    int color = 0;               // 0x00BBGGRR
+    int kotei = 0;               // 1 keeps the characters at 1:1
+    int centering = 0;           // 1 keeps the frame centred across the page
+    std::array<QString, kMaxLines> lines;
+    int lineCount = 0;
+    int longestLine = 0;         // UTF-16 code units
+
+    bool operator==(const NoshiFrameCopy&) const = default;
+};
+
 struct PreviewState {
     // ---- window and state -------------------------------------------------
     int FirstDrawPending = 0;    // 1 until the first redraw has loaded the blocks
     int ShiftHeld = 0;
+    int LeftButtonDown = 0;      // 1 while the left button is held in the window
     int DataFileCreated = 0;     // "File Sakusei Keiken" when the window was made
     int FormEdited = 0;
     int GuidesShown = 0;         // 1 after a left press, 0 after a right press
@@ -241,6 +261,12 @@ struct PreviewState {
     // Noshi frames, green, yellow, blue, red.
     std::array<FramePercents, 4> NoshiFrame{};
     std::array<Polygon, 4> NoshiPolygon{};
+    // The noshi form's frame copies (green, yellow, blue, red) and its
+    // "RendoLeft": the blue frame follows the green one. The noshi picture
+    // uses the image members below and Settings.Picture (on, size given,
+    // width and height in mm).
+    std::array<NoshiFrameCopy, 4> NoshiCopy{};
+    int NoshiRendoLeft = 0;
 
     QPoint ImagePosition;        // top-left, page pixels of the page's own orientation
     QPoint SideNoteCentre;       // window pixels; page pixels when turned

@@ -63,4 +63,12 @@ QString previewTitle(const QString& name, double zoom)
     return title;
 }
 
+QString noshiPreviewTitle(double zoom)
+{
+    QString title = QStringLiteral("プレビュー　-　のし袋・のし紙");
+    if (zoom < 1.0)
+        title += QStringLiteral("　（%1％縮尺）").arg(int(zoom * 100));
+    return title;
+}
+
 } // namespace morvik

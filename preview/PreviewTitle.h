@@ -27,4 +27,8 @@ PreviewLayoutName previewLayoutName(int envelopeSize, const QString& freeSizeOrd
 // drawn below its full size.
 QString previewTitle(const QString& name, double zoom);
 
+// The noshi form's title: "プレビュー　-　のし袋・のし紙", and
+// "　（<percent>％縮尺）" after it while the page is drawn below full size.
+QString noshiPreviewTitle(double zoom);
+
 } // namespace morvik
