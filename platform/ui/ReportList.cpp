@@ -2,8 +2,27 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace platform {
+
+namespace {
+
+// Draws cells without the selection's highlight: with check boxes the rows'
+// colours alone show which are checked.
+class UnselectedDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_Selected;
+    }
+};
+
+} // namespace
 
 void ReportListModel::setHeadings(const QStringList& headings)
 {
@@ -17,7 +36,58 @@ void ReportListModel::setRows(std::vector<QStringList> rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    checks_.assign(rows_.size(), 0);
     endResetModel();
+}
+
+void ReportListModel::setCheckable(bool on)
+{
+    beginResetModel();
+    checkable_ = on;
+    checks_.assign(rows_.size(), 0);
+    endResetModel();
+}
+
+bool ReportListModel::isChecked(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < checks_.size() && checks_[static_cast<size_t>(row)] != 0;
+}
+
+void ReportListModel::setChecked(int row, bool checked)
+{
+    if (row < 0 || static_cast<size_t>(row) >= checks_.size() || isChecked(row) == checked)
+        return;
+    checks_[static_cast<size_t>(row)] = checked ? 1 : 0;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ReportListModel::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || column < 0 || column >= headings_.size())
+        return;
+    QStringList& cells = rows_[static_cast<size_t>(row)];
+    while (cells.size() <= column)
+        cells << QString();
+    cells[column] = text;
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+void ReportListModel::setBackground(CellColour colour)
+{
+    background_ = std::move(colour);
+    refreshColours();
+}
+
+void ReportListModel::refreshColours()
+{
+    if (!rows_.empty() && !headings_.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const
@@ -32,7 +102,17 @@ int ReportListModel::columnCount(const QModelIndex& parent) const
 
 QVariant ReportListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
+        return QVariant();
+    if (role == Qt::CheckStateRole && checkable_ && index.column() == 0)
+        return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && background_) {
+        const QColor colour = background_(index.row(), index.column());
+        if (!colour.isValid())
+            return QVariant();
+        return role == Qt::BackgroundRole ? QVariant(colour) : QVariant(QColor(Qt::black));
+    }
+    if (role != Qt::DisplayRole)
         return QVariant();
     const QStringList& cells = rows_[static_cast<size_t>(index.row())];
     return index.column() < cells.size() ? cells[index.column()] : QString();
@@ -65,6 +145,70 @@ ReportList::ReportList(QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ReportList::columnClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                for (const QModelIndex& at : selected.indexes())
+                    if (at.column() == 0)
+                        emit rowSelected(at.row());
+            });
+}
+
+void ReportList::setCheckBoxes(bool on)
+{
+    model_.setCheckable(on);
+    if (on)
+        setItemDelegate(new UnselectedDelegate(this));
+}
+
+void ReportList::setSortArrow(int column, bool descending)
+{
+    QHeaderView* header = horizontalHeader();
+    if (column < 0) {
+        header->setSortIndicatorShown(false);
+        return;
+    }
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+QRect ReportList::cellRect(int row, int column) const
+{
+    const QRect inView = visualRect(model_.index(row, column));
+    if (!inView.isValid())
+        return QRect();
+    return inView.translated(viewport()->pos());
+}
+
+QRect ReportList::checkBoxRect(int row) const
+{
+    const QModelIndex index = model_.index(row, 0);
+    if (!model_.checkable() || !index.isValid())
+        return QRect();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = model_.isChecked(row) ? Qt::Checked : Qt::Unchecked;
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+}
+
+void ReportList::mousePressEvent(QMouseEvent* event)
+{
+    pressModifiers_ = event->modifiers();
+    altPress_ = false;
+    if (event->button() == Qt::LeftButton && model_.checkable()) {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (event->modifiers() & Qt::AltModifier) {
+            altPress_ = true;  // no selection: the owner edits the cell
+            return;
+        }
+        if (at.isValid() && at.column() == 0 && checkBoxRect(at.row()).contains(event->position().toPoint())) {
+            emit checkBoxClicked(at.row());
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void ReportList::setColumns(const QStringList& headings, const QList<int>& widths)
@@ -110,10 +254,13 @@ void ReportList::scrollToRow(int row)
 
 void ReportList::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTableView::mouseReleaseEvent(event);
+    if (!altPress_)
+        QTableView::mouseReleaseEvent(event);
+    altPress_ = false;
     if (event->button() == Qt::LeftButton) {
         const QModelIndex at = indexAt(event->position().toPoint());
         emit rowClicked(at.isValid() ? at.row() : -1);
+        emit cellClicked(at.isValid() ? at.row() : -1, at.isValid() ? at.column() : -1, pressModifiers_);
     }
 }
 

@@ -6,11 +6,19 @@
 // it: grid lines on or off, column widths in pixels, the selection mark (the
 // selected row, -1 for none), click and double-click by row, scrolling a row
 // into view.
+//
+// With check boxes on (the address list), column 0 of every row carries a
+// check box that the list owner keeps: a press on the box is reported, never
+// toggled here, and the selection is not drawn — the owner colours the rows
+// (the checked ones too) through a background function. A press with Alt
+// held selects nothing and is reported as a cell click only.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -29,10 +37,29 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Check boxes in column 0, one per row, all unchecked after setRows.
+    void setCheckable(bool on);
+    bool checkable() const { return checkable_; }
+    bool isChecked(int row) const;
+    void setChecked(int row, bool checked);
+    // One cell's text, redrawn.
+    void setCell(int row, int column, const QString& text);
+
+    // Background of a cell; an invalid colour leaves the list's own. Text is
+    // drawn black on a coloured cell.
+    using CellColour = std::function<QColor(int row, int column)>;
+    void setBackground(CellColour colour);
+    // Every cell asks for its colour again.
+    void refreshColours();
 
 private:
     QStringList headings_;
     std::vector<QStringList> rows_;
+    bool checkable_ = false;
+    std::vector<char> checks_;
+    CellColour background_;
 };
 
 class ReportList : public QTableView {
@@ -57,18 +84,40 @@ public:
     void selectRow(int row);
     void scrollToRow(int row);
 
+    // Check boxes in column 0, the selection drawn by the background colours.
+    void setCheckBoxes(bool on);
+    // The header's sort arrow on `column` (down when descending); -1 none.
+    void setSortArrow(int column, bool descending);
+    // Where a cell lies, in this widget's coordinates.
+    QRect cellRect(int row, int column) const;
+    // Where a row's check box lies, in viewport coordinates; empty without
+    // check boxes.
+    QRect checkBoxRect(int row) const;
+
 signals:
     // A click or double-click in the list; `row` is the row under the mouse
     // after the click's selection, -1 on the empty part of the list.
     void rowClicked(int row);
     void rowDoubleClicked(int row);
+    // With check boxes: a press on a row's box.
+    void checkBoxClicked(int row);
+    // A click with the modifiers held at the press; row and column -1 off
+    // the cells.
+    void cellClicked(int row, int column, Qt::KeyboardModifiers modifiers);
+    // A row became selected, by the mouse or the keyboard.
+    void rowSelected(int row);
+    // A click on a column's heading.
+    void columnClicked(int column);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     ReportListModel model_;
+    Qt::KeyboardModifiers pressModifiers_;
+    bool altPress_ = false;
 };
 
 } // namespace platform

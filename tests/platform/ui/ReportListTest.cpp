@@ -73,5 +73,70 @@ TEST(ReportList, ScrollBringsARowIntoView)
     f.list.scrollToRow(1000);  // out of range: nothing happens
 }
 
+// With check boxes the owner keeps the checks: a press on a box is reported
+// and changes neither the box nor the selection; an Alt press selects nothing
+// and reports its modifiers with the cell; other presses select as before.
+TEST(ReportList, CheckBoxesAreReportedNotToggled)
+{
+    ShownList f;
+    f.list.setCheckBoxes(true);
+    f.list.setRows({{u"1"_qs, u"a"_qs}, {u"2"_qs, u"b"_qs}, {u"3"_qs, u"c"_qs}});
+    QSignalSpy boxes(&f.list, &ReportList::checkBoxClicked);
+    QSignalSpy cells(&f.list, &ReportList::cellClicked);
+    QSignalSpy selected(&f.list, &ReportList::rowSelected);
+
+    const QRect box = f.list.checkBoxRect(1);
+    ASSERT_TRUE(box.isValid());
+    EXPECT_TRUE(f.list.visualRect(f.list.model().index(1, 0)).contains(box));
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, box.center());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes[0][0].toInt(), 1);
+    EXPECT_FALSE(f.list.model().isChecked(1));
+    EXPECT_EQ(f.list.selectionMark(), -1);
+    EXPECT_EQ(selected.count(), 0);
+
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, Qt::AltModifier, f.centreOf(2));
+    EXPECT_EQ(f.list.selectionMark(), -1);
+    ASSERT_EQ(cells.count(), 2);
+    EXPECT_EQ(cells[1][0].toInt(), 2);
+    EXPECT_EQ(cells[1][1].toInt(), 1);
+    EXPECT_TRUE(cells[1][2].value<Qt::KeyboardModifiers>().testFlag(Qt::AltModifier));
+
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.centreOf(2));
+    EXPECT_EQ(f.list.selectionMark(), 2);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0][0].toInt(), 2);
+
+    f.list.model().setChecked(0, true);
+    EXPECT_EQ(f.list.model().data(f.list.model().index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    f.list.setRows({{u"1"_qs}});
+    EXPECT_FALSE(f.list.model().isChecked(0)) << "new rows start unchecked";
+}
+
+TEST(ReportList, ColoursArrowAndCellRectangles)
+{
+    ShownList f;
+    f.list.model().setBackground([](int row, int column) {
+        return row == 1 && column == 0 ? QColor(0xBF, 0xFF, 0xFF) : QColor();
+    });
+    const auto role = [&](int row, int column, int r) { return f.list.model().data(f.list.model().index(row, column), r); };
+    EXPECT_EQ(role(1, 0, Qt::BackgroundRole).value<QColor>(), QColor(0xBF, 0xFF, 0xFF));
+    EXPECT_EQ(role(1, 0, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_FALSE(role(1, 1, Qt::BackgroundRole).isValid());
+
+    f.list.setSortArrow(1, true);
+    EXPECT_TRUE(f.list.horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(f.list.horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(f.list.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    f.list.setSortArrow(-1, false);
+    EXPECT_FALSE(f.list.horizontalHeader()->isSortIndicatorShown());
+
+    const QRect cell = f.list.cellRect(3, 1);
+    EXPECT_EQ(cell.size(), f.list.visualRect(f.list.model().index(3, 1)).size());
+    EXPECT_EQ(f.list.childAt(cell.center()), f.list.viewport());
+    f.list.model().setCell(3, 1, u"新"_qs);
+    EXPECT_EQ(role(3, 1, Qt::DisplayRole).toString(), u"新"_qs);
+}
+
 } // namespace
 } // namespace platform

@@ -1,0 +1,709 @@
+#include "dialogs/DlgAddressList.h"
+
+#include "data/DataFileMessages.h"
+#include "data/DataFileReader.h"
+#include "data/RecordChecks.h"
+#include "platform/registry/Registry.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace morvik {
+
+namespace {
+
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+const QString HelpTopic = QStringLiteral("Morvik.chm::/AteListHyoji.htm");
+
+QFont listFont(int pixelHeight, int weight)
+{
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(pixelHeight);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+} // namespace
+
+QStringList CDlgListView::headings()
+{
+    return {QStringLiteral("頁"),       QStringLiteral("登録名"),     QStringLiteral("郵便番号"),
+            QStringLiteral("住所１行目"), QStringLiteral("住所２行目"), QStringLiteral("会社等１行目"),
+            QStringLiteral("会社等２行目"), QStringLiteral("身分等"),    QStringLiteral("名前"),
+            QStringLiteral("敬称"),     QStringLiteral("連名１"),     QStringLiteral("敬称１"),
+            QStringLiteral("連名２"),   QStringLiteral("敬称２"),     QStringLiteral("連名３"),
+            QStringLiteral("敬称３"),   QStringLiteral("備考１"),     QStringLiteral("備考２"),
+            QString()};
+}
+
+QList<int> CDlgListView::defaultWidths()
+{
+    return {65, 90, 80, 150, 80, 136, 80, 80, 90, 40, 50, 40, 50, 40, 50, 40, 90, 90, 32};
+}
+
+QString CDlgListView::widthSection()
+{
+    return QStringLiteral("Settings\\AteLVColWidth");
+}
+
+QString CDlgListView::widthValue(int column)
+{
+    return QStringLiteral("Col%1").arg(column, 2, 10, QLatin1Char('0'));
+}
+
+CDlgListView::CDlgListView(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinMaxButtonsHint)
+    , font_(listFont(14, 400))
+    , boldFont_(listFont(15, 700))
+{
+    setWindowTitle(QStringLiteral("宛先一覧表"));
+    createControls();
+    readyTimer_ = new QTimer(this);
+    readyTimer_->setSingleShot(true);
+    connect(readyTimer_, &QTimer::timeout, this, [this] {
+        readyTimer_->stop();
+        Ready = 1;
+    });
+}
+
+CDlgListView::~CDlgListView() = default;
+
+platform::Registry& CDlgListView::store() const
+{
+    return registry_ ? *registry_ : platform::Registry::app();
+}
+
+QWidget* CDlgListView::control(int id) const
+{
+    return findChild<QWidget*>(QString::number(id));
+}
+
+void CDlgListView::createControls()
+{
+    const auto named = [this](QWidget* w, int id) {
+        w->setObjectName(QString::number(id));
+        if (w != list_ && w != editor_)
+            w->setFont(font_);
+        return w;
+    };
+    const auto button = [&](int id, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        named(b, id);
+        return b;
+    };
+    keywordCaption_ = new QLabel(QStringLiteral("キーワード"), this);
+    keywordCaption_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    named(keywordCaption_, KeywordCaptionId);
+    keyword_ = new QLineEdit(this);
+    named(keyword_, KeywordId);
+    search_ = button(SearchId, QStringLiteral("検索(&S)"));
+    bulk_ = button(BulkLookupId, QStringLiteral("住所から郵便番号を一括検索(&Y)"));
+    stop_ = button(BulkStopId, QStringLiteral("郵便番号検索 中止 (&T)"));
+    stop_->setFont(boldFont_);
+    stop_->hide();
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    named(progress_, ProgressId);
+    sortByCheck_ = button(SortByCheckId, QStringLiteral("チェック（選択）の有無で\n並べ替える(&C)"));
+    clearChecks_ = button(ClearChecksId, QStringLiteral("チェック（選択）をすべて\nクリアする(&N)"));
+    saveChecks_ = new QCheckBox(QStringLiteral("チェック（選択）をファイルに保存する(&F)"), this);
+    named(saveChecks_, SaveChecksId);
+    printChecked_ = button(PrintCheckedId, QStringLiteral("選択されたページを\n印刷する(&P)"));
+    sortNote_ = new QLabel(QStringLiteral("列見出しのどれかをクリックすると、その列でソートされます"), this);
+    sortNote_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    sortNote_->setWordWrap(true);
+    named(sortNote_, SortNoteId);
+    rewrite_ = button(RewriteId, QStringLiteral("この並びでファイルを書き換える(&A)"));
+    renumber_ = button(RenumberId, QStringLiteral("ページ番号をこの並びに変更する（ファイルは元のまま）(&B)"));
+    help_ = button(HelpId, QStringLiteral("ヘルプ(&Z)"));
+    close_ = button(CloseId, QStringLiteral("閉じる(&X)"));
+    list_ = new platform::ReportList(this);
+    named(list_, ListId);
+    list_->setCheckBoxes(true);
+    list_->model().setBackground([this](int row, int column) { return cellColour(row, column); });
+    editor_ = new QLineEdit(this);
+    named(editor_, CellEditorId);
+    editor_->setFont(list_->font());
+    editor_->setGeometry(0, 0, 0, 0);
+    editor_->hide();
+
+    keywordCaption_->setGeometry(0, 14, 90, 16);
+    keyword_->setGeometry(92, 12, 228, 20);
+    search_->setGeometry(320, 7, 80, 30);
+    bulk_->setGeometry(22, 46, 378, 34);
+    stop_->setGeometry(22, 46, 378, 34);
+    progress_->setGeometry(22, 84, 378, 16);
+
+    // No button takes Enter for itself: Enter commits a cell edit or does
+    // nothing, so it never closes the list.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    connect(keyword_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Keyword = text;
+        model_.restartSearch();
+    });
+    // Shift is read from the press that clicked the button (mouse or key),
+    // or from the keyboard when the click came another way.
+    search_->installEventFilter(this);
+    connect(search_, &QPushButton::clicked, this, [this] {
+        const Qt::KeyboardModifiers m = searchModifiers_ | QGuiApplication::keyboardModifiers();
+        searchModifiers_ = {};
+        search(m.testFlag(Qt::ShiftModifier));
+    });
+    connect(bulk_, &QPushButton::clicked, this, [this] { OnBulkPostcodeLookup(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { StopRequested = 1; });
+    connect(sortByCheck_, &QPushButton::clicked, this, [this] { sortByCheck(); });
+    connect(clearChecks_, &QPushButton::clicked, this, [this] { clearChecks(); });
+    connect(saveChecks_, &QCheckBox::clicked, this, [this](bool on) { SaveChecks = on ? 1 : 0; });
+    connect(printChecked_, &QPushButton::clicked, this, [this] { printChecked(); });
+    connect(rewrite_, &QPushButton::clicked, this, [this] { chooseOrder(true); });
+    connect(renumber_, &QPushButton::clicked, this, [this] { chooseOrder(false); });
+    connect(help_, &QPushButton::clicked, this, [this] {
+        QStringList folders;
+        if (!ProgramFolder.isEmpty())
+            folders << QDir(ProgramFolder).filePath(QStringLiteral("help"));
+        folders += platform::shell::helpFolders();
+        const auto result = platform::shell::openHelpTopic(HelpTopic + QStringLiteral("#dekirukoto"), folders);
+        if (!result.ok)
+            platform::messageBox(this, result.message);
+    });
+    connect(close_, &QPushButton::clicked, this, [this] { done(0); });
+    connect(list_, &platform::ReportList::checkBoxClicked, this, [this](int row) { onCheckBoxClicked(row); });
+    connect(list_, &platform::ReportList::rowSelected, this, [this](int row) { onRowSelected(row); });
+    connect(list_, &platform::ReportList::cellClicked, this,
+            [this](int row, int column, Qt::KeyboardModifiers m) { clickCell(row, column, m); });
+    connect(list_, &platform::ReportList::rowDoubleClicked, this, [this](int row) { doubleClickItem(row); });
+    connect(list_, &platform::ReportList::columnClicked, this, [this](int column) { sortByColumn(column); });
+}
+
+bool CDlgListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            searchModifiers_ = static_cast<QInputEvent*>(event)->modifiers();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDlgListView::setVisible(bool visible)
+{
+    // Every opening starts afresh, before the window first shows.
+    if (visible && !started_) {
+        started_ = true;
+        start();
+    }
+    QDialog::setVisible(visible);
+}
+
+void CDlgListView::start()
+{
+    finished_ = false;
+    bulkRunning_ = false;
+    setWindowTitle(QStringLiteral("宛先一覧表　-　") + AddressPath);
+    const WaitCursor wait;
+    sortByCheck_->setEnabled(false);
+    clearChecks_->setEnabled(false);
+    printChecked_->setEnabled(false);
+    saveChecks_->setEnabled(false);
+    rewrite_->hide();
+    renumber_->hide();
+    stop_->hide();
+    bulk_->show();
+    bulk_->setEnabled(bulkLookupAvailable());
+    progress_->setValue(0);
+    RewriteFile = 0;
+    RenumberPages = 0;
+    CellEdited = 0;
+    saveChecks_->setChecked(false);
+    SaveChecks = 0;
+    ResultRow = GivenRow;
+    Ready = 0;
+    AnyMarked = 0;
+    StopRequested = 0;
+    Editing = 0;
+    EditItem = -1;
+    EditColumn = -1;
+    editor_->hide();
+    editor_->setGeometry(0, 0, 0, 0);
+    Keyword.clear();
+    {
+        const QSignalBlocker block(keyword_);
+        keyword_->clear();
+    }
+
+    list_->setGridLines(NoGridLines == 0);
+    QList<int> widths = defaultWidths();
+    platform::Registry& s = store();
+    for (int c = 0; c < ColumnCount; ++c)
+        widths[c] = s.readInt(widthSection(), widthValue(c), widths[c]);
+    list_->setColumns(headings(), widths);
+    list_->setSortArrow(-1, false);
+
+    readFile();
+    fillList();
+    if (model_.anyChecked()) {
+        sortByCheck_->setEnabled(true);
+        clearChecks_->setEnabled(true);
+        printChecked_->setEnabled(static_cast<bool>(PrintChecked));
+        saveChecks_->setEnabled(true);
+        saveChecks_->setChecked(true);
+        SaveChecks = 1;
+        AnyMarked = 1;
+    }
+
+    // The work area of the main window's screen, 20 pixels in, less 40 in
+    // width and 20 in height.
+    const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    setGeometry(work.x() + 20, work.y() + 20, std::max(work.width() - 40, 640), std::max(work.height() - 20, 400));
+    placeControls();
+    readyTimer_->start(ReadyDelayMs);
+}
+
+void CDlgListView::readFile()
+{
+    std::vector<AddressRecord> records;
+    auto pages = std::make_unique<AddressRecordTable>();
+    auto file = std::make_unique<AddressRecordTable>();
+    PageToRowMap map{};
+    const ReadResult r = DataFileReader::readAddressFile(
+        AddressPath, UnicodeFile != 0 ? DataEncoding::Utf16 : DataEncoding::ShiftJis, *pages, *file, map);
+    if (r.status == ReadStatus::OutOfMemory)
+        platform::messageBox(this, QStringLiteral("メモリーを確保できませんでした"), platform::MbButtons::Ok,
+                             platform::MbIcon::Exclamation, QStringLiteral("ファイル読み込み"));
+    if (r.ok()) {
+        const int n = std::min(r.recordCount, MaxDataRecords);
+        records.assign(file->rows().begin(), file->rows().begin() + n);
+    }
+    model_.load(std::move(records));
+    ListRecordCount = model_.count();
+}
+
+void CDlgListView::fillList()
+{
+    filling_ = true;
+    const QSignalBlocker block(list_);
+    const int n = model_.count();
+    std::vector<QStringList> rows(static_cast<size_t>(n));
+    for (int p = 0; p < n; ++p) {
+        QStringList& cells = rows[static_cast<size_t>(p)];
+        cells.reserve(ColumnCount);
+        cells << QString::number(p + 1);
+        const AddressRecord& r = model_.record(model_.rowAt(p));
+        for (int f = 0; f <= AddressRecord::Bikou2; ++f)
+            cells << r[f];
+    }
+    list_->setRows(std::move(rows));
+    for (int p = 0; p < n; ++p)
+        if (model_.isChecked(p))
+            list_->model().setChecked(p, true);
+    list_->setSortArrow(model_.lastSortColumn() > 0 ? model_.lastSortColumn() : -1, model_.lastSortDescending());
+    filling_ = false;
+}
+
+void CDlgListView::placeControls()
+{
+    const int w = width();
+    const int h = height();
+    const int span = w - 540;
+    const auto from = [span](int part) { return span * part / 64 + 420; };
+    sortByCheck_->setGeometry(420, 0, span * 17 / 64, 64);
+    clearChecks_->setGeometry(from(18), 0, from(30) - from(18), 64);
+    saveChecks_->setGeometry(from(31), 0, from(45) - from(31), 64);
+    printChecked_->setGeometry(from(46), 0, from(63) - from(46), 64);
+    sortNote_->setGeometry(420, 72, (w - 549) * 19 / 64, 28);
+    rewrite_->setGeometry(from(20), 64, from(39) - from(20), 44);
+    renumber_->setGeometry(from(40), 64, from(63) - from(40), 44);
+    help_->setGeometry(w - 120, 78, 120, 30);
+    close_->setGeometry(w - 120, 0, 120, 74);
+    list_->setGeometry(0, 108, w, std::max(h - 108, 0));
+}
+
+void CDlgListView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeControls();
+    if (Editing)
+        cancelEdit();
+}
+
+QColor CDlgListView::cellColour(int position, int column) const
+{
+    // Later rules win: checked, then a search hit, then a postcode not found.
+    if (column == AddressListModel::PostcodeColumn && model_.isPostcodeNotFound(position))
+        return notFoundColour();
+    if (model_.isHit(position))
+        return hitColour();
+    if (model_.isChecked(position))
+        return checkedColour();
+    return QColor();
+}
+
+void CDlgListView::refreshColours()
+{
+    list_->model().refreshColours();
+}
+
+void CDlgListView::updateButtons()
+{
+    const bool any = model_.anyChecked();
+    AnyMarked = any ? 1 : 0;
+    if (bulkRunning_)
+        return;
+    sortByCheck_->setEnabled(any);
+    clearChecks_->setEnabled(any);
+    printChecked_->setEnabled(any && PrintChecked);
+    if (any)
+        saveChecks_->setEnabled(true);
+}
+
+void CDlgListView::onCheckBoxClicked(int position)
+{
+    if (position < 0 || position >= model_.count() || Editing)
+        return;
+    const bool checked = !model_.isChecked(position);
+    model_.setChecked(position, checked);
+    list_->model().setChecked(position, checked);
+    // The selection follows the check: an unchecked row is no longer selected,
+    // so that clicking it again checks it.
+    if (!checked && list_->selectionMark() == position)
+        list_->clearSelection();
+    updateButtons();
+}
+
+void CDlgListView::onRowSelected(int position)
+{
+    if (filling_ || !Ready || position < 0 || position >= model_.count())
+        return;
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier))
+        return;
+    if (!model_.isChecked(position)) {
+        model_.setChecked(position, true);
+        list_->model().setChecked(position, true);
+    }
+    updateButtons();
+}
+
+void CDlgListView::clickCell(int position, int column, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers.testFlag(Qt::AltModifier)) {
+        if (Editing)
+            cancelEdit();
+        if (bulkRunning_ || position < 0 || position >= model_.count() || !AddressListModel::editableColumn(column))
+            return;
+        list_->clearSelection();
+        EditItem = position;
+        EditColumn = column;
+        Editing = 1;
+        const QRect cell = list_->cellRect(position, column);
+        editor_->setText(model_.cellText(position, column));
+        editor_->setGeometry(cell.translated(list_->pos()));
+        editor_->show();
+        editor_->raise();
+        editor_->setFocus();
+        editor_->selectAll();
+        return;
+    }
+    if (Editing)
+        cancelEdit();
+    ResultRow = position >= 0 && position < model_.count() ? model_.rowAt(position) : GivenRow;
+    updateButtons();
+}
+
+void CDlgListView::cancelEdit()
+{
+    if (!Editing)
+        return;
+    Editing = 0;
+    editor_->hide();
+    editor_->setGeometry(0, 0, 0, 0);
+    EditItem = -1;
+    EditColumn = -1;
+    list_->setFocus();
+}
+
+void CDlgListView::commitEdit()
+{
+    if (!Editing)
+        return;
+    const int position = EditItem;
+    const int column = EditColumn;
+    const QString text = editor_->text();
+    if (UnicodeFile == 0) {
+        AddressRecord probe{};
+        probe[column - 1] = text;
+        if (RecordChecks::firstShiftJisFault(probe).found()) {
+            const DataMessage m = DataFileMessages::shiftJisRefusal(headings().at(column));
+            platform::messageBox(this, m.text, platform::MbButtons::Ok, platform::MbIcon::None, m.caption);
+            editor_->setFocus();
+            return;
+        }
+    }
+    QString stored;
+    if (model_.setCell(position, column, text, &stored)) {
+        CellEdited = 1;
+        list_->model().setCell(position, column, stored);
+        const int row = model_.rowAt(position);
+        // While the list is open the form's two tables are both in file order.
+        if (FormAddressTable)
+            (*FormAddressTable)[row - 1][column - 1] = stored;
+        if (FormAddressFileTable)
+            (*FormAddressFileTable)[row - 1][column - 1] = stored;
+    }
+    cancelEdit();
+}
+
+void CDlgListView::search(bool all)
+{
+    Keyword = keyword_->text();
+    switch (model_.search(Keyword, all)) {
+    case AddressListModel::SearchOutcome::Ignored:
+        return;
+    case AddressListModel::SearchOutcome::NotFound:
+        platform::beep(platform::BeepSound::Exclamation);
+        return;
+    case AddressListModel::SearchOutcome::Found:
+        break;
+    }
+    list_->scrollToRow(model_.hitPositions().front());
+    refreshColours();
+}
+
+void CDlgListView::sortByCheck()
+{
+    if (Editing)
+        cancelEdit();
+    rewrite_->show();
+    renumber_->show();
+    const WaitCursor wait;
+    model_.sortByCheck();
+    fillList();
+}
+
+void CDlgListView::clearChecks()
+{
+    model_.clearChecks();
+    for (int p = 0; p < model_.count(); ++p)
+        list_->model().setChecked(p, false);
+    list_->clearSelection();
+    updateButtons();
+}
+
+void CDlgListView::sortByColumn(int column)
+{
+    if (bulkRunning_)
+        return;
+    if (Editing) {
+        cancelEdit();
+        return;
+    }
+    if (column == AddressListModel::PageColumn) {
+        model_.clearMarks();
+        refreshColours();
+        platform::messageBox(this, QStringLiteral("頁の降順表示はできません"), platform::MbButtons::Ok,
+                             platform::MbIcon::Information);
+        return;
+    }
+    rewrite_->show();
+    renumber_->show();
+    const WaitCursor wait;
+    model_.sortByColumn(column);
+    fillList();
+}
+
+void CDlgListView::chooseOrder(bool rewrite)
+{
+    RewriteFile = rewrite ? 1 : 0;
+    RenumberPages = rewrite ? 0 : 1;
+    const int position = model_.positionOfRow(ResultRow);
+    ResultRow = position >= 0 ? position + 1 : 0;
+    done(0);
+}
+
+void CDlgListView::doubleClickItem(int position)
+{
+    if (Editing || bulkRunning_)
+        return;
+    ResultRow = position >= 0 && position < model_.count() ? model_.rowAt(position) : GivenRow;
+    if (ResultRow > 0)
+        done(0);
+}
+
+void CDlgListView::printChecked()
+{
+    if (!PrintChecked)
+        return;
+    std::vector<AddressRecord> records;
+    for (int row : model_.checkedRows()) {
+        AddressRecord r = model_.record(row);
+        r[AddressRecord::CheckMark].clear();
+        records.push_back(r);
+    }
+    if (records.empty())
+        return;
+    PrintChecked(records);
+}
+
+void CDlgListView::setRecordField(int row, int field, const QString& text)
+{
+    model_.setField(row, field, text);
+    const int position = model_.positionOfRow(row);
+    if (position >= 0 && field <= AddressRecord::Bikou2)
+        list_->model().setCell(position, field + 1, text);
+}
+
+void CDlgListView::markPostcodeNotFound(int row, bool notFound)
+{
+    model_.setPostcodeNotFound(model_.positionOfRow(row), notFound);
+    refreshColours();
+}
+
+void CDlgListView::setBulkRunning(bool running)
+{
+    if (running == bulkRunning_)
+        return;
+    QWidget* const controls[] = {keyword_, search_, sortByCheck_, clearChecks_, saveChecks_, printChecked_,
+                                 rewrite_, renumber_, help_, close_};
+    if (running) {
+        if (Editing)
+            cancelEdit();
+        enabledBeforeRun_.clear();
+        for (QWidget* w : controls) {
+            enabledBeforeRun_.push_back(w->isEnabled());
+            w->setEnabled(false);
+        }
+        StopRequested = 0;
+        progress_->setValue(0);
+        bulk_->hide();
+        stop_->show();
+        stop_->setEnabled(true);
+        bulkRunning_ = true;
+    } else {
+        bulkRunning_ = false;
+        for (size_t i = 0; i < std::size(controls) && i < enabledBeforeRun_.size(); ++i)
+            controls[i]->setEnabled(enabledBeforeRun_[i]);
+        stop_->hide();
+        bulk_->show();
+        updateButtons();
+    }
+}
+
+void CDlgListView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (Editing)
+            commitEdit();
+        else if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && !bulkRunning_)
+            b->click();  // as the system's dialogs do for the focused button
+        return;
+    case Qt::Key_Escape:
+        if (Editing)
+            cancelEdit();
+        else
+            reject();
+        return;
+    case Qt::Key_F1: {
+        QStringList folders;
+        if (!ProgramFolder.isEmpty())
+            folders << QDir(ProgramFolder).filePath(QStringLiteral("help"));
+        folders += platform::shell::helpFolders();
+        const auto result = platform::shell::openHelpTopic(HelpTopic, folders);
+        if (!result.ok)
+            platform::messageBox(this, result.message);
+        return;
+    }
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CDlgListView::reject()
+{
+    if (bulkRunning_)
+        return;
+    if (Editing)
+        cancelEdit();
+    done(0);
+}
+
+void CDlgListView::closeEvent(QCloseEvent* event)
+{
+    if (bulkRunning_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void CDlgListView::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && bulkRunning_ && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void CDlgListView::done(int result)
+{
+    if (bulkRunning_)
+        return;
+    if (Editing)
+        cancelEdit();
+    storeResults();
+    started_ = false;
+    readyTimer_->stop();
+    QDialog::done(result);
+}
+
+void CDlgListView::storeResults()
+{
+    if (finished_ || !started_)
+        return;
+    finished_ = true;
+    const int n = model_.count();
+    if ((RewriteFile || RenumberPages) && FormPageToRowMap)
+        for (int p = 0; p < n; ++p)
+            (*FormPageToRowMap)[static_cast<size_t>(p)] = model_.rowAt(p);
+    if (SaveChecks && FormAddressFileTable)
+        for (int p = 0; p < n; ++p) {
+            const int row = model_.rowAt(p);
+            (*FormAddressFileTable)[row - 1][AddressRecord::CheckMark]
+                = model_.isChecked(p) ? AddressRecord::checkedMark() : QString();
+        }
+    platform::Registry& s = store();
+    const QList<int> widths = list_->columnWidths();
+    for (int c = 0; c < ColumnCount && c < widths.size(); ++c)
+        s.writeInt(widthSection(), widthValue(c), widths[c]);
+}
+
+} // namespace morvik

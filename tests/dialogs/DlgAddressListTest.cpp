@@ -1,0 +1,427 @@
+// The address list window offscreen: what it opens with, the check marks as
+// clicks and the box change them, in-place cell edits (Alt+click, Enter, Esc,
+// the Shift_JIS refusal), Enter and Esc, header clicks, the search button with
+// and without Shift, and what each way of closing leaves in the form's tables.
+
+#include "dialogs/DlgAddressList.h"
+
+#include "data/DataFileWriter.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class AddressListDialog : public ::testing::Test {
+protected:
+    // Rows 1…6; rows 2 and 5 checked; row 4 postcode in full-width digits.
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(u"宛先.csv"_s);
+        const char* const names[] = {"山田", "佐藤", "鈴木", "田中", "伊藤", "渡辺"};
+        for (int i = 0; i < 6; ++i) {
+            AddressRecord r{};
+            r[AddressRecord::Torokumei] = QString::fromUtf8(names[i]);
+            r[AddressRecord::Yubin] = i == 3 ? u"１２３－４５６７"_s : u"100-000%1"_s.arg(i);
+            r[AddressRecord::Jusho1] = i % 2 ? u"東京都千代田区"_s : u"大阪府大阪市"_s;
+            if (i == 1 || i == 4)
+                r[AddressRecord::CheckMark] = u"#C"_s;
+            records.push_back(r);
+        }
+        write(records);
+    }
+    void write(const std::vector<AddressRecord>& rs)
+    {
+        ASSERT_TRUE(
+            DataFileWriter::write(rs, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok());
+        pages.assign(rs);
+        file.assign(rs);
+    }
+    void open(CDlgListView& dlg)
+    {
+        dlg.setRegistry(&store);
+        dlg.AddressPath = path;
+        dlg.GivenRow = 3;
+        dlg.FormAddressTable = &pages;
+        dlg.FormAddressFileTable = &file;
+        dlg.FormPageToRowMap = &map;
+        resetPageToRowMap(map);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        dlg.Ready = 1;  // as the readiness timer sets it
+    }
+    static QPoint cellPoint(CDlgListView& dlg, int position, int column)
+    {
+        return dlg.list()->visualRect(dlg.list()->model().index(position, column)).center();
+    }
+    static void click(CDlgListView& dlg, int position, int column = 3, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mouseClick(dlg.list()->viewport(), Qt::LeftButton, m, cellPoint(dlg, position, column));
+    }
+    static void clickBox(CDlgListView& dlg, int position)
+    {
+        const QRect box = dlg.list()->checkBoxRect(position);
+        ASSERT_TRUE(box.isValid());
+        QTest::mouseClick(dlg.list()->viewport(), Qt::LeftButton, {}, box.center());
+    }
+    static bool shown(CDlgListView& dlg, int id) { return !dlg.control(id)->isHidden(); }
+    static bool enabled(CDlgListView& dlg, int id) { return dlg.control(id)->isEnabled(); }
+    static QColor colour(CDlgListView& dlg, int position, int column)
+    {
+        return dlg.list()->model().data(dlg.list()->model().index(position, column), Qt::BackgroundRole).value<QColor>();
+    }
+    static QLineEdit* editor(CDlgListView& dlg)
+    {
+        return static_cast<QLineEdit*>(dlg.control(CDlgListView::CellEditorId));
+    }
+    static void key(CDlgListView& dlg, Qt::Key k)
+    {
+        QWidget* target = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+        QTest::keyClick(target, k);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::vector<AddressRecord> records;
+    AddressRecordTable pages;
+    AddressRecordTable file;
+    PageToRowMap map{};
+    platform::Registry store{QString()};
+    platform::MessageBoxRecorder boxes;
+};
+
+TEST_F(AddressListDialog, OpensOnTheFileWithItsChecks)
+{
+    store.writeInt(CDlgListView::widthSection(), u"Col03"_s, 222);
+    CDlgListView dlg;
+    open(dlg);
+    EXPECT_EQ(dlg.windowTitle(), u"宛先一覧表　-　"_s + path);
+    ASSERT_EQ(dlg.list()->model().columnCount(), 19);
+    EXPECT_EQ(dlg.list()->model().headerData(18, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(dlg.list()->columnWidth(3), 222) << "stored width";
+    EXPECT_EQ(dlg.list()->columnWidth(1), 90) << "default width";
+    EXPECT_EQ(dlg.ListRecordCount, 6);
+    EXPECT_EQ(dlg.ResultRow, 3);
+    EXPECT_EQ(dlg.list()->model().data(dlg.list()->model().index(3, 2), Qt::DisplayRole).toString(),
+              u"１２３－４５６７"_s);
+    EXPECT_TRUE(dlg.list()->model().isChecked(1));
+    EXPECT_TRUE(dlg.list()->model().isChecked(4));
+    EXPECT_FALSE(dlg.list()->model().isChecked(0));
+    EXPECT_EQ(colour(dlg, 1, 5), CDlgListView::checkedColour());
+    EXPECT_FALSE(colour(dlg, 0, 5).isValid()) << "white";
+    auto* save = static_cast<QCheckBox*>(dlg.control(CDlgListView::SaveChecksId));
+    EXPECT_TRUE(save->isChecked());
+    EXPECT_EQ(dlg.SaveChecks, 1);
+    for (int id : {CDlgListView::SortByCheckId, CDlgListView::ClearChecksId, CDlgListView::SaveChecksId})
+        EXPECT_TRUE(enabled(dlg, id)) << id;
+    EXPECT_FALSE(enabled(dlg, CDlgListView::PrintCheckedId)) << "no print callback given";
+    EXPECT_FALSE(enabled(dlg, CDlgListView::BulkLookupId)) << "no lookup built";
+    EXPECT_FALSE(shown(dlg, CDlgListView::RewriteId));
+    EXPECT_FALSE(shown(dlg, CDlgListView::RenumberId));
+    dlg.done(0);
+    EXPECT_EQ(store.readInt(CDlgListView::widthSection(), u"Col18"_s, -1), 32) << "widths kept";
+}
+
+TEST_F(AddressListDialog, MissingFileOpensEmptyWithoutAMessage)
+{
+    path = dir.filePath(u"nothing.csv"_s);
+    CDlgListView dlg;
+    open(dlg);
+    EXPECT_EQ(dlg.ListRecordCount, 0);
+    EXPECT_EQ(dlg.list()->rowCount(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(enabled(dlg, CDlgListView::SaveChecksId));
+    EXPECT_FALSE(static_cast<QCheckBox*>(dlg.control(CDlgListView::SaveChecksId))->isChecked());
+}
+
+TEST_F(AddressListDialog, ClicksCheckRowsAndTheBoxUnchecks)
+{
+    records[1][AddressRecord::CheckMark].clear();
+    records[4][AddressRecord::CheckMark].clear();
+    write(records);
+    CDlgListView dlg;
+    open(dlg);
+    EXPECT_FALSE(enabled(dlg, CDlgListView::SortByCheckId));
+    EXPECT_FALSE(enabled(dlg, CDlgListView::SaveChecksId));
+
+    click(dlg, 2);
+    EXPECT_TRUE(dlg.model().isChecked(2));
+    EXPECT_TRUE(dlg.list()->model().isChecked(2));
+    EXPECT_EQ(colour(dlg, 2, 7), CDlgListView::checkedColour());
+    EXPECT_EQ(dlg.ResultRow, 3);
+    EXPECT_TRUE(enabled(dlg, CDlgListView::SortByCheckId));
+    EXPECT_TRUE(enabled(dlg, CDlgListView::ClearChecksId));
+    EXPECT_TRUE(enabled(dlg, CDlgListView::SaveChecksId));
+
+    click(dlg, 0);
+    EXPECT_TRUE(dlg.model().isChecked(0));
+    EXPECT_TRUE(dlg.model().isChecked(2)) << "another click keeps the first check";
+    EXPECT_EQ(dlg.ResultRow, 1);
+
+    clickBox(dlg, 0);
+    EXPECT_FALSE(dlg.model().isChecked(0)) << "the box of a checked row unchecks it";
+    click(dlg, 0);
+    EXPECT_TRUE(dlg.model().isChecked(0)) << "and a click on the row checks it again";
+    clickBox(dlg, 5);
+    EXPECT_TRUE(dlg.model().isChecked(5)) << "the box of an unchecked row checks it";
+
+    dlg.control(CDlgListView::ClearChecksId)->setFocus();
+    static_cast<QPushButton*>(dlg.control(CDlgListView::ClearChecksId))->click();
+    EXPECT_FALSE(dlg.model().anyChecked());
+    EXPECT_FALSE(enabled(dlg, CDlgListView::SortByCheckId));
+    EXPECT_TRUE(enabled(dlg, CDlgListView::SaveChecksId)) << "the save box keeps its state";
+
+    // Before the list is ready, selecting does not check.
+    dlg.Ready = 0;
+    click(dlg, 3);
+    EXPECT_FALSE(dlg.model().isChecked(3));
+}
+
+TEST_F(AddressListDialog, AltClickEditsACellIntoBothTables)
+{
+    CDlgListView dlg;
+    open(dlg);
+    dlg.sortByColumn(1);  // a sorted list: position and file row differ
+    const int position = dlg.model().positionOfRow(4);
+    ASSERT_NE(position, 3);
+
+    click(dlg, position, 4, Qt::AltModifier);
+    ASSERT_EQ(dlg.Editing, 1);
+    EXPECT_FALSE(dlg.model().isChecked(position)) << "Alt+click checks nothing";
+    QLineEdit* e = editor(dlg);
+    EXPECT_TRUE(e->isVisible());
+    const QRect cell = dlg.list()->cellRect(position, 4).translated(dlg.list()->pos());
+    EXPECT_EQ(e->geometry(), cell);
+    e->setText(u"二丁目"_s);
+    key(dlg, Qt::Key_Return);
+    EXPECT_EQ(dlg.Editing, 0);
+    EXPECT_TRUE(dlg.isVisible()) << "Enter commits and never closes";
+    EXPECT_EQ(dlg.CellEdited, 1);
+    EXPECT_EQ(dlg.model().record(4)[AddressRecord::Jusho2], u"二丁目"_s);
+    EXPECT_EQ(pages[3][AddressRecord::Jusho2], u"二丁目"_s);
+    EXPECT_EQ(file[3][AddressRecord::Jusho2], u"二丁目"_s);
+    EXPECT_EQ(dlg.list()->model().row(position)[4], u"二丁目"_s);
+
+    // Esc cancels an edit and leaves the list open.
+    click(dlg, position, 8, Qt::AltModifier);
+    editor(dlg)->setText(u"消える"_s);
+    key(dlg, Qt::Key_Escape);
+    EXPECT_EQ(dlg.Editing, 0);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(file[3][AddressRecord::Namae], QString());
+
+    // An emptied registered name is stored as "***".
+    click(dlg, position, 1, Qt::AltModifier);
+    editor(dlg)->clear();
+    key(dlg, Qt::Key_Return);
+    EXPECT_EQ(file[3][AddressRecord::Torokumei], u"***"_s);
+
+    // A Shift_JIS file refuses what it cannot store, naming the column.
+    boxes.clear();
+    click(dlg, position, 3, Qt::AltModifier);
+    editor(dlg)->setText(u"髙橋😀"_s);
+    key(dlg, Qt::Key_Return);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes()[0].caption, u"入力文字チェック"_s);
+    EXPECT_TRUE(boxes.texts()[0].startsWith(u"「住所１行目」欄"_s)) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(dlg.Editing, 1) << "the edit stays open";
+    EXPECT_EQ(file[3][AddressRecord::Jusho1], u"東京都千代田区"_s);
+    key(dlg, Qt::Key_Escape);
+
+    // Column 0 and the check mark's column take no edit.
+    for (int column : {0, 18}) {
+        click(dlg, position, column, Qt::AltModifier);
+        EXPECT_EQ(dlg.Editing, 0) << column;
+    }
+}
+
+TEST_F(AddressListDialog, EscClosesWhenNoEditIsOpen)
+{
+    CDlgListView dlg;
+    open(dlg);
+    dlg.list()->setFocus();
+    key(dlg, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    key(dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), 0);
+}
+
+TEST_F(AddressListDialog, HeaderClicksSortAndShowTheReorderButtons)
+{
+    CDlgListView dlg;
+    open(dlg);
+    QHeaderView* header = dlg.list()->horizontalHeader();
+    const auto clickHeader = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    clickHeader(0);
+    EXPECT_EQ(boxes.texts(), QStringList{u"頁の降順表示はできません"_s});
+    EXPECT_FALSE(shown(dlg, CDlgListView::RewriteId));
+
+    clickHeader(2);  // postcodes: "100-0000" … "100-0005", then "１２３－４５６７"
+    EXPECT_EQ(dlg.model().itemRows(), (std::vector<int>{1, 2, 3, 5, 6, 4}));
+    EXPECT_TRUE(shown(dlg, CDlgListView::RewriteId));
+    EXPECT_TRUE(shown(dlg, CDlgListView::RenumberId));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(dlg.list()->model().row(5)[0], u"6"_s) << "column 0 numbers the shown order";
+    EXPECT_TRUE(dlg.list()->model().isChecked(3)) << "row 5's check moved with it";
+    clickHeader(2);
+    EXPECT_EQ(dlg.model().itemRows(), (std::vector<int>{4, 6, 5, 3, 2, 1}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // A double click returns the file row, not the shown position.
+    QTest::mouseDClick(dlg.list()->viewport(), Qt::LeftButton, {}, cellPoint(dlg, 0, 3));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.ResultRow, 4);
+    EXPECT_EQ(dlg.RewriteFile, 0);
+    EXPECT_EQ(map[0], 1) << "no reorder chosen: the page map stays";
+}
+
+TEST_F(AddressListDialog, SearchButtonWalksOrMarksAllWithShift)
+{
+    CDlgListView dlg;
+    open(dlg);
+    auto* keyword = static_cast<QLineEdit*>(dlg.control(CDlgListView::KeywordId));
+    auto* search = dlg.control(CDlgListView::SearchId);
+    keyword->setText(u"123-4567"_s);
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(dlg.model().hitRows(), std::vector<int>{4});
+    EXPECT_EQ(colour(dlg, 3, 1), CDlgListView::hitColour());
+    EXPECT_EQ(dlg.model().record(4)[AddressRecord::Yubin], u"１２３－４５６７"_s);
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_EQ(boxes.beeps(), std::vector<platform::BeepSound>{platform::BeepSound::Exclamation});
+
+    keyword->clear();
+    keyword->setText(u"東京"_s);
+    QTest::mouseClick(search, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(dlg.model().hitRows(), (std::vector<int>{2, 4, 6}));
+    for (int p : {1, 3, 5})
+        EXPECT_EQ(colour(dlg, p, 9), CDlgListView::hitColour()) << p;
+    EXPECT_EQ(colour(dlg, 4, 9), CDlgListView::checkedColour()) << "row 5 is checked, not a hit";
+
+    // The bulk lookup's not-found colour wins on the postcode cell alone.
+    dlg.markPostcodeNotFound(2, true);
+    EXPECT_EQ(colour(dlg, 1, 2), CDlgListView::notFoundColour());
+    EXPECT_EQ(colour(dlg, 1, 3), CDlgListView::hitColour());
+}
+
+TEST_F(AddressListDialog, ClosingWritesOrderAndChecksIntoTheForm)
+{
+    struct Case {
+        const char* what;
+        bool saveChecks;
+        int order;  // 0 close, 1 rewrite (8252), 2 renumber (8253)
+    };
+    const Case cases[] = {
+        {"close with the save box on", true, 0},
+        {"close with the save box off", false, 0},
+        {"rewrite in the shown order", true, 1},
+        {"renumber the pages", false, 2},
+    };
+    for (const Case& c : cases) {
+        write(records);
+        CDlgListView dlg;
+        open(dlg);
+        auto* save = static_cast<QCheckBox*>(dlg.control(CDlgListView::SaveChecksId));
+        if (save->isChecked() != c.saveChecks)
+            QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(8, save->height() / 2));
+        ASSERT_EQ(dlg.SaveChecks, c.saveChecks ? 1 : 0) << c.what;
+        click(dlg, 2);         // row 3 checked
+        clickBox(dlg, 1);      // row 2 unchecked
+        dlg.ResultRow = 3;
+        dlg.sortByCheck();     // 3, 5, then 1, 2, 4, 6
+        ASSERT_EQ(dlg.model().itemRows(), (std::vector<int>{3, 5, 1, 2, 4, 6})) << c.what;
+        if (c.order == 0)
+            static_cast<QPushButton*>(dlg.control(CDlgListView::CloseId))->click();
+        else
+            static_cast<QPushButton*>(dlg.control(c.order == 1 ? CDlgListView::RewriteId : CDlgListView::RenumberId))
+                ->click();
+        EXPECT_FALSE(dlg.isVisible()) << c.what;
+        EXPECT_EQ(dlg.RewriteFile, c.order == 1 ? 1 : 0) << c.what;
+        EXPECT_EQ(dlg.RenumberPages, c.order == 2 ? 1 : 0) << c.what;
+        if (c.order == 0) {
+            EXPECT_EQ(dlg.ResultRow, 3) << c.what;
+            EXPECT_EQ(map[0], 1) << c.what;
+        } else {
+            EXPECT_EQ(dlg.ResultRow, 1) << c.what << ": row 3 now shows first";
+            EXPECT_EQ(std::vector<int>(map.begin(), map.begin() + 6), (std::vector<int>{3, 5, 1, 2, 4, 6}))
+                << c.what;
+            EXPECT_EQ(map[6], 7) << c.what;
+        }
+        QStringList marks;
+        for (int r = 0; r < 6; ++r)
+            marks << file[r][AddressRecord::CheckMark];
+        if (c.saveChecks)
+            EXPECT_EQ(marks, (QStringList{{}, {}, u"#C"_s, {}, u"#C"_s, {}})) << c.what;
+        else
+            EXPECT_EQ(marks, (QStringList{{}, u"#C"_s, {}, {}, u"#C"_s, {}})) << c.what << ": marks stay";
+    }
+}
+
+TEST_F(AddressListDialog, PrintsTheCheckedRecordsInShownOrderAndStaysOpen)
+{
+    CDlgListView dlg;
+    std::vector<std::vector<AddressRecord>> jobs;
+    dlg.PrintChecked = [&](const std::vector<AddressRecord>& rs) { jobs.push_back(rs); };
+    open(dlg);
+    EXPECT_TRUE(enabled(dlg, CDlgListView::PrintCheckedId));
+    dlg.sortByColumn(1);  // registered names by code unit
+    static_cast<QPushButton*>(dlg.control(CDlgListView::PrintCheckedId))->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].size(), 2u);
+    std::vector<int> expected;
+    for (int row : dlg.model().itemRows())
+        if (row == 2 || row == 5)
+            expected.push_back(row);
+    EXPECT_EQ(jobs[0][0][AddressRecord::Torokumei], records[static_cast<size_t>(expected[0] - 1)][0]);
+    EXPECT_EQ(jobs[0][1][AddressRecord::Torokumei], records[static_cast<size_t>(expected[1] - 1)][0]);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(AddressListDialog, BulkRunRefusesClosingSortingAndEditing)
+{
+    CDlgListView dlg;
+    open(dlg);
+    dlg.setBulkRunning(true);
+    EXPECT_TRUE(shown(dlg, CDlgListView::BulkStopId));
+    EXPECT_FALSE(shown(dlg, CDlgListView::BulkLookupId));
+    for (int id : {CDlgListView::SearchId, CDlgListView::CloseId, CDlgListView::SortByCheckId, CDlgListView::KeywordId})
+        EXPECT_FALSE(enabled(dlg, id)) << id;
+    key(dlg, Qt::Key_Escape);
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.sortByColumn(1);
+    EXPECT_FALSE(dlg.model().reordered());
+    click(dlg, 0, 3, Qt::AltModifier);
+    EXPECT_EQ(dlg.Editing, 0);
+    QTest::mouseDClick(dlg.list()->viewport(), Qt::LeftButton, {}, cellPoint(dlg, 0, 3));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.model().isChecked(0)) << "check marks still act";
+    static_cast<QPushButton*>(dlg.control(CDlgListView::BulkStopId))->click();
+    EXPECT_EQ(dlg.StopRequested, 1);
+
+    dlg.setBulkRunning(false);
+    EXPECT_TRUE(enabled(dlg, CDlgListView::CloseId));
+    EXPECT_TRUE(enabled(dlg, CDlgListView::SortByCheckId));
+    key(dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+} // namespace
+} // namespace morvik
