@@ -2,6 +2,7 @@
 
 #include "data/DataFileReader.h"
 #include "data/SenderRecordTable.h"
+#include "platform/registry/Registry.h"
 
 #include <QStringList>
 
@@ -154,6 +155,34 @@ int TransferRequesters::showPage(int p, TransferFormState& form) const
     return shown;
 }
 
+QString TransferRequesters::senderFilePath(::platform::Registry& registry)
+{
+    const QString section = QStringLiteral("FileSashidas");
+    const QString path = registry.readString(section, QStringLiteral("Path"), QString());
+    if (!path.isEmpty())
+        return path;
+
+    auto listName = [](int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); };
+    QStringList list;
+    while (list.size() < 100) {
+        const QString entry = registry.readString(section, listName(int(list.size())), QString());
+        if (entry.isEmpty())
+            break;
+        list.append(entry);
+    }
+    const int k = int(list.size());
+    const int m = registry.readInt(section, QStringLiteral("Number"), 0);
+    // A choice that names no entry of the list (it counts back from the end:
+    // m of 1 is the last) is no file either, not a read outside the list.
+    const int chosen = k - m;
+    const QString converted = m != 0 && chosen >= 0 && chosen < k ? list[chosen] : NoFileText;
+    registry.writeString(section, QStringLiteral("Path"), converted);
+    for (int i = 0; i < k; ++i)
+        registry.deleteValue(section, listName(i));
+    registry.deleteValue(section, QStringLiteral("Number"));
+    return converted;
+}
+
 DataMessage TransferRequesters::notFoundMessage()
 {
     return DataMessage{QStringLiteral("指定されたファイルが見つかりません。"), QStringLiteral("差出人ファイルの読み込み"),
@@ -164,6 +193,14 @@ DataMessage TransferRequesters::limitMessage()
 {
     return DataMessage{QStringLiteral("差出人ファイルの3000件を越えるデータは読み込まれません"),
                        DataFileMessages::applicationTitle(), DataMessage::Icon::Information};
+}
+
+DataMessage TransferRequesters::noSenderFileMessage()
+{
+    return DataMessage{QStringLiteral("差出人ファイルが指定されていません。\n宛名印刷の差出人印刷に切り替えて、\n"
+                                      "差出人ファイルを指定後、\n郵便振替用紙印刷に戻ってください。\n\n"
+                                      "そして、「差出人ファイルを使って依頼人を\n連続印刷」にチェックを入れてください。"),
+                       DataFileMessages::applicationTitle(), DataMessage::Icon::None};
 }
 
 } // namespace morvik

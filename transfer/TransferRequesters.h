@@ -19,6 +19,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Registry;
+}
+
 namespace morvik {
 
 struct Requester {
@@ -79,9 +83,19 @@ public:
     };
     static Amount amountOf(const QString& sonota2, const QString& ownKingaku);
 
+    // The sender file that switching requester printing on uses: "Path" of
+    // "FileSashidas". When that is empty the older setting is converted
+    // first: the consecutive non-empty values "00", "01", … (k of them) and
+    // the choice "Number" (m) give the value named k − m, or NoFileText when
+    // m is 0 or names no value of the list; "Path" is written with the
+    // result and the old values are deleted. NoFileText means requester
+    // printing is refused with noSenderFileMessage().
+    static QString senderFilePath(::platform::Registry& registry);
+
     // The messages of the read that are this form's own.
     static DataMessage notFoundMessage();
     static DataMessage limitMessage();
+    static DataMessage noSenderFileMessage();
 
 private:
     std::vector<Requester> m_requesters;

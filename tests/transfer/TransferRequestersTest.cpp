@@ -1,5 +1,6 @@
 #include "transfer/TransferRequesters.h"
 
+#include "platform/registry/Registry.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,8 @@ TEST(TransferRequesterFile, ReadsEveryLineTheSenderSideReads)
         {"nofinal.csv", ansiLines(3).chopped(2), 3},
         {"lf.csv", ansiLines(3, "\n"), 3},
         {"cr.csv", ansiLines(3, "\r"), 3},
+        // One CR among LF-ended lines ends its own line only.
+        {"mixed.csv", "a,1\nb,2\rc,3\nd,4\n", 4},
         // An empty line is a requester with empty fields.
         {"gap.csv", "a,1\r\n\r\nc,3\r\n", 3},
         {"one.csv", "a,1,x,,,,,n,t,9", 1},
@@ -244,6 +247,46 @@ TEST(TransferRequesterFile, FailedReadKeepsTheTableAnEmptyFileEmptiesIt)
         EXPECT_FALSE(empty.message.has_value()) << name;
         EXPECT_EQ(table.count(), 0) << name;
         EXPECT_EQ(table.clampPage(1), 0) << name;
+    }
+}
+
+TEST(TransferSenderFilePath, OlderListIsConvertedOnce)
+{
+    const QString section = QStringLiteral("FileSashidas");
+    struct Case {
+        const char* what;
+        QString path;                  // "Path" stored, empty for none
+        std::vector<const char*> list; // "00", "01", …
+        int number;                    // -1: no "Number" stored
+        QString expected;
+    };
+    const Case cases[] = {
+        {"path stored", QStringLiteral("/d/s.csv"), {"/old/a.csv"}, 1, QStringLiteral("/d/s.csv")},
+        {"last of the list", {}, {"/old/a.csv", "/old/b.csv", "/old/c.csv"}, 1, QStringLiteral("/old/c.csv")},
+        {"first of the list", {}, {"/old/a.csv", "/old/b.csv", "/old/c.csv"}, 3, QStringLiteral("/old/a.csv")},
+        {"no choice", {}, {"/old/a.csv"}, 0, morvik::NoFileText},
+        {"nothing stored", {}, {}, -1, morvik::NoFileText},
+        {"choice past the list", {}, {"/old/a.csv"}, 2, morvik::NoFileText},
+        {"negative choice", {}, {"/old/a.csv"}, -3, morvik::NoFileText},
+    };
+    for (const Case& c : cases) {
+        platform::Registry store;
+        if (!c.path.isEmpty())
+            store.writeString(section, QStringLiteral("Path"), c.path);
+        for (size_t i = 0; i < c.list.size(); ++i)
+            store.writeString(section, QStringLiteral("%1").arg(int(i), 2, 10, QLatin1Char('0')),
+                              QString::fromLatin1(c.list[i]));
+        if (c.number != -1)
+            store.writeInt(section, QStringLiteral("Number"), c.number);
+
+        EXPECT_EQ(TransferRequesters::senderFilePath(store), c.expected) << c.what;
+        EXPECT_EQ(store.readString(section, QStringLiteral("Path"), QString()), c.expected) << c.what;
+        if (c.path.isEmpty()) {
+            EXPECT_FALSE(store.hasValue(section, QStringLiteral("00"))) << c.what;
+            EXPECT_FALSE(store.hasValue(section, QStringLiteral("Number"))) << c.what;
+            // Converted once: the second call finds "Path".
+            EXPECT_EQ(TransferRequesters::senderFilePath(store), c.expected) << c.what;
+        }
     }
 }
 
