@@ -325,6 +325,53 @@ TEST(TransferDataFile, AFileCutAnywhereIsRefusedAndChangesNothing)
     EXPECT_TRUE(message.contains(u"途中で終わっています")) << message.toStdString();
 }
 
+TEST(TransferDataFile, DamagedBytesNeverGiveValuesOutsideTheForm)
+{
+    // Every layout, with bytes overwritten at random: each file is either
+    // refused or gives values the form and its page can hold.
+    Bytes untagged;
+    sampleFront(untagged).wide(u(u"住所\r\n名前"));
+    sampleBack(untagged, {50, 40, 30, 8, 40, 65, 20, 9});
+    Bytes old;
+    old.wide(QStringLiteral("#MV9.61"));
+    sampleFront(old).wide(u(u"住所")).wide(u(u"名前"));
+    sampleBack(old, {50, 40, 30, 8, 40, 65, 20, 9});
+    const QByteArray sources[] = {sample1510(), untagged.bytes(), old.bytes()};
+
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    int accepted = 0;
+    for (const QByteArray& source : sources) {
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes = source;
+            const int flips = 1 + int(next() % 4);
+            for (int i = 0; i < flips; ++i)
+                bytes[qsizetype(next() % quint32(bytes.size()))] = char(next() & 0xFF);
+            const auto read = TransferDataFile::parse(bytes);
+            if (!read.ok()) {
+                ASSERT_EQ(read.status, TransferReadStatus::Damaged);
+                continue;
+            }
+            ++accepted;
+            const TransferFileData& d = read.data;
+            ASSERT_GE(d.kingaku, 0);
+            ASSERT_LE(d.kingaku, TransferDataFile::kMaxAmount);
+            ASSERT_TRUE(d.yenmark == 0 || d.yenmark == 1);
+            for (qint32 v : {d.blocks.aCentreX, d.blocks.aCentreY, d.blocks.aHalfWidth, d.blocks.aHalfHeight,
+                             d.blocks.sCentreX, d.blocks.sCentreY, d.blocks.sHalfWidth, d.blocks.sHalfHeight}) {
+                ASSERT_GE(v, 0);
+                ASSERT_LE(v, 100);
+            }
+            // What was accepted writes and reads back unchanged.
+            ASSERT_EQ(TransferDataFile::parse(TransferDataFile::encode(d)).data, d);
+        }
+    }
+    EXPECT_GT(accepted, 0);  // changes inside texts keep a file readable
+}
+
 TEST(TransferDataFile, OlderFilesAreRewrittenAsTheCurrentLayout)
 {
     Bytes old;
