@@ -96,6 +96,10 @@ public:
     // 8245: prints these records (the checked ones, in shown order) while the
     // list stays open. Without it the button stays disabled.
     std::function<void(const std::vector<AddressRecord>&)> PrintChecked;
+    // 8291 without an address table: fetches and converts the tables after
+    // the user agreed (the form's DownloadPostcodeFiles); returns non-zero
+    // when they were renewed. Without it the lookup ends there.
+    std::function<int()> DownloadPostcodeFiles;
 
     // ---- out -------------------------------------------------------------
     int ResultRow = 0;
@@ -162,6 +166,7 @@ protected:
 
 private:
     void createControls();
+    void runBulkLookup();  // OnBulkPostcodeLookup between the controls' switch-over
     void start();
     void readFile();
     void fillList();

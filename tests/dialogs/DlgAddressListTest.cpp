@@ -127,7 +127,7 @@ TEST_F(AddressListDialog, OpensOnTheFileWithItsChecks)
     for (int id : {CDlgListView::SortByCheckId, CDlgListView::ClearChecksId, CDlgListView::SaveChecksId})
         EXPECT_TRUE(enabled(dlg, id)) << id;
     EXPECT_FALSE(enabled(dlg, CDlgListView::PrintCheckedId)) << "no print callback given";
-    EXPECT_FALSE(enabled(dlg, CDlgListView::BulkLookupId)) << "no lookup built";
+    EXPECT_TRUE(enabled(dlg, CDlgListView::BulkLookupId));
     EXPECT_FALSE(shown(dlg, CDlgListView::RewriteId));
     EXPECT_FALSE(shown(dlg, CDlgListView::RenumberId));
     dlg.done(0);
