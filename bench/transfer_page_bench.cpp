@@ -1,0 +1,98 @@
+// One transfer form page through the print loop to PDF, as fed and turned,
+// every entry filled and the preview's values worked out again for the page
+// as a job does: target at most 200 ms a page (run by hand; CI only builds it).
+
+#include "platform/gdi/Dc.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrintView.h"
+#include "platform/print/PrinterDefaults.h"
+#include "preview/PageGeometry.h"
+#include "preview/PreviewState.h"
+#include "transfer/TransferFormState.h"
+#include "transfer/TransferPreviewWindow.h"
+#include "transfer/TransferPrint.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace morvik;
+
+class TransferPageView : public platform::PrintView {
+public:
+    explicit TransferPageView(int yoshimuki)
+    {
+        form.yoshimuki = yoshimuki;
+        form.kouzabangouDigits = QStringLiteral("0012345678901");
+        form.kanyushameiLine = {QStringLiteral("株式会社ハルヴェスン出版"), QStringLiteral("通信販売部")};
+        form.kingaku = QStringLiteral("12000");
+        form.yenmark = true;
+        form.tsushinran = QStringLiteral("いつもご利用いただきありがとうございます。\r\n"
+                                         "ご注文の品：季刊誌　年間購読（４冊）\r\n"
+                                         "お届け先：ご依頼人様と同じ\r\n"
+                                         "お問い合わせは平日９時から１７時まで");
+        form.yubinbango = QStringLiteral("〒１００－０００１");
+        form.haraikominin = QStringLiteral("東京都千代田区千代田１－１\r\n千代田ハイツ１０１号室");
+        form.haraikominin2 = QStringLiteral("山田　太郎\r\n山田　花子");
+        form.denwabango = QStringLiteral("０３－１２３４－５６７８");
+        form.printJusho = true;
+        preview.PreviewMode = static_cast<int>(PreviewModeKind::Transfer);
+        preview.BaseScale = 1.6;
+        preview.PreviewScale = 1.6;
+        preview.PageWidthPx = 1134;
+        preview.PageHeightPx = 719;
+        preview.AddressPolygon = percentToPolygon({36, 40, 29, 8}, preview.PageWidthPx, preview.PageHeightPx);
+        preview.SenderPolygon = percentToPolygon({26, 65, 17, 9}, preview.PageWidthPx, preview.PageHeightPx);
+        copyTransferFormIntoPreview(form, preview);
+    }
+
+    bool onPreparePrinting(platform::PrintInfo& info) override
+    {
+        info.setPageCount(1);
+        return info.doPreparePrinting();
+    }
+    void onPrint(platform::Dc& dc, platform::PrintInfo&) override { PrintTransferPage(dc, form, &preview); }
+    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
+
+    TransferFormState form;
+    PreviewState preview;
+};
+
+void BM_TransferPageToPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("transfer.pdf"));
+    const int yoshimuki = static_cast<int>(state.range(0));
+    TransferPageView view(yoshimuki);
+    platform::PrinterDefaults defaults;
+    const TransferPaper paper = transferPaper(yoshimuki);
+    defaults.deviceMode().setUserPaper(paper.width, paper.length);
+    platform::PrintLoop loop(view, defaults);
+    loop.setPrinterConfig([&path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    });
+    for (auto _ : state) {
+        const auto result = loop.printDirect();
+        if (!result.printed())
+            state.SkipWithError(result.message.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_TransferPageToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
