@@ -1,6 +1,8 @@
 #include "transfer/TransferPrint.h"
 
 #include "platform/gdi/Dc.h"
+#include "platform/print/DeviceMode.h"
+#include "platform/print/PrintInfo.h"
 #include "platform/print/PrinterCaps.h"
 #include "platform/registry/Registry.h"
 #include "preview/PreviewState.h"
@@ -91,8 +93,26 @@ void PrintTransferPage(platform::Dc& dc, const TransferFormState& form, PreviewS
         PrintTransferForm(dc, form, preview);
 }
 
-void TransferBeginPrinting(platform::Dc& printerDc, TransferFormState& form, platform::Registry& store)
+void prepareTransferJob(platform::PrintInfo& info, platform::DeviceMode& defaults, const TransferFormState& form,
+                        int requesterCount, bool paperSizeAuto)
 {
+    info.setPageCount(form.sashidasFile ? requesterCount : 1);
+    defaults.orientation = platform::DeviceMode::kPortrait;
+    if (paperSizeAuto) {
+        const TransferPaper paper = transferPaper(form.yoshimuki);
+        defaults.setUserPaper(paper.width, paper.length);
+    }
+}
+
+void TransferBeginPrinting(platform::Dc& printerDc, platform::PrintInfo& info, TransferFormState& form,
+                           platform::Registry& store)
+{
+    if (form.sashidasFile) {
+        const int from = info.fromPage();
+        const int to = info.toPage();
+        info.setMinPage(from);
+        info.setMaxPage(to);
+    }
     if (form.printerMarginAutoGet != 1)
         return;
     const platform::DeviceCaps& caps = printerDc.deviceCaps();

@@ -11,7 +11,9 @@
 
 namespace platform {
 class Dc;
+class PrintInfo;
 class Registry;
+struct DeviceMode;
 } // namespace platform
 
 namespace morvik {
@@ -31,6 +33,13 @@ TransferPaper transferPaper(int yoshimuki);
 // last backslash or slash.
 QString transferJobTitle(const QString& filePath, const QString& noFileText);
 
+// The job's preparation before the print dialog: one page, or one page per
+// requester while requester printing is on; the printer's defaults turned
+// portrait and, while the frame's "PrinterPaperSize" switch is on, given the
+// form's paper of the form's feed. The defaults stay so for later jobs.
+void prepareTransferJob(platform::PrintInfo& info, platform::DeviceMode& defaults, const TransferFormState& form,
+                        int requesterCount, bool paperSizeAuto);
+
 // One page as the print loop's page hook draws it: the hundredth-of-an-inch
 // mapping mode, then the layout of the form's feed. Without a preview the
 // page stays blank (the blocks and fitted heights are the preview's). The
@@ -44,7 +53,9 @@ void PrintTransferFormRotated(platform::Dc& dc, const TransferFormState& form, c
 
 // The start of a job: with automatic start margins on, the printer's
 // unprintable margins in whole millimetres become the form's start margins
-// and are stored in "YFurikae".
-void TransferBeginPrinting(platform::Dc& printerDc, TransferFormState& form, platform::Registry& store);
+// and are stored in "YFurikae"; a requester job is narrowed to the pages
+// chosen in the print dialog, so exactly those requesters print.
+void TransferBeginPrinting(platform::Dc& printerDc, platform::PrintInfo& info, TransferFormState& form,
+                           platform::Registry& store);
 
 } // namespace morvik

@@ -2,6 +2,8 @@
 // turned, start margins and offsets, and the preview it needs.
 
 #include "platform/gdi/RecordingDc.h"
+#include "platform/print/DeviceMode.h"
+#include "platform/print/PrintInfo.h"
 #include "platform/registry/Registry.h"
 #include "preview/PreviewState.h"
 #include "transfer/TransferFormState.h"
@@ -174,19 +176,68 @@ TEST(TransferPrintJob, PaperTitleAndStartMargins)
 
     platform::Registry store;
     platform::RecordingDc dc(printerCaps());
+    platform::PrintInfo info;
     TransferFormState form;
     form.printerMarginAutoGet = 0;
     form.printerMarginLeft = 7;
-    TransferBeginPrinting(dc, form, store);
+    TransferBeginPrinting(dc, info, form, store);
     EXPECT_EQ(form.printerMarginLeft, 7);
     EXPECT_FALSE(store.hasValue(QStringLiteral("YFurikae"), QStringLiteral("PrinterMarginLeft")));
 
     form.printerMarginAutoGet = 1;
-    TransferBeginPrinting(dc, form, store);
+    TransferBeginPrinting(dc, info, form, store);
     EXPECT_EQ(form.printerMarginLeft, 3);
     EXPECT_EQ(form.printerMarginTop, 5);
     EXPECT_EQ(store.readInt(QStringLiteral("YFurikae"), QStringLiteral("PrinterMarginLeft"), -1), 3);
     EXPECT_EQ(store.readInt(QStringLiteral("YFurikae"), QStringLiteral("PrinterMarginTop"), -1), 5);
+}
+
+TEST(TransferPrintJob, PagesPaperAndTheRequestersChosen)
+{
+    struct Case {
+        bool requesters;
+        int yoshimuki;
+        bool paperAuto;
+        int pages;
+        int width, length;   // the defaults' paper afterwards; 0: untouched
+    } cases[] = {
+        {false, 0, true, 1, 1800, 1150},
+        {false, 1, true, 1, 1150, 1800},
+        {true, 0, true, 12, 1800, 1150},
+        {true, 1, false, 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TransferFormState form;
+        form.sashidasFile = c.requesters;
+        form.yoshimuki = c.yoshimuki;
+        platform::PrintInfo info;
+        platform::DeviceMode defaults;
+        defaults.orientation = 2;
+        prepareTransferJob(info, defaults, form, 12, c.paperAuto);
+        EXPECT_EQ(info.minPage(), 1);
+        EXPECT_EQ(info.maxPage(), c.pages);
+        EXPECT_EQ(defaults.orientation, platform::DeviceMode::kPortrait);
+        if (c.width != 0) {
+            EXPECT_EQ(defaults.paperWidth, c.width);
+            EXPECT_EQ(defaults.paperLength, c.length);
+        } else {
+            EXPECT_EQ(defaults.paperSize, platform::DeviceMode::kPaperDefault);
+        }
+    }
+
+    // Pages 5 to 7 chosen in the print dialog: the job is exactly those.
+    platform::Registry store;
+    platform::RecordingDc dc(printerCaps());
+    TransferFormState form;
+    form.sashidasFile = true;
+    form.printerMarginAutoGet = 0;
+    platform::PrintInfo info;
+    info.setPageCount(12);
+    info.setFromPage(5);
+    info.setToPage(7);
+    TransferBeginPrinting(dc, info, form, store);
+    EXPECT_EQ(info.minPage(), 5);
+    EXPECT_EQ(info.maxPage(), 7);
 }
 
 } // namespace
