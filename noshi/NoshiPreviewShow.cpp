@@ -1,0 +1,179 @@
+#include "noshi/NoshiPreviewShow.h"
+
+#include "noshi/NoshiFormState.h"
+#include "noshi/NoshiFrameText.h"
+#include "platform/registry/Registry.h"
+#include "preview/CDlgPreview.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace morvik {
+
+namespace {
+
+const QString Section = QStringLiteral("SizeNoshi");
+
+// The right and bottom edges as Windows rectangles hold them: one past the
+// last pixel.
+int rightOf(const QRect& r)
+{
+    return r.x() + r.width();
+}
+
+int bottomOf(const QRect& r)
+{
+    return r.y() + r.height();
+}
+
+QRect workAreaOf(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+int noshiPagePixels(int mm, double baseScale)
+{
+    return static_cast<int>(mm * 3.937 * baseScale + 0.7);
+}
+
+NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
+{
+    const QRect& main = in.mainWindow;
+    const QRect& work = in.workArea;
+    const bool right = in.rightSide != 0;
+    const int bw = in.borderX;
+    const int bh = in.borderY;
+    const int pw = std::max(1, in.pageWidthPx);
+    const int ph = std::max(1, in.pageLengthPx);
+
+    int x = 0, y = 0, room = 0, top = 0;
+    if (in.storedLeft < 0) {
+        x = right ? rightOf(main) + 14 : main.x() - pw - bw;
+        y = main.y() + 6;
+        room = right ? rightOf(work) - x : main.x();
+        top = y;
+        if (x < 0) {
+            room = right ? rightOf(work) - rightOf(main) : main.x();
+            top = main.y();
+        }
+    } else {
+        x = in.storedLeft;
+        y = in.storedTop;
+        room = right ? rightOf(work) - x : main.x();
+        top = y;
+    }
+
+    NoshiPreviewPlace out;
+    double zoom = std::min(double(room - bw) / pw, double(bottomOf(work) - top - bh) / ph);
+    bool fitToWorkArea = false;
+    if (zoom >= 1.0) {
+        zoom = 1.0;
+    } else if (zoom <= 0.0 || int(pw * zoom) < 1 || int(ph * zoom) < 1) {
+        // No room beside the main window: the whole work area, overlap allowed.
+        zoom = std::min({1.0, double(work.width() - bw) / pw, double(work.height() - bh) / ph});
+        // Even a work area smaller than the window's frame keeps a page of a pixel.
+        zoom = std::max(zoom, 1.0 / std::min(pw, ph));
+        fitToWorkArea = true;
+    }
+    out.zoom = zoom;
+    out.pageWidthPx = zoom >= 1.0 ? pw : std::max(1, int(pw * zoom));
+    out.pageLengthPx = zoom >= 1.0 ? ph : std::max(1, int(ph * zoom));
+
+    if (!right) {
+        const int beside = main.x() - bw - out.pageWidthPx;
+        if (beside < x || x < 0)
+            x = beside;
+    }
+    if (fitToWorkArea) {
+        x = std::max(work.x(), std::min(x, rightOf(work) - bw - out.pageWidthPx));
+        y = std::max(work.y(), std::min(y, bottomOf(work) - bh - out.pageLengthPx));
+    }
+    out.topLeft = QPoint(x, y);
+    return out;
+}
+
+void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWidget& view, platform::Registry& store)
+{
+    QWidget* main = view.window();
+    const QRect mainRect = main->frameGeometry();
+    if (form.baseScale <= 0)
+        form.baseScale = std::max(1, main->height()) / 603.0;
+
+    NoshiPreviewRoom room;
+    room.mainWindow = mainRect;
+    room.workArea = workAreaOf(*main);
+    room.storedLeft = store.readInt(Section, QStringLiteral("PreviewLeft"), -1);
+    room.storedTop = store.readInt(Section, QStringLiteral("PreviewTop"), -1);
+    room.rightSide = store.readInt(Section, QStringLiteral("Right Side Preview"),
+                                   store.readInt(QStringLiteral("Common"), QStringLiteral("Right Side Preview"), 0));
+    room.borderX = form.frameBorderX;
+    room.borderY = form.frameBorderY;
+    room.pageWidthPx = noshiPagePixels(form.haba, form.baseScale);
+    room.pageLengthPx = noshiPagePixels(form.nagasa, form.baseScale);
+    const NoshiPreviewPlace place = placeNoshiPreview(room);
+    form.zoom = place.zoom;
+    form.scale = place.zoom * form.baseScale;
+    form.pageWidthPx = place.pageWidthPx;
+    form.pageLengthPx = place.pageLengthPx;
+
+    if (!preview) {
+        auto* window = new CDlgPreview(store, &view);
+        PreviewState& s = window->State;
+        s.PageWidthPx = form.pageWidthPx;
+        s.PageHeightPx = form.pageLengthPx;
+        s.Zoom = form.zoom;
+        s.BaseScale = form.baseScale;
+        s.PreviewScale = form.scale;
+        s.PreviewMode = int(PreviewModeKind::Noshi);
+        window->onInitDialog();
+        preview = window;
+    }
+    const PreviewState& s = preview->State;
+    preview->resize(s.PageWidthPx, s.PageHeightPx);
+    preview->move(place.topLeft);
+    preview->show();
+    preview->raise();
+    if (main != preview.data())
+        main->activateWindow();
+}
+
+void SplitFrameText(const NoshiFormState& form, int i, PreviewState& preview)
+{
+    if (i < 0 || i >= NoshiFormState::kFrameCount)
+        return;
+    copyNoshiFrameLines(splitNoshiFrameText(form.frames[std::size_t(i)].text), preview.NoshiCopy[std::size_t(i)]);
+}
+
+void copyNoshiToPreview(CDlgPreview& preview, const NoshiFormState& form)
+{
+    PreviewState& s = preview.State;
+    for (int i = 0; i < NoshiFormState::kFrameCount; ++i) {
+        const NoshiFrameState& f = form.frames[std::size_t(i)];
+        NoshiFrameCopy& copy = s.NoshiCopy[std::size_t(i)];
+        copy.charSet = f.charSet;
+        copy.face = f.face;
+        copy.color = f.color;
+        copy.kotei = f.kotei;
+        copy.centering = f.centering;
+        SplitFrameText(form, i, s);
+    }
+    s.NoshiRendoLeft = form.rendoLeft;
+    s.Settings.Picture.on = form.bitmapOn;
+    s.Settings.Picture.file = form.bitmapFile;
+    if (form.bitmapOn == 1) {
+        s.Settings.Picture.givenSize = form.bitmapSizeOn;
+        if (form.bitmapSizeOn == 1) {
+            s.Settings.Picture.widthMm = form.bitmapWidth;
+            s.Settings.Picture.heightMm = form.bitmapHeight;
+        }
+    }
+    s.LoadedPicture = form.picture;
+}
+
+} // namespace morvik

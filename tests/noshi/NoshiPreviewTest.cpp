@@ -1,0 +1,271 @@
+// The noshi form's side of its preview: frame texts split into lines, the
+// preview's placement and zoom beside the main window (and in the work
+// area when there is no room), the renderer's guides and frame texts, and
+// the print job's name, paper and start margins.
+
+#include "noshi/NoshiFormState.h"
+#include "noshi/NoshiFrameText.h"
+#include "noshi/NoshiPreviewRender.h"
+#include "noshi/NoshiPreviewShow.h"
+#include "noshi/NoshiPrint.h"
+#include "platform/gdi/RecordingDc.h"
+#include "platform/print/DeviceMode.h"
+#include "platform/registry/Registry.h"
+#include "preview/PreviewState.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+TEST(SplitFrameText, LinesBetweenCrLfPairsAtMostTwenty)
+{
+    QString twentyFive;
+    for (int i = 1; i <= 25; ++i)
+        twentyFive += QString::number(i) + QStringLiteral("\r\n");
+    QString twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty += QStringLiteral("x\r\n");
+    struct Case {
+        const char* what;
+        QString text;
+        int count;
+        int longest;
+        QString last;
+    };
+    const Case cases[] = {
+        {"empty", QString(), 1, 0, QString()},
+        {"one character and CR LF", QStringLiteral("寿\r\n"), 2, 1, QString()},
+        {"an empty line between two", QStringLiteral("御祝\r\n\r\n山田太郎"), 3, 4, QStringLiteral("山田太郎")},
+        {"a lone LF is no line end", QStringLiteral("a\nb"), 1, 3, QStringLiteral("a\nb")},
+        {"25 lines keep 20", twentyFive, 20, 2, QStringLiteral("20")},
+        {"20 lines and a final CR LF", twenty, 20, 1, QStringLiteral("x")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NoshiFrameLines split = splitNoshiFrameText(c.text);
+        EXPECT_EQ(split.count(), c.count);
+        EXPECT_EQ(split.longest, c.longest);
+        EXPECT_EQ(split.lines.last(), c.last);
+    }
+}
+
+TEST(SplitFrameText, AShorterTextLeavesOnlyItsOwnLinesCounted)
+{
+    NoshiFormState form;
+    PreviewState preview;
+    form.frames[1].text = QStringLiteral("一\r\n二\r\n三");
+    SplitFrameText(form, 1, preview);
+    form.frames[1].text = QStringLiteral("四五");
+    SplitFrameText(form, 1, preview);
+    const NoshiFrameCopy& copy = preview.NoshiCopy[1];
+    EXPECT_EQ(copy.lineCount, 1);
+    EXPECT_EQ(copy.longestLine, 2);
+    EXPECT_EQ(copy.lines[0], QStringLiteral("四五"));
+    // Past the count the old lines stay; nobody reads them.
+    EXPECT_EQ(copy.lines[1], QStringLiteral("二"));
+}
+
+// A 1920 × 1040 work area with the main window 800 × 600 at (100, 50);
+// frames 8 wide and 30 high.
+NoshiPreviewRoom room(int pageWidth, int pageLength)
+{
+    NoshiPreviewRoom r;
+    r.mainWindow = QRect(100, 50, 800, 600);
+    r.workArea = QRect(0, 0, 1920, 1040);
+    r.borderX = 8;
+    r.borderY = 30;
+    r.pageWidthPx = pageWidth;
+    r.pageLengthPx = pageLength;
+    return r;
+}
+
+TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
+{
+    struct Case {
+        const char* what;
+        NoshiPreviewRoom in;
+        QPoint topLeft;
+        double zoom;
+        QSize page;
+    };
+    NoshiPreviewRoom right = room(413, 728);
+    right.rightSide = 1;
+    NoshiPreviewRoom tallRight = room(1654, 1169);   // A3 across at a large base scale
+    tallRight.rightSide = 1;
+    NoshiPreviewRoom leftStored = room(300, 500);
+    leftStored.mainWindow = QRect(500, 50, 800, 600);
+    leftStored.storedLeft = 600;                        // would overlap the main window
+    leftStored.storedTop = 80;
+    NoshiPreviewRoom leftWide = room(413, 728);         // wider than the 100 pixels left of it
+    const Case cases[] = {
+        {"right side, full size", right, {914, 56}, 1.0, {413, 728}},
+        // room: 1920 − 914 − 8 = 998 across, 1040 − 56 − 30 = 954 down.
+        {"right side, zoomed", tallRight, {914, 56}, 998.0 / 1654, {int(1654 * (998.0 / 1654)), int(1169 * (998.0 / 1654))}},
+        {"left side, stored place moved off the main window", leftStored, {500 - 8 - 300, 80}, 1.0, {300, 500}},
+        {"left side, zoomed to the room", leftWide, {0, 56}, 92.0 / 413, {92, int(728 * (92.0 / 413))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NoshiPreviewPlace place = placeNoshiPreview(c.in);
+        EXPECT_NEAR(place.zoom, c.zoom, 1e-9);
+        EXPECT_EQ(QSize(place.pageWidthPx, place.pageLengthPx), c.page);
+        EXPECT_EQ(place.topLeft, c.topLeft);
+    }
+}
+
+TEST(ShowNoshiPreview, NoRoomBesideTheMainWindowFitsThePageIntoTheWorkArea)
+{
+    // The main window fills the work area: nothing is left on either side.
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        NoshiPreviewRoom in = room(413, 728);
+        in.mainWindow = QRect(0, 0, 1920, 1040);
+        in.rightSide = side;
+        const NoshiPreviewPlace place = placeNoshiPreview(in);
+        EXPECT_GT(place.zoom, 0.0);
+        EXPECT_LE(place.zoom, 1.0);
+        EXPECT_GE(place.pageWidthPx, 1);
+        EXPECT_GE(place.pageLengthPx, 1);
+        const QRect window(place.topLeft, QSize(place.pageWidthPx + 8, place.pageLengthPx + 30));
+        EXPECT_TRUE(in.workArea.contains(window)) << window.x() << "," << window.y();
+    }
+    // A work area smaller than the window's frame still keeps a page.
+    NoshiPreviewRoom tiny = room(413, 728);
+    tiny.mainWindow = QRect(0, 0, 20, 20);
+    tiny.workArea = QRect(0, 0, 20, 20);
+    const NoshiPreviewPlace place = placeNoshiPreview(tiny);
+    EXPECT_GT(place.zoom, 0.0);
+    EXPECT_GE(place.pageWidthPx, 1);
+    EXPECT_GE(place.pageLengthPx, 1);
+}
+
+TEST(ShowNoshiPreview, PageSizeOfTheFace)
+{
+    EXPECT_EQ(noshiPagePixels(105, 1.0), 414);   // 413.385 + 0.7
+    EXPECT_EQ(noshiPagePixels(185, 1.5), 1093);  // 1092.5 + 0.7
+}
+
+PreviewState screenPage()
+{
+    PreviewState s;
+    s.PreviewMode = int(PreviewModeKind::Noshi);
+    s.PreviewScale = 1.0;
+    s.PageWidthPx = 400;
+    s.PageHeightPx = 700;
+    for (int i = 0; i < 4; ++i) {
+        s.NoshiCopy[size_t(i)].face = QStringLiteral("ＭＳ ゴシック");
+        s.NoshiCopy[size_t(i)].charSet = 128;
+        s.NoshiCopy[size_t(i)].lineCount = 1;
+        s.NoshiPolygon[size_t(i)] = Polygon::fromEdges(10 + 90 * i, 10, 90 + 90 * i, 300);
+    }
+    return s;
+}
+
+TEST(DrawNoshiPreview, LinesStartOnePixelInsideAndRunDownTheScreen)
+{
+    PreviewState s = screenPage();
+    s.NoshiCopy[0].lines[0] = QStringLiteral("寿");
+    s.NoshiCopy[0].lines[1] = QStringLiteral("御祝");
+    s.NoshiCopy[0].lineCount = 2;
+    s.NoshiCopy[0].kotei = 1;
+    platform::RecordingDc dc;
+    DrawNoshiPreview(s, dc);
+    std::vector<platform::TextRun> runs;
+    for (const platform::TextRun& run : dc.texts())
+        if (!run.text.isEmpty())
+            runs.push_back(run);
+    ASSERT_EQ(runs.size(), 2u);
+    // Frame 10…90: p = 40, square: w = 20; c = (2·40 + 10 + 90) / 2 = 90.
+    EXPECT_EQ(runs[0].font.height, 40);
+    EXPECT_EQ(runs[0].font.escapement, -900);
+    EXPECT_EQ(runs[0].reference, QPointF(91, 11));
+    EXPECT_EQ(runs[1].reference, QPointF(51, 11));
+    EXPECT_EQ(dc.getTextColor(), 0u);
+}
+
+TEST(DrawNoshiPreview, TheGridShowsOnlyWhileDraggingWithShift)
+{
+    for (const auto& [button, shift] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << button << shift);
+        PreviewState s = screenPage();
+        s.LeftButtonDown = button;
+        s.ShiftHeld = shift;
+        platform::RecordingDc dc;
+        DrawNoshiPreview(s, dc);
+        int grey = 0;
+        for (const platform::ShapeCall& shape : dc.shapes())
+            grey += shape.pen.color == 0xBFBFBF;
+        // Every 19 pixels: 700 / 19 lines across, 400 / 19 down.
+        EXPECT_EQ(grey, button && shift ? 36 + 21 : 0);
+    }
+}
+
+TEST(DrawNoshiPreview, TheLinkedBlueCopyTakesGreensLookAfterDrawing)
+{
+    PreviewState s = screenPage();
+    s.NoshiRendoLeft = 1;
+    s.NoshiCopy[0].color = 0x0000FF;
+    s.NoshiCopy[2].face = QStringLiteral("ＭＳ 明朝");
+    s.NoshiCopy[2].color = 0x00FF00;
+    s.NoshiCopy[2].lines[0] = QStringLiteral("山田");
+    platform::RecordingDc dc;
+    DrawNoshiPreview(s, dc);
+    EXPECT_EQ(s.NoshiCopy[2].face, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(s.NoshiCopy[2].color, 0x0000FF);
+    for (const platform::TextRun& run : dc.texts()) {
+        if (run.text == QStringLiteral("山田")) {
+            EXPECT_EQ(run.color, 0x0000FFu);
+        }
+    }
+}
+
+TEST(NoshiPrintJob, NameAndPaperOfTheJob)
+{
+    EXPECT_EQ(noshiJobTitle(QString()), QStringLiteral("Morvik"));
+    EXPECT_EQ(noshiJobTitle(QStringLiteral("ファイルを使用しない")), QStringLiteral("Morvik"));
+    EXPECT_EQ(noshiJobTitle(QStringLiteral("/home/a/祝い.nos")), QStringLiteral("Morvik - 祝い.nos"));
+    EXPECT_EQ(noshiJobTitle(QStringLiteral("C:\\b\\c.nos")), QStringLiteral("Morvik - c.nos"));
+
+    struct Case {
+        int muki;
+        bool automatic;
+        int width, length;
+    };
+    const Case cases[] = {{0, true, 1050, 2050}, {1, true, 1050, 2050}, {2, true, 2050, 1050},
+                          {3, true, 2050, 1050}, {2, false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.muki);
+        NoshiFormState form;
+        form.futa = 20;
+        form.muki = c.muki;
+        platform::DeviceMode mode;
+        mode.orientation = platform::DeviceMode::kLandscape;
+        prepareNoshiDeviceMode(mode, form, c.automatic);
+        EXPECT_EQ(mode.orientation, platform::DeviceMode::kPortrait);
+        EXPECT_EQ(mode.paperSize, c.automatic ? platform::DeviceMode::kPaperUser : platform::DeviceMode::kPaperDefault);
+        EXPECT_EQ(mode.paperWidth, c.width);
+        EXPECT_EQ(mode.paperLength, c.length);
+    }
+}
+
+TEST(NoshiPrintJob, StartMarginsAreMeasuredOnlyWhenAutomatic)
+{
+    // 600 dpi, 100 and 160 pixels unprintable: 4.2 mm and 6.8 mm.
+    const platform::DeviceCaps caps =
+        platform::DeviceCaps::forPage(600, 600, QSize(4960, 7016), QRect(100, 160, 4700, 6700));
+    for (const int automatic : {0, 1}) {
+        SCOPED_TRACE(automatic);
+        NoshiFormState form;
+        form.printerMarginAutoGet = automatic;
+        form.printerMarginLeft = 9;
+        platform::Registry store;
+        measureNoshiStartMargins(caps, form, store);
+        EXPECT_EQ(form.printerMarginLeft, automatic ? 4 : 9);
+        EXPECT_EQ(store.readInt(QStringLiteral("SizeNoshi"), QStringLiteral("PrinterMarginTop"), -1),
+                  automatic ? 7 : -1);
+    }
+}
+
+} // namespace
+} // namespace morvik
