@@ -1,0 +1,103 @@
+// A requester job of 3000 sender records through the print loop into a PDF:
+// per page the requester's values go into the form and the preview's copies
+// and the page is drawn (the cells, parts and fitted heights worked out
+// again for it). Target: at most 10 s for the job (run by hand; CI only
+// builds it). The view's own page-display step adds its field updates.
+
+#include "platform/gdi/Dc.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrintView.h"
+#include "platform/print/PrinterDefaults.h"
+#include "preview/PageGeometry.h"
+#include "preview/PreviewState.h"
+#include "transfer/TransferFormState.h"
+#include "transfer/TransferPreviewWindow.h"
+#include "transfer/TransferPrint.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace morvik;
+
+constexpr int kRequesters = 3000;
+
+class RequesterJobView : public platform::PrintView {
+public:
+    RequesterJobView()
+    {
+        form.sashidasFile = true;
+        form.kouzabangouDigits = QStringLiteral("0012345678901");
+        form.kanyushameiLine = {QStringLiteral("株式会社ハルヴェスン出版"), QStringLiteral("通信販売部")};
+        form.yenmark = true;
+        form.tsushinran = QStringLiteral("いつもご利用いただきありがとうございます。\r\nご注文の品：季刊誌　年間購読");
+        form.printJusho = true;
+        preview.PreviewMode = static_cast<int>(PreviewModeKind::Transfer);
+        preview.BaseScale = 1.6;
+        preview.PreviewScale = 1.6;
+        preview.PageWidthPx = 1134;
+        preview.PageHeightPx = 719;
+        preview.AddressPolygon = percentToPolygon({36, 40, 29, 8}, preview.PageWidthPx, preview.PageHeightPx);
+        preview.SenderPolygon = percentToPolygon({26, 65, 17, 9}, preview.PageWidthPx, preview.PageHeightPx);
+    }
+
+    bool onPreparePrinting(platform::PrintInfo& info) override
+    {
+        info.setPageCount(kRequesters);
+        return info.doPreparePrinting();
+    }
+    void onPrepareDC(platform::Dc&, platform::PrintInfo& info) override
+    {
+        // The requester of the page.
+        const int n = info.currentPage;
+        form.yubinbango = QStringLiteral("%1-%2").arg(100 + n % 900).arg(n, 4, 10, QLatin1Char('0'));
+        form.haraikominin = QStringLiteral("東京都千代田区千代田%1丁目%2番\r\n千代田ハイツ%3号室").arg(n % 9 + 1).arg(n % 30 + 1).arg(n);
+        form.haraikominin2 = QStringLiteral("山田　太郎%1").arg(n);
+        form.denwabango = QStringLiteral("03-%1-%2").arg(1000 + n % 9000).arg(n, 4, 10, QLatin1Char('0'));
+        form.kingaku = QString::number(1000 + n);
+        copyTransferFormIntoPreview(form, preview);
+    }
+    void onPrint(platform::Dc& dc, platform::PrintInfo&) override { PrintTransferPage(dc, form, &preview); }
+    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
+
+    TransferFormState form;
+    PreviewState preview;
+};
+
+void BM_ThreeThousandRequesters(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("requesters.pdf"));
+    RequesterJobView view;
+    platform::PrinterDefaults defaults;
+    const TransferPaper paper = transferPaper(0);
+    defaults.deviceMode().setUserPaper(paper.width, paper.length);
+    platform::PrintLoop loop(view, defaults);
+    loop.setPrinterConfig([&path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    });
+    for (auto _ : state) {
+        const auto result = loop.printDirect();
+        if (!result.printed())
+            state.SkipWithError(result.message.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_ThreeThousandRequesters)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
