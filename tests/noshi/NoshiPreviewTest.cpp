@@ -11,7 +11,11 @@
 #include "platform/gdi/RecordingDc.h"
 #include "platform/print/DeviceMode.h"
 #include "platform/registry/Registry.h"
+#include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,51 @@ TEST(ShowNoshiPreview, PageSizeOfTheFace)
 {
     EXPECT_EQ(noshiPagePixels(105, 1.0), 414);   // 413.385 + 0.7
     EXPECT_EQ(noshiPagePixels(185, 1.5), 1093);  // 1092.5 + 0.7
+}
+
+TEST(ShowNoshiPreview, CreatesTheNoshiWindowOnceAndFillsItsCopies)
+{
+    platform::Registry store;
+    store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("Right Side Preview"), 1);
+    QWidget main;
+    main.setGeometry(20, 20, 300, 603);   // base scale 1
+    NoshiFormState form;
+    form.frames[0].text = QStringLiteral("寿\r\n御祝");
+    form.frames[2].face = QStringLiteral("ＭＳ 明朝");
+    form.rendoLeft = 1;
+    form.bitmapOn = 1;
+    form.bitmapSizeOn = 1;
+    form.bitmapWidth = 40;
+    QPointer<CDlgPreview> preview;
+    ShowNoshiPreview(form, preview, main, store);
+    ASSERT_TRUE(preview);
+    const PreviewState& s = preview->State;
+    EXPECT_EQ(s.PreviewMode, int(PreviewModeKind::Noshi));
+    EXPECT_GT(form.zoom, 0.0);
+    EXPECT_EQ(s.PageWidthPx, form.pageWidthPx);
+    EXPECT_EQ(s.PageHeightPx, form.pageLengthPx);
+    EXPECT_DOUBLE_EQ(s.PreviewScale, form.zoom * form.baseScale);
+    EXPECT_TRUE(preview->windowTitle().startsWith(QStringLiteral("プレビュー　-　のし袋・のし紙")));
+    EXPECT_TRUE(preview->isVisible());
+
+    copyNoshiToPreview(*preview, form);
+    EXPECT_EQ(s.NoshiCopy[0].lineCount, 2);
+    EXPECT_EQ(s.NoshiCopy[0].lines[1], QStringLiteral("御祝"));
+    EXPECT_EQ(s.NoshiCopy[2].face, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(s.NoshiRendoLeft, 1);
+    EXPECT_EQ(s.Settings.Picture.on, 1);
+    EXPECT_EQ(s.Settings.Picture.givenSize, 1);
+    EXPECT_EQ(s.Settings.Picture.widthMm, 40);
+
+    // An existing window keeps the page it was made with.
+    CDlgPreview* first = preview.data();
+    const int madeWidth = s.PageWidthPx;
+    form.haba = 300;
+    ShowNoshiPreview(form, preview, main, store);
+    EXPECT_EQ(preview.data(), first);
+    EXPECT_EQ(preview->State.PageWidthPx, madeWidth);
+    EXPECT_NE(form.pageWidthPx, madeWidth);
+    delete preview.data();
 }
 
 PreviewState screenPage()
