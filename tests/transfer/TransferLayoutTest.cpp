@@ -163,6 +163,14 @@ TEST(TransferFit, ReceiptBlockMeasuresOnlyTheLinesItShows)
     p.copies.m_strYfHaraikominin = QStringLiteral("東京都");
     p.copies.m_strYfHaraikominin2 = QString(10, QChar(u'あ'));
     EXPECT_EQ(p.derive().m_nYfReceiptHeight, 12);
+
+    // An empty name with the address on the receipt: the address lines are
+    // still fitted by their widths (10 × 18 = 180: F = 14), and the empty
+    // last line sets no limit of its own.
+    p.copies.m_bYfPrintJusho = 1;
+    p.copies.m_strYfHaraikominin = QString(10, QChar(u'あ'));
+    p.copies.m_strYfHaraikominin2.clear();
+    EXPECT_EQ(p.derive().m_nYfReceiptHeight, 14);
 }
 
 TEST(TransferFit, ReceiptRoomAndPrintedBaselineFollowTheLineCounts)
