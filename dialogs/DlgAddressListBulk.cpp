@@ -59,6 +59,11 @@ void CDlgListView::OnBulkPostcodeLookup()
     if (bulkRunning_)
         return;
     setBulkRunning(true);
+    // The two captions grey with their controls.
+    QWidget* const captions[] = {control(KeywordCaptionId), control(SortNoteId)};
+    for (QWidget* w : captions)
+        if (w)
+            w->setEnabled(false);
     // The stop button takes 8291's place only once the table is read.
     stop_->hide();
     bulk_->show();
@@ -70,6 +75,9 @@ void CDlgListView::OnBulkPostcodeLookup()
     runBulkLookup();
 
     setBulkRunning(false);
+    for (QWidget* w : captions)
+        if (w)
+            w->setEnabled(true);
     bulk_->setEnabled(bulkLookupAvailable());
 }
 

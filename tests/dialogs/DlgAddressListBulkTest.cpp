@@ -164,8 +164,8 @@ TEST_F(BulkLookupDialog, FillsBlankPostcodesColoursMissesAndRewritesTheFile)
     EXPECT_FALSE(dlg.bulkRunning());
     EXPECT_TRUE(dlg.control(CDlgListView::BulkStopId)->isHidden());
     EXPECT_FALSE(dlg.control(CDlgListView::BulkLookupId)->isHidden());
-    for (int id : {CDlgListView::KeywordId, CDlgListView::SearchId, CDlgListView::CloseId, CDlgListView::HelpId,
-                   CDlgListView::BulkLookupId})
+    for (int id : {CDlgListView::KeywordCaptionId, CDlgListView::KeywordId, CDlgListView::SearchId,
+                   CDlgListView::SortNoteId, CDlgListView::CloseId, CDlgListView::HelpId, CDlgListView::BulkLookupId})
         EXPECT_TRUE(dlg.control(id)->isEnabled()) << id;
     dlg.done(0);
 }
@@ -283,11 +283,18 @@ TEST_F(BulkLookupDialog, StopWritesWhatWasFoundAndOnlyChecksActMeanwhile)
     open(dlg);
     const std::vector<int> order = dlg.model().itemRows();
 
-    bool stillOpen = true, editorShown = false, stopShown = false;
+    bool stillOpen = true, editorShown = false, stopShown = false, othersGrey = false;
     int checkedDuringRun = -1;
     QObject::connect(dlg.progressBar(), &QProgressBar::valueChanged, &dlg, [&](int value) {
         if (value == 1) {
-            stopShown = !dlg.control(CDlgListView::BulkStopId)->isHidden();
+            stopShown = !dlg.control(CDlgListView::BulkStopId)->isHidden()
+                        && dlg.control(CDlgListView::BulkLookupId)->isHidden();
+            othersGrey = true;
+            for (int id : {CDlgListView::KeywordCaptionId, CDlgListView::KeywordId, CDlgListView::SearchId,
+                           CDlgListView::SortByCheckId, CDlgListView::ClearChecksId, CDlgListView::SaveChecksId,
+                           CDlgListView::PrintCheckedId, CDlgListView::SortNoteId, CDlgListView::RewriteId,
+                           CDlgListView::RenumberId, CDlgListView::CloseId, CDlgListView::HelpId})
+                othersGrey = othersGrey && !dlg.control(id)->isEnabled();
             // Esc, the close box, a header click, a double click and an
             // Alt+click: all refused while the run goes on.
             QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -311,6 +318,7 @@ TEST_F(BulkLookupDialog, StopWritesWhatWasFoundAndOnlyChecksActMeanwhile)
     runLookup(dlg);
 
     EXPECT_TRUE(stopShown);
+    EXPECT_TRUE(othersGrey);
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(editorShown);
     EXPECT_EQ(checkedDuringRun, 1);
