@@ -67,12 +67,12 @@ protected:
                                 i % 3 ? QString() : AddressRecord::checkedMark()));
         write(rs);
     }
-    void open(CDlgListView& dlg)
+    void open(CDlgListView& dlg, int unicodeFile = 1)
     {
         dlg.setRegistry(&store);
         dlg.AddressPath = path;
         dlg.PostcodeFolder = dir.path();
-        dlg.UnicodeFile = 1;
+        dlg.UnicodeFile = unicodeFile;
         dlg.GivenRow = 1;
         dlg.FormAddressTable = &pages;
         dlg.FormAddressFileTable = &file;
@@ -168,6 +168,28 @@ TEST_F(BulkLookupDialog, FillsBlankPostcodesColoursMissesAndRewritesTheFile)
                    CDlgListView::SortNoteId, CDlgListView::CloseId, CDlgListView::HelpId, CDlgListView::BulkLookupId})
         EXPECT_TRUE(dlg.control(id)->isEnabled()) << id;
     dlg.done(0);
+}
+
+TEST_F(BulkLookupDialog, RewritesTheFileInItsOwnEncoding)
+{
+    for (const DataEncoding encoding : {DataEncoding::ShiftJis, DataEncoding::Utf16}) {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        const std::vector<AddressRecord> rs = {record(u"千代田"_s, QString(), Chiyoda),
+                                               record(u"髙橋"_s, u"5100000"_s, u"三重県四日市市"_s)};
+        ASSERT_TRUE(DataFileWriter::write(rs, path, encoding, DataFileWriter::Mode::Replace, false).ok());
+        pages.assign(rs);
+        file.assign(rs);
+        CDlgListView dlg;
+        open(dlg, encoding == DataEncoding::Utf16 ? 1 : 0);
+        runLookup(dlg);
+        AddressRecordTable p, f;
+        PageToRowMap m{};
+        ASSERT_TRUE(DataFileReader::readAddressFile(path, encoding, p, f, m).ok());
+        EXPECT_EQ(f.count(), 2);
+        EXPECT_EQ(f[0][AddressRecord::Yubin], u"1000001"_s);
+        EXPECT_EQ(f[1][AddressRecord::Torokumei], u"髙橋"_s);
+        dlg.done(0);
+    }
 }
 
 TEST_F(BulkLookupDialog, BoxesBeforeAndAfterARun)
