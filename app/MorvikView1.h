@@ -74,6 +74,7 @@ class CDlgPrintPos;
 
 class CDlgGyozokusei;
 class CDlgLabelSettei;
+class CDlgExcelFileHenkan;
 
 class CMorvikView1 : public platform::FormView, public platform::PrintView {
     Q_OBJECT
@@ -230,6 +231,13 @@ public:
     // The form's one label settings dialog, made at first use.
     CDlgLabelSettei& labelSettingsDialog();
     CDlgLabelSettei* labelSettingsDialog_ = nullptr;  // child of this view
+    // ---- comma/tab conversion (MorvikView1TabConversion.cpp)
+    void OnExcelFileConvert();            // 3251 "エクセル編集用ファイル変換"
+    void registerExcelFileCommand();
+    // The form's one conversion dialog, made at first use; it closes the
+    // form's data file through onFileCloseData.
+    CDlgExcelFileHenkan& excelFileDialog();
+    CDlgExcelFileHenkan* excelFileDialog_ = nullptr;  // child of this view
     // ---- label sheets (MorvikView1Labels.cpp)
     // The sheets the current print needs and the first record of each, from
     // the grid, the start cell and the label count or the records.

@@ -25,6 +25,7 @@ void CMorvikView1::registerCommands()
     registerPrintCommands();
     registerZipSearchCommands();
     registerLabelSettingsCommand();
+    registerExcelFileCommand();
     registerPrintOptionCommands();
     registerCalibrationCommands();
     registerFormatCommands();
