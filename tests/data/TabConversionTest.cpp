@@ -367,6 +367,17 @@ TEST_F(TabConversionFiles, AFailedReplaceLeavesEverythingAsItWas)
     const TabConversionResult nowhere = TabConversion::replaceDataFile(path(u"none/a.csv"_s), "new");
     EXPECT_EQ(nowhere.status, Status::WriteFailed);
     EXPECT_EQ(entries(), QStringList{u"folder.csv"_s});
+
+    // A data file whose ".org" name still fits the file system's 255 bytes
+    // while a file written beside it does not: the new file fails before
+    // the old one has moved.
+    const QString longName = QString(246, u'a') + u".csv"_s;
+    writeAll(path(longName), "old");
+    const TabConversionResult tooLong = TabConversion::replaceDataFile(path(longName), "new");
+    EXPECT_EQ(tooLong.status, Status::WriteFailed);
+    EXPECT_FALSE(tooLong.originalKept);
+    EXPECT_EQ(readAll(path(longName)), "old");
+    EXPECT_EQ(entries(), (QStringList{longName, u"folder.csv"_s}));
 }
 
 TEST_F(TabConversionFiles, TheTabFileIsReplacedWhole)
