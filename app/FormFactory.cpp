@@ -1,6 +1,7 @@
 #include "app/FormFactory.h"
 
 #include "app/MorvikView1.h"
+#include "app/NoshiFormCreator.h"
 #include "app/PreviewRendererTable.h"
 #include "platform/registry/Registry.h"
 
@@ -22,8 +23,8 @@ std::unique_ptr<platform::FormView> createAddressForm(const FormContext& context
 
 std::array<FormFactory::Creator, FormFactory::LastForm + 1>& creators()
 {
-    // The noshi and transfer forms are not part of the program yet.
-    static std::array<FormFactory::Creator, FormFactory::LastForm + 1> table{{{}, createAddressForm, {}, {}}};
+    // The transfer form is not part of the program yet.
+    static std::array<FormFactory::Creator, FormFactory::LastForm + 1> table{{{}, createAddressForm, createNoshiForm, {}}};
     return table;
 }
 

@@ -35,6 +35,7 @@ CMainFrame* g_mainFrame = nullptr;
 
 const QString kWorkspace = QStringLiteral("Workspace");
 const QString kApplicationLook = QStringLiteral("ApplicationLook");
+constexpr int NoshiFormCommand = 3227;  // のし印刷
 
 } // namespace
 
@@ -104,6 +105,17 @@ void CMainFrame::registerCommands()
     map.on(PrintCommandIds::Preview, [] {});
     map.onUpdate(PrintCommandIds::Preview, [](platform::CommandUi& ui) { ui.setCheck(0); });
     map.on(RibbonContent::PaperSizeAuto, [this] { onPaperSizeAuto(); });
+    // のし印刷 from a form that does not answer it itself: the address form
+    // saves its own state as its view goes.
+    map.on(NoshiFormCommand, [this] {
+        if (FormNumber == 2)
+            return;
+        adjustRibbonForView(2);
+        if (!selectView(2))
+            adjustRibbonForView(FormNumber);
+    });
+    map.onUpdate(NoshiFormCommand,
+                 [this](platform::CommandUi& ui) { ui.enable(FormNumber != 2 && FormFactory::canCreate(2)); });
     map.onUpdate(RibbonContent::PaperSizeAuto, [this](platform::CommandUi& ui) { ui.setCheck(PaperSizeAuto); });
 }
 

@@ -1,0 +1,49 @@
+#include "app/NoshiFormCreator.h"
+
+#include "app/MainFrame.h"
+#include "app/PreviewRendererTable.h"
+#include "app/RecentFileList.h"
+#include "platform/registry/Registry.h"
+
+#include <QMetaObject>
+
+namespace morvik {
+
+NoshiViewServices noshiFormServices(platform::Registry& store, const FormContext& context)
+{
+    NoshiViewServices services = NoshiViewServices::system();
+    services.rebuildRecentFileMenu = context.rebuildRecentFileMenu;
+    services.pushRecentFile = [&store](const QString& section, const QString& path) {
+        RecentFileList::pushFront(store, section, path);
+    };
+    services.placeMainWindow = [](QPoint stored) {
+        if (CMainFrame* frame = CMainFrame::mainFrame())
+            CMainFrame::moveOnScreen(*frame, stored);
+    };
+    // The switch replaces the view whose command asked for it, so it runs
+    // once that command has returned.
+    services.switchForm = [](int form) {
+        CMainFrame* frame = CMainFrame::mainFrame();
+        if (!frame)
+            return false;
+        QMetaObject::invokeMethod(
+            frame,
+            [frame, form] {
+                if (form == 1)
+                    frame->adjustRibbonForView(1);
+                frame->selectView(form);
+            },
+            Qt::QueuedConnection);
+        return true;
+    };
+    return services;
+}
+
+std::unique_ptr<platform::FormView> createNoshiForm(const FormContext& context)
+{
+    installProgramPreviewRenderers();
+    platform::Registry& store = context.store ? *context.store : platform::Registry::app();
+    return std::make_unique<CMorvikView2>(store, noshiFormServices(store, context), context.parent);
+}
+
+} // namespace morvik

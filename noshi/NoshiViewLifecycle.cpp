@@ -1,0 +1,389 @@
+// The noshi form's start, close, keys, timers and form switch.
+
+#include "noshi/NoshiPaperSize.h"
+#include "noshi/NoshiSettings.h"
+#include "noshi/NoshiView.h"
+#include "platform/registry/Registry.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/CommandMap.h"
+#include "platform/ui/CommandUi.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TimerSet.h"
+#include "platform/ui/UpDown.h"
+#include "settings/CommonSettings.h"
+#include "settings/SettingsVersion.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace morvik {
+
+namespace {
+
+constexpr int HelpCommand = 3111;
+constexpr int PrintAddressCommand = 3225;
+constexpr int PrintLabelCommand = 3226;
+constexpr int TransferFormCommand = 3228;
+
+// CR LF in the members, LF in the multi-line edits.
+QString toEdit(const QString& member)
+{
+    QString text = member;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString fromEdit(const QString& shown)
+{
+    QString text = shown;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+} // namespace
+
+QString CMorvikView2::noFileText()
+{
+    return QStringLiteral("ファイルを使用しない");
+}
+
+bool CMorvikView2::fileInUse(const QString& path)
+{
+    return !path.isEmpty() && path != noFileText();
+}
+
+NoshiViewServices NoshiViewServices::system()
+{
+    NoshiViewServices s;
+    s.documentsFolder = [] { return platform::shell::documentsFolder(); };
+    s.programFolder = [] {
+        const QString folder = platform::shell::programFolder();
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    };
+    s.programPath = [] { return QCoreApplication::applicationFilePath(); };
+    s.openHelp = [](const QString& topic) {
+        const platform::shell::ShellResult result = platform::shell::openHelpTopic(topic);
+        return result.ok ? QString() : result.message;
+    };
+    return s;
+}
+
+CMorvikView2::CMorvikView2(platform::Registry& store, NoshiViewServices services, QWidget* parent)
+    : platform::FormView(QSize(TemplateWidthDlu, TemplateHeightDlu), parent),
+      store_(&store),
+      services_(std::move(services))
+{
+    timers_ = new platform::TimerSet([this](int id) { onTimer(id); }, this);
+    buildTemplate();
+    connectControls();
+    registerCommands();
+}
+
+CMorvikView2::~CMorvikView2()
+{
+    onDestroy();
+    destroyPreview();
+}
+
+int CMorvikView2::runModal(QDialog& dialog)
+{
+    return RunModalDialog ? RunModalDialog(dialog) : dialog.exec();
+}
+
+// ---- data exchange ------------------------------------------------------------------
+
+void CMorvikView2::doDataExchange(platform::DataExchange& dx)
+{
+    NoshiFormControls& c = controls_;
+    NoshiFormState& s = State;
+    dx.number(c.Haba, s.haba);
+    dx.number(c.Nagasa, s.nagasa);
+    dx.number(c.Futa, s.futa);
+    QList<QAbstractButton*> muki;
+    for (QRadioButton* r : c.Muki)
+        muki << r;
+    dx.radio(muki, s.muki);
+    dx.text(c.FilePath, s.filePath);
+    for (int f = 0; f < NoshiFormState::kFrameCount; ++f) {
+        NoshiFrameState& fs = s.frames[size_t(f)];
+        const NoshiFormControls::Frame& fc = c.Frames[size_t(f)];
+        dx.check(fc.Centering, fs.centering);
+        dx.text(fc.Face, fs.face);
+        dx.check(fc.Kotei, fs.kotei);
+    }
+    dx.check(c.RendoLeft, s.rendoLeft);
+    dx.check(c.Bitmap, s.bitmapOn);
+    dx.text(c.BitmapFile, s.bitmapFile);
+    dx.check(c.BitmapSize, s.bitmapSizeOn);
+    dx.number(c.BitmapWidth, s.bitmapWidth);
+    dx.number(c.BitmapHeight, s.bitmapHeight);
+}
+
+void CMorvikView2::takeFromControls()
+{
+    for (int f = 0; f < NoshiFormState::kFrameCount; ++f)
+        State.frames[size_t(f)].text = fromEdit(controls_.Frames[size_t(f)].Text->toPlainText());
+    updateData(true);
+}
+
+void CMorvikView2::showInControls()
+{
+    fillingTexts_ = true;
+    for (int f = 0; f < NoshiFormState::kFrameCount; ++f) {
+        QPlainTextEdit* edit = controls_.Frames[size_t(f)].Text;
+        const QString shown = toEdit(State.frames[size_t(f)].text);
+        if (edit->toPlainText() != shown)
+            edit->setPlainText(shown);
+    }
+    fillingTexts_ = false;
+    updateData(false);
+    for (int f = 0; f < NoshiFormState::kFrameCount; ++f)
+        paintFaceField(f);
+}
+
+// ---- start ----------------------------------------------------------------------------
+
+void CMorvikView2::onInitialUpdate()
+{
+    platform::FormView::onInitialUpdate();
+    platform::Registry& s = store();
+    QWidget* main = window();
+
+    const int mainHeight = main && main != this ? main->frameGeometry().height() : 0;
+    State.baseScale = mainHeight > 0 ? mainHeight / 603.0 : 1.0;
+
+    Version2 = SettingsVersion::applyOtherForm(common::Version2, s);
+
+    // The main window goes where the noshi form was left; a place that lies
+    // off every screen is brought back by the frame's rule.
+    if (main && main != this) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
+        const QRect work = primary ? primary->availableGeometry() : screen;
+        const int leftLimit = screen.width() - 510;
+        const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, s), leftLimit);
+        const int commonTop = common::WindowTop.readOr(work.top(), s);
+        const QPoint stored(s.readInt(NoshiSettings::section(), QStringLiteral("Window Left"), commonLeft),
+                            s.readInt(NoshiSettings::section(), QStringLiteral("Window Top"), commonTop));
+        if (services_.placeMainWindow)
+            services_.placeMainWindow(stored);
+        else
+            main->move(stored);
+        const QSize outer = main->frameGeometry().size();
+        const QSize inner = main->geometry().size();
+        State.frameBorderX = std::max(0, outer.width() - inner.width());
+        State.frameBorderY = std::max(0, outer.height() - inner.height());
+    }
+    raise();
+
+    ProgramFolder = services_.programFolder ? services_.programFolder() : QString();
+    ControlsReady = 1;
+    controls_.Store->setEnabled(false);
+    UwagakiMessage = common::UwagakiMessage.read(s);
+
+    const NoshiFormState loaded = NoshiSettings::load(s);
+    const double baseScale = State.baseScale;
+    const int borderX = State.frameBorderX;
+    const int borderY = State.frameBorderY;
+    State = loaded;
+    State.baseScale = baseScale;
+    State.frameBorderX = borderX;
+    State.frameBorderY = borderY;
+    fillSizeList();
+    enablePictureControls();
+    showInControls();
+
+    controls_.HabaSpin->setRange(NoshiPaperSize::kMinWidthMm, NoshiPaperSize::kMaxSizeMm);
+    controls_.HabaSpin->setPos(State.haba);
+    controls_.NagasaSpin->setRange(NoshiPaperSize::kMinLengthMm, NoshiPaperSize::kMaxSizeMm);
+    controls_.NagasaSpin->setPos(State.nagasa);
+    controls_.FutaSpin->setRange(0, NoshiPaperSize::kMaxFutaMm);
+    controls_.FutaSpin->setPos(State.futa);
+    controls_.BitmapWidthSpin->setRange(0, State.haba);
+    controls_.BitmapWidthSpin->setPos(State.bitmapWidth);
+    controls_.BitmapHeightSpin->setRange(0, State.nagasa);
+    controls_.BitmapHeightSpin->setPos(State.bitmapHeight);
+
+    // The file in use: the one the command line named (once), else the last.
+    const QString clicked = common::DblClickedFilePath.read(s);
+    if (!clicked.isEmpty()) {
+        State.filePath = clicked;
+        common::DblClickedFilePath.write(QString(""), s);
+        s.writeString(NoshiSettings::fileSection(), QStringLiteral("Path"), clicked);
+    } else {
+        State.filePath = s.readString(NoshiSettings::fileSection(), QStringLiteral("Path"), QString());
+    }
+    if (fileInUse(State.filePath)) {
+        controls_.FilePath->setText(State.filePath);
+        pushRecent(State.filePath);
+        State.currentFile = State.filePath;
+        readNoshiFile();
+    } else {
+        controls_.FilePath->clear();
+    }
+
+    showNoshiPreview();
+    if (m_pPreview)
+        drawPreview();
+}
+
+// ---- close ----------------------------------------------------------------------------
+
+void CMorvikView2::onDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    timers_->killAll();
+    State.picture.reset();
+    if (ImportedFlag == 1)
+        return;
+    takeFromControls();
+    NoshiSettings::writeOnClose(State, store());
+}
+
+// ---- keys and help ---------------------------------------------------------------------
+
+bool CMorvikView2::preTranslateKeyEvent(QKeyEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1) {
+        onHelp();
+        return true;
+    }
+    return false;
+}
+
+void CMorvikView2::onHelp()
+{
+    const QString problem = services_.openHelp ? services_.openHelp(helpTopic()) : QStringLiteral("ヘルプを表示できません。");
+    if (!problem.isEmpty())
+        platform::messageBox(this, problem, platform::MbButtons::Ok, platform::MbIcon::Information);
+}
+
+// ---- timers ------------------------------------------------------------------------------
+
+int CMorvikView2::leadingNumber(const QString& text)
+{
+    qint64 value = 0;
+    for (QChar c : text.trimmed()) {
+        if (c < u'0' || c > u'9')
+            break;
+        value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), 1000000);
+    }
+    return int(value);
+}
+
+void CMorvikView2::onTimer(int id)
+{
+    timers_->kill(id);
+    NoshiFormControls& c = controls_;
+    switch (id) {
+    case WidthTimer:
+        takeFromControls();
+        c.Store->setEnabled(true);
+        if (State.haba < State.bitmapWidth) {
+            State.bitmapWidth = State.haba;
+            c.BitmapWidth->setText(QString::number(State.bitmapWidth));
+        }
+        c.BitmapWidthSpin->setRange(0, State.haba);
+        if (NoshiPaperSize::widthShowable(State.haba)) {
+            destroyPreview();
+            refreshPreview();
+        }
+        break;
+    case LengthTimer:
+        takeFromControls();
+        c.Store->setEnabled(true);
+        if (State.nagasa < State.bitmapHeight) {
+            State.bitmapHeight = State.nagasa;
+            c.BitmapHeight->setText(QString::number(State.bitmapHeight));
+        }
+        c.BitmapHeightSpin->setRange(0, State.nagasa);
+        destroyPreview();
+        if (NoshiPaperSize::lengthShowable(State.nagasa))
+            refreshPreview();
+        break;
+    case FlapTimer:
+        State.futa = leadingNumber(c.Futa->text());
+        if (State.futa > NoshiPaperSize::kMaxFutaMm) {
+            State.futa = NoshiPaperSize::kMaxFutaMm;
+            c.FutaSpin->setPos(State.futa);
+        }
+        break;
+    case SizeChosenTimer:
+        c.Store->setEnabled(false);
+        break;
+    case PictureWidthTimer:
+    case PictureHeightTimer: {
+        const bool width = id == PictureWidthTimer;
+        QLineEdit* field = width ? c.BitmapWidth : c.BitmapHeight;
+        int& value = width ? State.bitmapWidth : State.bitmapHeight;
+        const int limit = width ? State.haba : State.nagasa;
+        value = leadingNumber(field->text());
+        if (value > limit) {
+            value = limit;
+            field->setText(QString::number(value));
+        }
+        PictureWidthEdited = width ? 1 : 0;
+        PictureHeightEdited = width ? 0 : 1;
+        if (m_pPreview) {
+            copyToPreview();
+            drawPreview();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- form switch ---------------------------------------------------------------------------
+
+void CMorvikView2::switchToForm(int command)
+{
+    platform::Registry& s = store();
+    const QString sec = NoshiSettings::section();
+    QWidget* main = window();
+    const QRect mainRect = main ? main->frameGeometry() : QRect();
+    common::WindowLeft.write(mainRect.left(), s);
+    common::WindowTop.write(mainRect.top(), s);
+    common::WindowLeft.writeIn(sec, mainRect.left(), s);
+    common::WindowTop.writeIn(sec, mainRect.top(), s);
+    const int previewLeft = m_pPreview ? m_pPreview->frameGeometry().left() : 0;
+    const int rightSide = previewLeft > mainRect.left() ? 1 : 0;
+    common::RightSidePreview.write(rightSide, s);
+    common::RightSidePreview.writeIn(sec, rightSide, s);
+    destroyPreview();
+    takeFromControls();
+    NoshiSettings::writeOnSwitch(State, s);
+    if (command == PrintAddressCommand)
+        common::Label.write(0, s);
+    else if (command == PrintLabelCommand)
+        common::Label.write(1, s);
+    if (services_.switchForm)
+        services_.switchForm(command == TransferFormCommand ? 3 : 1);
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void CMorvikView2::registerCommands()
+{
+    platform::CommandMap& map = commandMap();
+    map.on(HelpCommand, [this] { onHelp(); });
+    for (int command : {PrintAddressCommand, PrintLabelCommand, TransferFormCommand})
+        map.on(command, [this, command] { switchToForm(command); });
+    registerFileCommands();
+    registerCalibrationCommands();
+}
+
+} // namespace morvik
