@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace morvik {
 
 namespace {
@@ -75,10 +77,13 @@ QString CDlgExcelFileHenkan::chooseFile()
 
 bool CDlgExcelFileHenkan::releaseFormFile(const QString& path)
 {
-    if (!CloseFormFile || !isDataFileInUse(m_strOpenFilePath) || !sameFile(path, m_strOpenFilePath))
+    if (CloseFormFile && isDataFileInUse(m_strOpenFilePath) && sameFile(path, m_strOpenFilePath))
+        CloseFormFile();
+    if (!FormFiles)
         return true;
-    const QString stillShown = CloseFormFile();
-    return !sameFile(path, stillShown);
+    const QStringList held = FormFiles();
+    return std::none_of(held.begin(), held.end(),
+                        [&](const QString& file) { return isDataFileInUse(file) && sameFile(path, file); });
 }
 
 void CDlgExcelFileHenkan::reportFailure(const TabConversionResult& result, const QString& path)

@@ -16,6 +16,7 @@
 #include "dialogs/TemplateDialog.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,9 +40,11 @@ class CDlgExcelFileHenkan : public TemplateDialog
     // every conversion of that opening.
     QString m_strOpenFilePath;
 
-    // Closes the address form's data file as its close command does and
-    // returns the path text the form shows afterwards. Empty: no form.
-    std::function<QString()> CloseFormFile;
+    // Closes the address form's data file as its close command does (the
+    // form may ask first, and the user may keep it). Empty: no form.
+    std::function<void()> CloseFormFile;
+    // The data files whose records the address form holds, of either party.
+    std::function<QStringList()> FormFiles;
     // Replaceable for headless runs: the open-file dialog; returns the chosen
     // path, empty on Cancel.
     std::function<QString()> ChooseFile;
@@ -59,7 +62,8 @@ class CDlgExcelFileHenkan : public TemplateDialog
   private:
     QString chooseFile();
     // Closes the form's file when `path` is the one the dialog opened with;
-    // false when the form still holds that file afterwards.
+    // false when the form still holds that file afterwards, as the file of
+    // either party.
     bool releaseFormFile(const QString& path);
     // Tells the user why a read, conversion or write stopped.
     void reportFailure(const TabConversionResult& result, const QString& path);

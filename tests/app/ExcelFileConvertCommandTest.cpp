@@ -137,5 +137,38 @@ TEST_F(ExcelFileConvertCommand, ConvertingBackStopsWhileTheUserKeepsUnsavedEdits
     EXPECT_EQ(form->Pages.RecordCount, 2);
 }
 
+TEST_F(ExcelFileConvertCommand, TheSenderFileIsNotConvertedBackWhileTheFormHoldsIt)
+{
+    // A sender file named in the settings, and its tab file, while the form
+    // edits the addressee.
+    const QString sender = dir + u"/差出人.csv"_s;
+    const QByteArray senderBytes = platform::Utf16Le::encode(u"自宅,1000001,東京都\n"_s, true);
+    for (const auto& [file, bytes] : {std::pair{sender, senderBytes},
+                                      std::pair{dir + u"/差出人.tab.csv"_s,
+                                                platform::Utf16Le::encode(u"会社\t大阪\n"_s, true)}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    store.writeString(u"FileSashidas"_s, u"Path"_s, sender);
+    form.reset();
+    form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->SenderPath, sender);
+
+    form->RunModalDialog = [this](QDialog& d) {
+        if (auto* dialog = qobject_cast<CDlgExcelFileHenkan*>(&d)) {
+            dialog->ChooseFile = [this] { return dir + u"/差出人.tab.csv"_s; };
+            dialog->tabToCommaButton()->click();
+        }
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(form->commandMap().dispatch(ExcelFileConvert));
+    EXPECT_EQ(boxes.texts(), QStringList{u"”差出人.csv” が開かれたままのため、変換しませんでした。"_s});
+    EXPECT_EQ(bytesOf(sender), senderBytes);
+    EXPECT_FALSE(QFile::exists(sender + u".org"_s));
+    EXPECT_EQ(form->FormFields.FilePathText, data) << "the addressee file stays open";
+}
+
 } // namespace
 } // namespace morvik

@@ -41,8 +41,8 @@ protected:
             ++closeCalls;
             if (formLetsGo)
                 formPath = u"ファイルを使用しない"_s;
-            return formPath;
         };
+        dialog.FormFiles = [this] { return QStringList{formPath, otherPartyPath}; };
     }
 
     QString path(const QString& name) const { return QDir(dir).filePath(name); }
@@ -100,6 +100,7 @@ protected:
     CDlgExcelFileHenkan dialog;
     std::deque<QString> chosen;
     QString formPath = u"ファイルを使用しない"_s;
+    QString otherPartyPath = u"ファイルを使用しない"_s;  // the file of the party not edited
     bool formLetsGo = true;
     int closeCalls = 0;
 };
@@ -266,6 +267,30 @@ TEST_F(ExcelFileConversion, ConvertingBackStopsWhileTheFormKeepsTheFile)
     expectBoxes({{u"”住所録.csv” が開かれたままのため、変換しませんでした。"_s, kTitle, MbIcon::Exclamation}});
     EXPECT_EQ(read(u"住所録.csv"_s), data);
     EXPECT_FALSE(exists(u"住所録.csv.org"_s));
+}
+
+TEST_F(ExcelFileConversion, ConvertingBackStopsWhenTheFormHoldsTheFileForTheOtherParty)
+{
+    const QByteArray data = utf16(u"自宅,東京\n"_s);
+    write(u"差出人.csv"_s, data);
+    write(u"差出人.tab.csv"_s, utf16(u"会社\t大阪\n"_s));
+    // The form edits its addressee file; the sender file is this one.
+    dialog.m_strOpenFilePath = path(u"宛先.csv"_s);
+    formPath = dialog.m_strOpenFilePath;
+    otherPartyPath = path(u"差出人.csv"_s);
+
+    tabToComma(u"差出人.tab.csv"_s);
+    EXPECT_EQ(closeCalls, 0) << "the close command closes the edited party's file only";
+    expectBoxes({{u"”差出人.csv” が開かれたままのため、変換しませんでした。"_s, kTitle, MbIcon::Exclamation}});
+    EXPECT_EQ(read(u"差出人.csv"_s), data);
+    EXPECT_FALSE(exists(u"差出人.csv.org"_s));
+
+    // Once the form lets it go, the same conversion runs.
+    otherPartyPath = u"ファイルを使用しない"_s;
+    boxes.clear();
+    tabToComma(u"差出人.tab.csv"_s);
+    EXPECT_EQ(read(u"差出人.csv"_s), utf16(u"会社,大阪\n"_s));
+    EXPECT_EQ(read(u"差出人.csv.org"_s), data);
 }
 
 } // namespace
