@@ -74,6 +74,7 @@ class CDlgPrintPos;
 
 class CDlgGyozokusei;
 class CDlgLabelSettei;
+class CDlgListView;
 class CDlgExcelFileHenkan;
 
 class CMorvikView1 : public platform::FormView, public platform::PrintView {
@@ -181,6 +182,26 @@ public:
     // Created at the first 3522, a child of the view; keeps its values.
     CDlgGyozokusei* LineAttributeDialog = nullptr;
     void registerLineAttributeCommands();
+
+    // ---- the address list (MorvikView1AddressList.cpp) ----------------------
+    void OnShowAddressList();  // 3315 "表示／検索 選択印刷", Ctrl+W
+    // Addressee side with a file in use.
+    bool addressListAvailable() const;
+    void registerAddressListCommand();
+    // The form's one address list, made at first use.
+    CDlgListView& addressListDialog();
+    CDlgListView* addressListDialog_ = nullptr;  // child of this view
+    // "ページ番号が変わりました。…", with 【この並びの解除】 after a renumbering.
+    static QString pagesChangedText(bool renumbered);
+    // The list's results kept by 3315: rewrite in the shown order (8252),
+    // a cell was edited, the checks were saved (after a rewrite: some record
+    // carries "#C").
+    int RewriteRequested = 0;
+    int ListEdited = 0;
+    int AnyChecked = 0;
+    // The list's "選択されたページを印刷する" prints the checked records
+    // (in shown order) through this; without it the button stays disabled.
+    std::function<void(const std::vector<AddressRecord>&)> PrintCheckedFromList;
 
     // ---- records and data files (MorvikView1Records.cpp, MorvikView1Files.cpp)
     void onDataAdd();        // 3233; Shift held: insert at the current page
@@ -473,6 +494,11 @@ private:
     // The addressee tables wait for a read of a file just chosen: no command
     // may write them to the file until it has run.
     bool addressReadPending() const;
+    // The addressee file holds exactly the rows of the file table (or cannot
+    // be read); false when it was changed outside the program.
+    bool addressTablesMatchFile();
+    // The page-order table made a copy of the file-order table.
+    void syncPagesWithFile();
     QString fieldsCutToldFor_[2];  // per side: the file whose over-long fields were reported
     // Per side (0 addressee, 1 sender): the tables hold what the side's file
     // holds (read, or written by this form). Until then a rewrite from the

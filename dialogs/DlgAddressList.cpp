@@ -432,6 +432,8 @@ void CDlgListView::clickCell(int position, int column, Qt::KeyboardModifiers mod
         editor_->selectAll();
         return;
     }
+    if (bulkRunning_)
+        return;
     if (Editing)
         cancelEdit();
     ResultRow = position >= 0 && position < model_.count() ? model_.rowAt(position) : GivenRow;
