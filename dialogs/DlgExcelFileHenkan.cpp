@@ -51,9 +51,6 @@ CDlgExcelFileHenkan::CDlgExcelFileHenkan(QWidget* parent) : TemplateDialog(QSize
     commaToTab_->setObjectName(QString::number(IdCommaToTab));
     tabToComma_ = place(new QPushButton(QStringLiteral("(B) タブ区切り ---> コンマ区切り 変換"), this), 7, 126, 165, 14);
     tabToComma_->setObjectName(QString::number(IdTabToComma));
-    // No default button: Enter presses only the button that has the focus.
-    for (QPushButton* b : {commaToTab_, tabToComma_})
-        b->setAutoDefault(false);
     connect(commaToTab_, &QPushButton::clicked, this, [this] { OnConvertCommaToTab(); });
     connect(tabToComma_, &QPushButton::clicked, this, [this] { OnConvertTabToComma(); });
 }
