@@ -97,24 +97,24 @@ void CMorvikView2::buildTemplate()
     c.Futa = numberEdit(21192, 55452, 48, 20, 22, &c.FutaSpin);
     label(56205, QStringLiteral("mm"), 81, 20 + TextDy, 12);
 
-    auto* mukiBox = place(new QGroupBox(QStringLiteral("プリンタにセットする向き"), this), 4, 33, 239, 22);
+    auto* mukiBox = place(new QGroupBox(QStringLiteral("プリンタにセットする向き"), this), 4, 33, 239, 25);
     setControlId(mukiBox, 23143);
     const int mukiIds[4] = {52821, 53151, 51555, 51171};
     const char* mukiCaptions[4] = {"縦向き", "180度回転", "右向き", "左向き"};
     auto* mukiGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        auto* r = place(new QRadioButton(QString::fromUtf8(mukiCaptions[i]), this), 12 + 58 * i, 42, 54, 10);
+        auto* r = place(new QRadioButton(QString::fromUtf8(mukiCaptions[i]), this), 12 + 58 * i, 45, 54, 10);
         setControlId(r, mukiIds[i]);
         mukiGroup->addButton(r, i);
         c.Muki[size_t(i)] = r;
     }
 
-    label(0, QStringLiteral("ファイルパス"), 7, 58 + TextDy, 44);
-    c.FilePath = readOnly(21161, 52, 58, 189);
+    label(0, QStringLiteral("ファイルパス"), 7, 61 + TextDy, 44);
+    c.FilePath = readOnly(21161, 52, 61, 189);
 
     // ---- frames -----------------------------------------------------------------
     const int groupX[4] = {4, 125, 4, 125};
-    const int groupY[4] = {72, 72, 156, 156};
+    const int groupY[4] = {75, 75, 159, 159};
     for (int f = 0; f < 4; ++f) {
         const FrameIds& ids = kFrameIds[f];
         const int gx = groupX[f];
@@ -134,20 +134,20 @@ void CMorvikView2::buildTemplate()
         fc.Font = button(ids.font, QStringLiteral("フォント"), gx + 5, gy + 68, 40);
         fc.Color = button(ids.color, QStringLiteral("文字色"), gx + 48, gy + 68, 40);
     }
-    c.RendoLeft = check(14321, QStringLiteral("緑枠に連動\n（文字サイズ、フォント、色）"), 9, 238, 108, 18);
+    c.RendoLeft = check(14321, QStringLiteral("緑枠に連動\n（文字サイズ、フォント、色）"), 9, 241, 108, 18);
 
     // ---- picture ------------------------------------------------------------------
-    c.Bitmap = check(14135, QStringLiteral("画像貼り付け"), 7, 256, 60);
-    label(56153, QStringLiteral("ビットマップのファイルパス"), 70, 257, 100);
-    c.BitmapFile = readOnly(21124, 7, 268, 196);
-    c.BitmapBrowse = button(12133, QStringLiteral("参照"), 206, 267, 35);
-    c.BitmapSize = check(14136, QStringLiteral("寸法指定"), 7, 284, 44);
-    label(56164, QStringLiteral("(mm)"), 52, 284 + 1, 18);
-    label(56165, QStringLiteral("幅"), 72, 284 + 1, 10);
-    c.BitmapWidth = numberEdit(21126, 55442, 83, 283, 24, &c.BitmapWidthSpin);
-    label(56163, QStringLiteral("高さ"), 124, 284 + 1, 16);
-    c.BitmapHeight = numberEdit(21125, 55441, 141, 283, 24, &c.BitmapHeightSpin);
-    c.BitmapAspect = button(12131, QStringLiteral("＊"), 180, 282, 16);
+    c.Bitmap = check(14135, QStringLiteral("画像貼り付け"), 7, 259, 60);
+    label(56153, QStringLiteral("ビットマップのファイルパス"), 70, 260, 100);
+    c.BitmapFile = readOnly(21124, 7, 270, 196);
+    c.BitmapBrowse = button(12133, QStringLiteral("参照"), 206, 269, 35);
+    c.BitmapSize = check(14136, QStringLiteral("寸法指定"), 7, 286, 44);
+    label(56164, QStringLiteral("(mm)"), 52, 286 + 1, 18);
+    label(56165, QStringLiteral("幅"), 72, 286 + 1, 10);
+    c.BitmapWidth = numberEdit(21126, 55442, 83, 285, 24, &c.BitmapWidthSpin);
+    label(56163, QStringLiteral("高さ"), 124, 286 + 1, 16);
+    c.BitmapHeight = numberEdit(21125, 55441, 141, 285, 24, &c.BitmapHeightSpin);
+    c.BitmapAspect = button(12131, QStringLiteral("＊"), 180, 284, 16);
 }
 
 void CMorvikView2::connectControls()
