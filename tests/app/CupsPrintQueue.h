@@ -46,10 +46,17 @@ protected:
     // cups-pdf wrote: a file whose name or time is new.
     QString printThroughCups(CMorvikView1& form, int pages)
     {
+        return printJobThroughCups([&form] { return form.runPrintLoop(PrintCommandIds::Print); }, pages);
+    }
+
+    // The same for any print job `run` starts.
+    template <typename Run>
+    QString printJobThroughCups(Run run, int pages)
+    {
         QHash<QString, QDateTime> before;
         for (const QFileInfo& info : QDir(output).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
             before.insert(info.fileName(), info.lastModified());
-        const platform::PrintResult result = form.runPrintLoop(PrintCommandIds::Print);
+        const platform::PrintResult result = run();
         EXPECT_TRUE(result.printed()) << result.message.toStdString();
         EXPECT_EQ(result.pagesPrinted, pages);
         QElapsedTimer timer;
