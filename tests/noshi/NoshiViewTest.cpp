@@ -1,8 +1,10 @@
 #include "app/RecentFileList.h"
+#include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgPrintPos.h"
 #include "dialogs/DlgPrinterMargin.h"
 #include "noshi/NoshiDataFile.h"
 #include "noshi/NoshiView.h"
+#include "platform/print/PrintInfo.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
@@ -504,6 +506,54 @@ TEST(NoshiView, AssociationAsksRegistersAndRemovesOnlyOurs)
     f->onFileAssociation();
     EXPECT_EQ(b.boxes.texts().value(1), u"関連付けを解除しました"_s);
     EXPECT_TRUE(QDir(apps).isEmpty());
+}
+
+TEST(NoshiView, RecentEntriesOpenTheirFileAndTheLastItemTheHistoryDialog)
+{
+    Bench b;
+    NoshiFileData d;
+    d.frames[0].text = u"二番目"_s;
+    const QString second = b.path(u"second.nos"_s);
+    ASSERT_TRUE(NoshiDataFile::write(second, d).ok);
+    b.store.writeString(Recent, u"FilePath0"_s, b.path(u"first.nos"_s));
+    b.store.writeString(Recent, u"FilePath1"_s, second);
+    auto f = b.form();
+    int historyKind = -1;
+    f->RunModalDialog = [&](QDialog& dialog) {
+        if (auto* history = dynamic_cast<DlgDeleteRecent*>(&dialog))
+            historyKind = history->m_nFormKind;
+        return int(QDialog::Rejected);
+    };
+    f->commandMap().dispatch(3403);
+    EXPECT_EQ(historyKind, 1);
+    EXPECT_TRUE(f->controls().FilePath->text().isEmpty());
+
+    f->commandMap().dispatch(3402);
+    EXPECT_EQ(f->controls().Frames[0].Text->toPlainText(), u"二番目"_s);
+    EXPECT_EQ(b.store.readString(Recent, u"FilePath0"_s, QString()), second);
+    EXPECT_EQ(b.store.readString(Recent, u"FilePath1"_s, QString()), b.path(u"first.nos"_s));
+    EXPECT_GE(b.menuRebuilds, 1);
+}
+
+TEST(NoshiView, PrintingNeedsThePreviewAndNamesTheJobAfterTheFile)
+{
+    Bench b;
+    auto f = b.form();
+    f->Hooks.preparePrinting = [](CMorvikView2&, platform::PrintInfo&) { return true; };
+    platform::PrintInfo info;
+    EXPECT_TRUE(f->onPreparePrinting(info));
+    EXPECT_EQ(f->printJobTitle(), u"Morvik"_s);
+    EXPECT_EQ(info.maxPage(), 1);
+
+    b.chosen = b.path(u"present.nos"_s);
+    f->onFileNew();
+    EXPECT_TRUE(f->onPreparePrinting(info));
+    EXPECT_EQ(f->printJobTitle(), u"Morvik - present.nos"_s);
+
+    f->destroyPreview();
+    b.boxes.clear();
+    EXPECT_FALSE(f->onPreparePrinting(info));
+    EXPECT_EQ(b.boxes.texts(), QStringList{u"プレビューが表示されていないと\n印刷できません"_s});
 }
 
 // ---- calibration ------------------------------------------------------------------------
