@@ -10,6 +10,8 @@
 #include "platform/ui/MessageBoxRecorder.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QStringEncoder>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +146,47 @@ TEST_F(AddressListDialog, MissingFileOpensEmptyWithoutAMessage)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_FALSE(enabled(dlg, CDlgListView::SaveChecksId));
     EXPECT_FALSE(static_cast<QCheckBox*>(dlg.control(CDlgListView::SaveChecksId))->isChecked());
+}
+
+TEST_F(AddressListDialog, ShowsAtMost3000LinesOfEitherEncodingWithoutAWarning)
+{
+    struct Case {
+        const char* what;
+        int unicode;
+        int lines;
+        int shown;
+    };
+    const Case cases[] = {
+        {"Shift_JIS, 3000 lines", 0, 3000, 3000},
+        {"Shift_JIS, 3001 lines", 0, 3001, 3000},
+        {"UTF-16LE, 3001 lines", 1, 3001, 3000},
+    };
+    for (const Case& c : cases) {
+        QString text;
+        for (int i = 1; i <= c.lines; ++i)
+            text += u"名%1,100-0001,東京都\r\n"_s.arg(i);
+        QByteArray bytes;
+        if (c.unicode) {
+            bytes = QByteArray("\xFF\xFE", 2);
+            for (QChar ch : text.replace(u"\r\n"_s, u"\n"_s))
+                bytes.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+        } else {
+            bytes = QStringEncoder("Shift_JIS").encode(text);
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        boxes.clear();
+        CDlgListView dlg;
+        dlg.UnicodeFile = c.unicode;
+        open(dlg);
+        EXPECT_EQ(dlg.ListRecordCount, c.shown) << c.what;
+        EXPECT_EQ(dlg.list()->rowCount(), c.shown) << c.what;
+        EXPECT_EQ(dlg.list()->model().row(2999)[1], u"名3000"_s) << c.what;
+        EXPECT_EQ(boxes.count(), 0) << c.what;
+        dlg.done(0);
+    }
 }
 
 TEST_F(AddressListDialog, ClicksCheckRowsAndTheBoxUnchecks)
