@@ -138,6 +138,9 @@ public:
     std::function<std::optional<int>(int color)> ChooseColor;
     std::function<std::optional<std::pair<QString, int>>(const QString& face, int charSet)> ChooseFont;
     std::function<int(QDialog&)> RunModalDialog;
+    // The settings export's folder and the import's file; nullopt = cancelled.
+    std::function<std::optional<QString>()> AskExportFolder;
+    std::function<std::optional<QString>()> AskImportFile;
     std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
 
     // ---- lifecycle (NoshiViewLifecycle.cpp) ---------------------------------

@@ -84,9 +84,12 @@ public:
     QString programFolder() const override { return form_.ProgramFolder; }
     std::optional<QString> askExportFolder(const QString& startFolder) override
     {
-        return DlgRegExport::run(&form_, startFolder);
+        return form_.AskExportFolder ? form_.AskExportFolder() : DlgRegExport::run(&form_, startFolder);
     }
-    std::optional<QString> askImportFile() override { return DlgRegImport::run(&form_); }
+    std::optional<QString> askImportFile() override
+    {
+        return form_.AskImportFile ? form_.AskImportFile() : DlgRegImport::run(&form_);
+    }
     void destroyPreview() override { form_.destroyPreview(); }
     void recreatePreview() override { form_.refreshPreview(); }
     void setImportedFlag() override { form_.ImportedFlag = 1; }

@@ -556,6 +556,32 @@ TEST(NoshiView, PrintingNeedsThePreviewAndNamesTheJobAfterTheFile)
     EXPECT_EQ(b.boxes.texts(), QStringList{u"プレビューが表示されていないと\n印刷できません"_s});
 }
 
+TEST(NoshiView, ExportSavesTheFormFirstAndImportLeavesTheImportedValues)
+{
+    Bench b;
+    auto f = b.form();
+    f->controls().Frames[1].Text->setPlainText(u"熨斗"_s);
+    f->AskExportFolder = [&] { return std::optional<QString>(b.dir); };
+    f->commandMap().dispatch(3511);
+    EXPECT_EQ(b.boxes.texts(), QStringList{u"エキスポート完了！"_s});
+    EXPECT_EQ(b.store.readInt(u"Common"_s, u"View Number"_s, -1), 2);
+    EXPECT_EQ(b.store.readString(Sec, u"MojiYellow"_s, QString()), u"熨斗"_s);
+    EXPECT_EQ(b.store.readInt(Sec, u"NoshiHaba"_s, -1), 105);
+    const QString exported = b.path(u"RegistryOfMorvik.reg"_s);
+    ASSERT_TRUE(QFile::exists(exported));
+    EXPECT_NE(f->preview(), nullptr) << "the preview comes back after the export";
+
+    // Importing the export leaves its values; the form's close adds nothing.
+    b.boxes.clear();
+    f->controls().Frames[1].Text->setPlainText(u"変更"_s);
+    f->AskImportFile = [&] { return std::optional<QString>(exported); };
+    b.boxes.answer(platform::MbResult::Yes);
+    f->commandMap().dispatch(3512);
+    EXPECT_EQ(f->ImportedFlag, 1) << b.boxes.texts().join(u'|').toStdString();
+    f.reset();
+    EXPECT_EQ(b.store.readString(Sec, u"MojiYellow"_s, QString()), u"熨斗"_s);
+}
+
 // ---- calibration ------------------------------------------------------------------------
 
 TEST(NoshiView, CalibrationCommandsKeepTheirValuesInSizeNoshi)
