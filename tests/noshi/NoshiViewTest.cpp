@@ -1,5 +1,6 @@
 #include "app/RecentFileList.h"
 #include "dialogs/DlgDeleteRecent.h"
+#include "dialogs/DlgFutoSizeFree.h"
 #include "dialogs/DlgPrintPos.h"
 #include "dialogs/DlgPrinterMargin.h"
 #include "noshi/NoshiDataFile.h"
@@ -222,6 +223,45 @@ TEST(NoshiView, StoreMakesTheTypedSizeTheEntrysOwn)
     f->onSelchangeNoshiSize();
     EXPECT_EQ(c.Haba->text(), u"300"_s);
     EXPECT_EQ(c.Nagasa->text(), u"210"_s);
+}
+
+TEST(NoshiView, RegisteringAFreeSizeChoosesItOrFallsBackToTheNoshiEnvelope)
+{
+    Bench b;
+    auto f = b.form();
+    const NoshiFormControls& c = f->controls();
+    int kind = -1;
+    int selected = 0;
+    f->RunModalDialog = [&](QDialog& dialog) {
+        if (auto* sizes = dynamic_cast<DlgFutoSizeFree*>(&dialog)) {
+            kind = sizes->m_nSizeKind;
+            // What the dialog stores when the user registers a size.
+            b.store.writeString(Sec, u"FreeSizeOrder"_s, u"!1"_s);
+            b.store.writeString(u"SizeNoshi\\NoshiFreeSize1"_s, u"Namae"_s, u"特大"_s);
+            b.store.writeInt(u"SizeNoshi\\NoshiFreeSize1"_s, u"Haba"_s, 90);
+            b.store.writeInt(u"SizeNoshi\\NoshiFreeSize1"_s, u"Nagasa"_s, 180);
+            sizes->m_nSelected = selected;
+        }
+        return int(QDialog::Accepted);
+    };
+    c.SizeList->setCurrentIndex(12);   // 自由サイズ登録
+    f->onSelchangeNoshiSize();
+    EXPECT_EQ(kind, 1);
+    ASSERT_EQ(c.SizeList->count(), 14);
+    EXPECT_EQ(c.SizeList->itemText(12), u"特大"_s);
+    EXPECT_EQ(c.SizeList->itemText(13), u"自由サイズ登録"_s);
+    EXPECT_EQ(c.SizeList->currentIndex(), 12);
+    EXPECT_EQ(c.Haba->text(), u"90"_s);
+    EXPECT_EQ(c.Nagasa->text(), u"180"_s);
+    EXPECT_EQ(b.store.readInt(Sec, u"NoshiSizeNumber"_s, -1), 12);
+    EXPECT_NE(f->preview(), nullptr);
+
+    selected = -1;
+    c.SizeList->setCurrentIndex(13);
+    f->onSelchangeNoshiSize();
+    EXPECT_EQ(c.SizeList->currentIndex(), 0);
+    EXPECT_EQ(c.Haba->text(), u"105"_s);
+    EXPECT_EQ(b.store.readInt(Sec, u"NoshiSizeNumber"_s, -1), 0);
 }
 
 // ---- picture ------------------------------------------------------------------------------
