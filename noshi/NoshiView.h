@@ -196,6 +196,7 @@ public:
     void onRecentFile(int id);
     void onFileClose();
     void onFilePrint();
+    void onPrintSetup();                  // 3352
     void onFileAssociation();
     void onExportSettings();
     void onImportSettings();

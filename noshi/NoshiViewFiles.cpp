@@ -50,6 +50,7 @@ constexpr int PrintFrameCommand = 57607;
 constexpr int PrintDirectCommand = 57608;
 constexpr int PrintPreviewCommand = 57609;
 constexpr int PrintPreviewRibbonCommand = 3351;
+constexpr int PrintSetupRibbonCommand = 3352;
 
 enum FileKind { NewFile = 0, SaveAsFile = 1, OpenFile = 2 };
 
@@ -129,6 +130,7 @@ void CMorvikView2::registerFileCommands()
     map.on(PrintDirectCommand, [this] { runPrintLoop(PrintDirectCommand); });
     map.on(PrintPreviewCommand, [this] { runPrintLoop(PrintPreviewCommand); });
     map.on(PrintPreviewRibbonCommand, [this] { runPrintLoop(PrintPreviewCommand); });
+    map.on(PrintSetupRibbonCommand, [this] { onPrintSetup(); });
     map.on(AssociationCommand, [this] { onFileAssociation(); });
     map.on(ExportCommand, [this] { onExportSettings(); });
     map.on(ImportCommand, [this] { onImportSettings(); });

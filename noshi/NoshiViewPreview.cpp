@@ -154,6 +154,22 @@ void CMorvikView2::runPrintLoop(int command)
         platform::messageBox(this, result.message, platform::MbButtons::Ok, platform::MbIcon::Exclamation);
 }
 
+void CMorvikView2::onPrintSetup()
+{
+    // The application's printer set-up; a form outside a frame shows it itself.
+    constexpr int PrintSetup = 57606;
+    auto* router = window() ? window()->findChild<platform::CommandRouter*>() : nullptr;
+    if (router && router->activeView() == this && router->execute(PrintSetup))
+        return;
+    platform::PrintLoop loop(*this);
+    loop.setParent(window());
+    if (Hooks.setUpPrintLoop)
+        Hooks.setUpPrintLoop(*this, loop);
+    if (SetUpPrintLoop)
+        SetUpPrintLoop(loop);
+    loop.printSetup();
+}
+
 void CMorvikView2::onFilePrint()
 {
     // The print command goes through the frame, which hands it to the view
