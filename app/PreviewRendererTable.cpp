@@ -1,6 +1,12 @@
 #include "app/PreviewRendererTable.h"
 
+#include "app/MainFrame.h"
+#include "noshi/NoshiPreviewRender.h"
+#include "noshi/NoshiPrintHooks.h"
+#include "noshi/NoshiViewHooks.h"
+#include "platform/registry/Registry.h"
 #include "preview/PreviewRenderers.h"
+#include "settings/CommonSettings.h"
 #include "preview_render/AddresseeHorizontalScreen.h"
 #include "preview_render/CustomerBarcodeScreen.h"
 #include "preview_render/ExpressMarkScreen.h"
@@ -41,6 +47,8 @@ void installPreviewRenderers(PreviewRenderers& table)
     // The print image, and the express mark last on the addressee's face.
     installPrintImageRenderer(table);
     installExpressMarkRenderer(table);
+    // The noshi page's guides and frame texts.
+    installNoshiPreviewRenderer(table);
     // The transfer form's pre-printed form and its entries.
     table.DrawTransferFormPreview = DrawTransferFormPreview;
 }
@@ -49,6 +57,12 @@ void installProgramPreviewRenderers()
 {
     static const bool installed = [] {
         installPreviewRenderers(PreviewRenderers::program());
+        // The noshi form's preview placement and its printout.
+        installNoshiViewHooks(NoshiViewHooks::program(), [] {
+            if (const CMainFrame* frame = CMainFrame::mainFrame())
+                return frame->PaperSizeAuto == 1;
+            return common::PrinterPaperSize.read(platform::Registry::app()) == 1;
+        });
         return true;
     }();
     (void)installed;

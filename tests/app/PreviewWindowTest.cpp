@@ -67,13 +67,13 @@ TEST(PreviewWindowInTheProgram, AppearsBesideTheMainWindowWhenTheFormStarts)
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->windowTitle().startsWith(QStringLiteral("プレビュー - 長３号"))) << preview->windowTitle().toStdString();
     EXPECT_EQ(p.form->PreviewWindow->state(), &preview->State);
-    // The renderers the program has are in its table; the others stay empty.
+    // The renderers the program has are in its table.
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeVertical));
     EXPECT_TRUE(bool(preview->Renderers.PreviewSenderVertical));
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeHorizontal));
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeLandscape));
     EXPECT_TRUE(bool(preview->Renderers.PreviewAddresseeLabelVertical));
-    EXPECT_FALSE(bool(preview->Renderers.DrawNoshiPreview));
+    EXPECT_TRUE(bool(preview->Renderers.DrawNoshiPreview));
     // Left of the main window, top-aligned, 4 pixels apart (with the frame
     // width the form measured at start-up).
     const QRect main = p.form->window()->frameGeometry();
