@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +38,45 @@ public:
 };
 
 const QString HelpTopic = QStringLiteral("Morvik.chm::/AteListHyoji.htm");
+
+// The list's buttons and its check box are multi-line: their captions wrap
+// to the width the window gives them, as the system's multi-line buttons do.
+class WrapButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
+};
+
+class WrapCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        option.rect = QRect(box.x(), (height() - box.height()) / 2, box.width(), box.height());
+        p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(rect().adjusted(option.rect.right() + 6, 0, 0, 0),
+                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
+};
 
 QFont listFont(int pixelHeight, int weight)
 {
@@ -110,7 +151,7 @@ void CDlgListView::createControls()
         return w;
     };
     const auto button = [&](int id, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new WrapButton(caption, this);
         named(b, id);
         return b;
     };
@@ -129,7 +170,7 @@ void CDlgListView::createControls()
     named(progress_, ProgressId);
     sortByCheck_ = button(SortByCheckId, QStringLiteral("チェック（選択）の有無で\n並べ替える(&C)"));
     clearChecks_ = button(ClearChecksId, QStringLiteral("チェック（選択）をすべて\nクリアする(&N)"));
-    saveChecks_ = new QCheckBox(QStringLiteral("チェック（選択）をファイルに保存する(&F)"), this);
+    saveChecks_ = new WrapCheckBox(QStringLiteral("チェック（選択）をファイルに保存する(&F)"), this);
     named(saveChecks_, SaveChecksId);
     printChecked_ = button(PrintCheckedId, QStringLiteral("選択されたページを\n印刷する(&P)"));
     sortNote_ = new QLabel(QStringLiteral("列見出しのどれかをクリックすると、その列でソートされます"), this);
