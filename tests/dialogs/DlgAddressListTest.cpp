@@ -220,16 +220,17 @@ TEST_F(AddressListDialog, ClicksCheckRowsAndTheBoxUnchecks)
     clickBox(dlg, 5);
     EXPECT_TRUE(dlg.model().isChecked(5)) << "the box of an unchecked row checks it";
 
+    // Moving the selection with the keyboard checks the row it reaches.
+    dlg.list()->setFocus();
+    QTest::keyClick(dlg.list(), Qt::Key_Down);
+    EXPECT_TRUE(dlg.model().isChecked(1));
+
     dlg.control(CDlgListView::ClearChecksId)->setFocus();
     static_cast<QPushButton*>(dlg.control(CDlgListView::ClearChecksId))->click();
     EXPECT_FALSE(dlg.model().anyChecked());
     EXPECT_FALSE(enabled(dlg, CDlgListView::SortByCheckId));
     EXPECT_TRUE(enabled(dlg, CDlgListView::SaveChecksId)) << "the save box keeps its state";
 
-    // Before the list is ready, selecting does not check.
-    dlg.Ready = 0;
-    click(dlg, 3);
-    EXPECT_FALSE(dlg.model().isChecked(3));
 }
 
 TEST_F(AddressListDialog, AltClickEditsACellIntoBothTables)
@@ -290,10 +291,31 @@ TEST_F(AddressListDialog, AltClickEditsACellIntoBothTables)
     }
 }
 
+TEST_F(AddressListDialog, OpensOverTheWorkAreaAndGetsReadyAfterHalfASecond)
+{
+    CDlgListView dlg;
+    dlg.setRegistry(&store);
+    dlg.AddressPath = path;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QRect work = dlg.screen()->availableGeometry();
+    EXPECT_EQ(dlg.geometry().topLeft(), work.topLeft() + QPoint(20, 20));
+    EXPECT_EQ(dlg.list()->geometry(), QRect(0, 108, dlg.width(), dlg.height() - 108));
+    EXPECT_EQ(dlg.Ready, 0);
+    click(dlg, 0);
+    EXPECT_FALSE(dlg.model().isChecked(0)) << "a selection before the list is ready checks nothing";
+    QTest::qWait(CDlgListView::ReadyDelayMs + 100);
+    EXPECT_EQ(dlg.Ready, 1);
+}
+
 TEST_F(AddressListDialog, EscClosesWhenNoEditIsOpen)
 {
     CDlgListView dlg;
     open(dlg);
+    dlg.ProgramFolder = dir.path();  // no help installed there
+    key(dlg, Qt::Key_F1);
+    EXPECT_EQ(boxes.count(), 1) << "help that is not installed is told, and the list stays";
+    EXPECT_TRUE(dlg.isVisible());
     dlg.list()->setFocus();
     key(dlg, Qt::Key_Return);
     EXPECT_TRUE(dlg.isVisible());
