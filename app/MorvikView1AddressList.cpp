@@ -135,6 +135,11 @@ void CMorvikView1::OnShowAddressList()
         list.PrintChecked = [this](const std::vector<AddressRecord>& records) { PrintCheckedFromList(records); };
     else
         list.PrintChecked = nullptr;
+    // The bulk postcode lookup fetches the tables as the form's searches do.
+    list.DownloadPostcodeFiles = [this] {
+        return services_.downloadPostcodeFiles ? (services_.downloadPostcodeFiles(*this) ? 1 : 0)
+                                               : DownloadPostcodeFiles();
+    };
     OperationOptions.ListOpen = 1;
     runModal(list);
     OperationOptions.ListOpen = 0;
