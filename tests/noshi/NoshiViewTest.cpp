@@ -1,3 +1,4 @@
+#include "app/PreviewRendererTable.h"
 #include "app/RecentFileList.h"
 #include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgFutoSizeFree.h"
@@ -308,6 +309,31 @@ TEST(NoshiView, PictureHintOnceThenAspectFromThePicturesProportions)
     f->onPictureAspect();
     EXPECT_EQ(f->State.bitmapWidth, 105);
     EXPECT_EQ(b.boxes.count(), 1);
+}
+
+TEST(NoshiView, AChosenPictureShowsOnTheProgramsPreview)
+{
+    installProgramPreviewRenderers();
+    Bench b;
+    b.store.writeInt(u"Common"_s, u"BmpNoshiMessage"_s, 1);
+    auto f = b.form();
+    ASSERT_TRUE(f->Hooks.showPreview) << "the program's preview hooks are in place";
+    const QString png = b.path(u"orange.png"_s);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(QColor(255, 128, 0));
+    ASSERT_TRUE(image.save(png));
+    f->controls().Bitmap->click();
+    b.chosen = png;
+    f->onBitmapBrowse();
+    ASSERT_NE(f->preview(), nullptr);
+    f->drawPreview();
+    const QImage shown = f->preview()->windowImage();
+    int orange = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            orange += shown.pixelColor(x, y) == QColor(255, 128, 0) ? 1 : 0;
+    EXPECT_GT(orange, 0);
+    EXPECT_EQ(b.boxes.count(), 0) << b.boxes.texts().join(u'|').toStdString();
 }
 
 TEST(NoshiView, APictureThatDoesNotLoadIsToldAndDropped)
