@@ -1,0 +1,241 @@
+#pragma once
+
+// The postal transfer form (template 1003): account number, subscriber,
+// amount with its yen mark, message column, the requester's postcode,
+// address, name and telephone, the printed face, the paper feed and
+// requester printing from the sender file. Its values are one
+// TransferFormState; it starts from "YFurikae", opens the .yf file in use
+// (or the one the command line named), keeps its preview window beside the
+// main window and writes its values back when it closes or the user switches
+// to another form.
+//
+// The handlers live in files named TransferView<Topic>.cpp: Template (the
+// controls), Lifecycle (start, close, colours, keys, form switch), Fields
+// (input rules, Clear, yen mark, face), Files (file commands, recent list,
+// association, settings transfer, calibration), Requesters (requester
+// printing and its page), Print (the preview window and the print hooks).
+
+#include "platform/print/PrintView.h"
+#include "platform/ui/FormView.h"
+#include "transfer/TransferFormState.h"
+#include "transfer/TransferRequesters.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class PrintLoop;
+class PrinterDefaults;
+class Registry;
+class UpDown;
+}
+
+namespace morvik {
+
+class CDlgPreview;
+
+// What the transfer form needs from the system and the program around it. A
+// service left empty is not available; the form does without it.
+struct TransferViewServices {
+    std::function<QString()> programFolder;   // with a trailing separator
+    std::function<QString()> documentsFolder;
+    std::function<QString()> programPath;     // the program file, absolute
+    // Opens a help topic; empty on success, else the sentence to show.
+    std::function<QString(const QString& topic)> openHelp;
+    std::function<void()> rebuildRecentFileMenu;
+    // Replaces this form by form 1 (address) or 2 (noshi) and adapts the
+    // ribbon; this view is destroyed on the way.
+    std::function<bool(int form)> switchForm;
+    // Moves the main window to a stored place, brought onto the screens
+    // when it lies off every one of them.
+    std::function<void(QPoint stored)> placeMainWindow;
+    // Puts a path at the head of a recent-file list.
+    std::function<void(const QString& section, const QString& path)> pushRecentFile;
+    // The frame's "用紙サイズ自動変更" switch.
+    std::function<bool()> paperSizeAuto;
+    // The XDG data folder the file association writes to (empty: the user's).
+    QString associationDataHome;
+    bool associationRunsTools = true;
+
+    static TransferViewServices system();
+};
+
+// The controls of template 1003 that the handlers use.
+struct TransferFormControls {
+    QRadioButton* AsIs = nullptr;           // 53332 "そのまま"
+    QRadioButton* Rotated = nullptr;        // 53331 "右９０度回転"
+    QLineEdit* FilePath = nullptr;          // 21161
+    QPushButton* Clear = nullptr;           // 12331
+    QLineEdit* Kouzabangou = nullptr;       // 21277
+    QPlainTextEdit* Kanyushamei = nullptr;  // 21273
+    QLineEdit* Kingaku = nullptr;           // 21275
+    QCheckBox* Yenmark = nullptr;           // 14411
+    QPlainTextEdit* Tsushinran = nullptr;   // 21442
+    QLineEdit* Yubinbango = nullptr;        // 21474
+    QPlainTextEdit* Haraikominin = nullptr; // 21471
+    QCheckBox* PrintJusho = nullptr;        // 14311
+    QPlainTextEdit* Haraikominin2 = nullptr;// 21472
+    QLineEdit* Denwabango = nullptr;        // 21142
+    QPushButton* Font = nullptr;            // 12713
+    QLineEdit* FontName = nullptr;          // 21481
+    QCheckBox* SashidasFile = nullptr;      // 14412
+    QLabel* Unicode = nullptr;              // 56321
+    QLabel* PageLabel = nullptr;            // 56352
+    QLineEdit* Page = nullptr;              // 21473
+    platform::UpDown* PageSpin = nullptr;   // 55881
+    QPushButton* PagePrev = nullptr;        // 12712 "<<"
+    QPushButton* PageNext = nullptr;        // 12711 ">>"
+};
+
+class CMorvikView3 : public platform::FormView, public platform::PrintView {
+    Q_OBJECT
+public:
+    static constexpr int TemplateId = 1003;
+    static constexpr int TemplateWidthDlu = 247;
+    static constexpr int TemplateHeightDlu = 300;
+    static constexpr int FormNumber = 3;
+    static constexpr int FormKind = 2;   // the file-history and calibration dialogs' kind
+
+    static QString helpTopic() { return QStringLiteral("Morvik.chm::/YubinFurikae.htm"); }
+    static bool fileInUse(const QString& path);
+
+    CMorvikView3(platform::Registry& store, TransferViewServices services, QWidget* parent = nullptr);
+    ~CMorvikView3() override;
+
+    platform::Registry& store() const { return *store_; }
+    TransferViewServices& services() { return services_; }
+    const TransferFormControls& controls() const { return controls_; }
+    const TransferRequesters& requesters() const { return requesters_; }
+
+    TransferFormState State;
+    QString FilePath;       // the file in use, or NoFileText
+    QString OpenFilePath;   // the file the file commands read and write
+    int Version3 = 0;
+    int Unicode = 0;
+    int UwagakiMessage = 1;
+    int ImportedFlag = 0;
+    int InvalidKingaku = 0;
+    QString ProgramFolder;
+    double BaseScale = 1.0;
+    int FrameBorderX = 0;
+    int FrameBorderY = 0;
+
+    // ---- tests and headless runs ---------------------------------------------
+    // Chooses a file: kind 0 new, 1 save as, 2 open; empty = cancelled.
+    std::function<QString(int kind)> ChooseFile;
+    std::function<int(QDialog&)> RunModalDialog;
+    std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
+    platform::PrinterDefaults* PrinterSettings = nullptr;
+
+    // ---- lifecycle (TransferViewLifecycle.cpp) -------------------------------
+    void onInitialUpdate() override;
+    void doDataExchange(platform::DataExchange& dx) override;
+    bool preTranslateKeyEvent(QKeyEvent* event) override;
+    // Writes the form's values unless a settings import closes the program.
+    // Runs once; the destructor runs it when nobody did.
+    void onDestroy();
+    void onHelp();
+    // 3225, 3226, 3227: the form's values saved, then the other form.
+    void switchToForm(int command);
+    // The values that closing and switching write ("YFurikae"; the sender
+    // page while requester printing is on).
+    void writeFormValues();
+    void paintFields();
+
+    // ---- fields (TransferViewFields.cpp) -------------------------------------
+    void onYoshimuki(int value);
+    void onChangeKouzabangou();
+    void onChangeKanyushamei();
+    void onChangeKingaku();
+    void onYenmark();
+    void onChangeLimitedLines(int which);   // 0 message, 1 address, 2 name
+    void onChangeYubinbango();
+    void onChangeDenwabango();
+    void onPrintJusho();
+    void onFont();
+    void onClearAll();
+
+    // ---- files (TransferViewFiles.cpp) ---------------------------------------
+    void onNewFile();
+    void onSaveFileAs();
+    void onOverwriteFile();
+    void onOpenFile();
+    void onRecentFile(int id);
+    void openRecentFile(const QString& path);
+    void onCloseFile();
+    void onFileAssociation();
+    void onExportSettings();
+    void onImportSettings();
+    // Reads OpenFilePath into the form; on any failure one message and
+    // nothing changed. True when read.
+    bool readTransferFormFile();
+    void makeFileInUse(const QString& path);
+    void pushRecent(const QString& path);
+
+    // ---- requester printing (TransferViewRequesters.cpp) ---------------------
+    void onToggleRequesterPrinting();
+    void onChangeRequesterPage();
+    void onFirstRequesterPage();
+    void onLastRequesterPage();
+    // The requester of page p into the form, its edits and the preview.
+    void showRequesterPage(int p);
+    void enablePageControls(bool on);
+
+    // ---- preview and printing (TransferViewPrint.cpp) ------------------------
+    CDlgPreview* preview() const { return m_pPreview.get(); }
+    void showTransferPreview();
+    void copyToPreview();
+    void destroyPreview();
+    std::optional<TransferBlockValues> previewBlocks() const;
+
+    bool onPreparePrinting(platform::PrintInfo& info) override;
+    void onBeginPrinting(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onPrepareDC(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onPrint(platform::Dc& dc, platform::PrintInfo& info) override;
+    QString printJobTitle() const override { return jobTitle_; }
+    void runPrintLoop(int command);
+    void onFilePrint();
+    void onPrintSetup();
+    platform::PrinterDefaults& printerDefaults() const;
+
+    int runModal(QDialog& dialog);
+    // Members from the controls (updateData(true) and the multi-line texts),
+    // and back.
+    void takeFromControls();
+    void showInControls();
+
+protected:
+    void buildTemplate();
+    void connectControls();
+    void registerCommands();
+    void registerFileCommands();
+
+private:
+    platform::Registry* store_;
+    TransferViewServices services_;
+    TransferFormControls controls_;
+    TransferRequesters requesters_;
+    std::unique_ptr<CDlgPreview> m_pPreview;
+    QString jobTitle_ = QStringLiteral("Morvik");
+    bool destroyed_ = false;
+    // Set while the program itself puts text into the edits: the multi-line
+    // handlers run on the user's changes only, and a handler putting the
+    // previous text back does not run itself again.
+    bool fillingTexts_ = false;
+    bool puttingBack_ = false;
+    bool pageUpdating_ = false;
+};
+
+} // namespace morvik

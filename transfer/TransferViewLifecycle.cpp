@@ -1,0 +1,366 @@
+// The transfer form's start, close, colours, keys and form switch.
+
+#include "data/DataFileFormat.h"
+#include "platform/registry/Registry.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/CommandMap.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UpDown.h"
+#include "preview/CDlgPreview.h"
+#include "settings/CommonSettings.h"
+#include "settings/SettingsVersion.h"
+#include "transfer/TransferFieldRules.h"
+#include "transfer/TransferFormSettings.h"
+#include "transfer/TransferRequesterPrinting.h"
+#include "transfer/TransferView.h"
+#include "transfer/TransferViewMessages.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace morvik {
+
+namespace {
+
+constexpr int HelpCommand = 3111;
+constexpr int AddressFormCommand = 3225;
+constexpr int LabelPrintingCommand = 3226;
+constexpr int NoshiFormCommand = 3227;
+
+const QString kSection = QStringLiteral("YFurikae");
+
+// CR LF in the members, LF in the multi-line edits.
+QString toEdit(const QString& member)
+{
+    QString text = member;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString fromEdit(const QString& shown)
+{
+    QString text = shown;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+bool CMorvikView3::fileInUse(const QString& path)
+{
+    return isDataFileInUse(path);
+}
+
+TransferViewServices TransferViewServices::system()
+{
+    TransferViewServices s;
+    s.documentsFolder = [] { return platform::shell::documentsFolder(); };
+    s.programFolder = [] {
+        const QString folder = platform::shell::programFolder();
+        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    };
+    s.programPath = [] { return QCoreApplication::applicationFilePath(); };
+    s.openHelp = [](const QString& topic) {
+        const platform::shell::ShellResult result = platform::shell::openHelpTopic(topic);
+        return result.ok ? QString() : result.message;
+    };
+    return s;
+}
+
+CMorvikView3::CMorvikView3(platform::Registry& store, TransferViewServices services, QWidget* parent)
+    : platform::FormView(QSize(TemplateWidthDlu, TemplateHeightDlu), parent),
+      store_(&store),
+      services_(std::move(services))
+{
+    buildTemplate();
+    connectControls();
+    registerCommands();
+}
+
+CMorvikView3::~CMorvikView3()
+{
+    onDestroy();
+    destroyPreview();
+}
+
+int CMorvikView3::runModal(QDialog& dialog)
+{
+    return RunModalDialog ? RunModalDialog(dialog) : dialog.exec();
+}
+
+// ---- data exchange ------------------------------------------------------------------
+
+void CMorvikView3::doDataExchange(platform::DataExchange& dx)
+{
+    TransferFormControls& c = controls_;
+    TransferFormState& s = State;
+    dx.radio({c.AsIs, c.Rotated}, s.yoshimuki);
+    dx.text(c.FilePath, FilePath);
+    dx.text(c.Kouzabangou, s.kouzabangou);
+    dx.text(c.Kingaku, s.kingaku);
+    dx.text(c.Yubinbango, s.yubinbango);
+    dx.text(c.Denwabango, s.denwabango);
+    dx.text(c.FontName, s.font);
+    int yen = s.yenmark ? 1 : 0;
+    int jusho = s.printJusho ? 1 : 0;
+    int sashidas = s.sashidasFile ? 1 : 0;
+    dx.check(c.Yenmark, yen);
+    dx.check(c.PrintJusho, jusho);
+    dx.check(c.SashidasFile, sashidas);
+    if (dx.saveAndValidate()) {
+        s.yenmark = yen != 0;
+        s.printJusho = jusho != 0;
+        s.sashidasFile = sashidas != 0;
+    }
+}
+
+void CMorvikView3::takeFromControls()
+{
+    const TransferFormControls& c = controls_;
+    State.kanyushamei = fromEdit(c.Kanyushamei->toPlainText());
+    State.tsushinran = fromEdit(c.Tsushinran->toPlainText());
+    State.haraikominin = fromEdit(c.Haraikominin->toPlainText());
+    State.haraikominin2 = fromEdit(c.Haraikominin2->toPlainText());
+    // The page edit holds what the page handler left; a number is all it can hold.
+    updateData(true);
+}
+
+void CMorvikView3::showInControls()
+{
+    const TransferFormControls& c = controls_;
+    fillingTexts_ = true;
+    const std::array<std::pair<QPlainTextEdit*, const QString*>, 4> texts{{
+        {c.Kanyushamei, &State.kanyushamei},
+        {c.Tsushinran, &State.tsushinran},
+        {c.Haraikominin, &State.haraikominin},
+        {c.Haraikominin2, &State.haraikominin2},
+    }};
+    for (const auto& [edit, member] : texts) {
+        const QString shown = toEdit(*member);
+        if (edit->toPlainText() != shown)
+            edit->setPlainText(shown);
+    }
+    fillingTexts_ = false;
+    // The one-line edits run their handlers for each text that changes.
+    updateData(false);
+    pageUpdating_ = true;
+    const QString page = QString::number(State.page);
+    if (c.Page->text() != page)
+        c.Page->setText(page);
+    pageUpdating_ = false;
+    paintFields();
+}
+
+// The requester fields are read-only while requester printing shows a
+// requester, the amount only for a requester with an amount of its own.
+void CMorvikView3::paintFields()
+{
+    const TransferFormControls& c = controls_;
+    const bool on = State.sashidasFile;
+    for (QLineEdit* e : {c.Yubinbango, c.Denwabango})
+        e->setReadOnly(on);
+    for (QPlainTextEdit* e : {c.Haraikominin, c.Haraikominin2})
+        e->setReadOnly(on);
+    c.Kingaku->setReadOnly(on && State.amountState == AmountState::Own);
+    InvalidKingaku = on && State.amountState == AmountState::NotANumber ? 1 : 0;
+
+    const QColor blue(0, 0, 255);
+    const QColor plain = palette().color(QPalette::Text);
+    setTextColour(c.Yubinbango, on ? blue : plain);
+    setTextColour(c.Denwabango, on ? blue : plain);
+    setTextColour(c.Haraikominin, on ? blue : plain);
+    setTextColour(c.Haraikominin2, on ? blue : plain);
+    setTextColour(c.Kingaku, c.Kingaku->isReadOnly() ? blue : plain);
+    QPalette amount = c.Kingaku->palette();
+    amount.setColor(QPalette::Base, InvalidKingaku == 1 ? QColor(255, 223, 223) : palette().color(QPalette::Base));
+    c.Kingaku->setPalette(amount);
+
+    setTextColour(c.Unicode, QColor(255, 0, 0));
+    c.Unicode->setVisible(Unicode == 1);
+}
+
+// ---- start ----------------------------------------------------------------------------
+
+void CMorvikView3::onInitialUpdate()
+{
+    platform::FormView::onInitialUpdate();
+    platform::Registry& s = store();
+    QWidget* main = window();
+
+    const int mainHeight = main && main != this ? main->frameGeometry().height() : 0;
+    BaseScale = mainHeight > 0 ? mainHeight / 603.0 : 1.0;
+
+    Version3 = SettingsVersion::applyOtherForm(common::Version3, s);
+
+    // The main window goes where the transfer form was left; a place that
+    // lies off every screen is brought back by the frame's rule.
+    if (main && main != this) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
+        const QRect work = primary ? primary->availableGeometry() : screen;
+        const int leftLimit = screen.width() - 510;
+        const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, s), leftLimit);
+        const int commonTop = common::WindowTop.readOr(work.top(), s);
+        const QPoint stored(s.readInt(kSection, QStringLiteral("Window Left"), commonLeft),
+                            s.readInt(kSection, QStringLiteral("Window Top"), commonTop));
+        if (services_.placeMainWindow)
+            services_.placeMainWindow(stored);
+        else
+            main->move(stored);
+        const QSize outer = main->frameGeometry().size();
+        const QSize inner = main->geometry().size();
+        FrameBorderX = std::max(0, outer.width() - inner.width());
+        FrameBorderY = std::max(0, outer.height() - inner.height());
+    }
+    raise();
+
+    ProgramFolder = services_.programFolder ? services_.programFolder() : QString();
+    Unicode = common::Unicode.read(s);
+    UwagakiMessage = common::UwagakiMessage.read(s);
+
+    State = TransferFormSettings::load(s);
+    enablePageControls(State.sashidasFile);
+    showInControls();
+
+    // The file in use: the one the command line named (once), else the last.
+    const QString clicked = common::DblClickedFilePath.read(s);
+    if (!clicked.isEmpty()) {
+        FilePath = clicked;
+        common::DblClickedFilePath.write(QString(""), s);
+        s.writeString(QStringLiteral("FileYF"), QStringLiteral("Path"), clicked);
+    } else {
+        FilePath = s.readString(QStringLiteral("FileYF"), QStringLiteral("Path"), QString());
+    }
+    if (fileInUse(FilePath)) {
+        controls_.FilePath->setText(FilePath);
+        pushRecent(FilePath);
+        OpenFilePath = FilePath;
+        readTransferFormFile();
+    } else {
+        controls_.FilePath->clear();
+    }
+
+    if (State.sashidasFile) {
+        const RequesterPrintingResult r = TransferRequesterPrinting::resume(
+            State, requesters_, s, Unicode == 1 ? DataEncoding::Utf16 : DataEncoding::ShiftJis);
+        for (const DataMessage& m : r.messages)
+            showTransferMessage(this, m);
+        enablePageControls(State.sashidasFile);
+        if (State.sashidasFile && requesters_.count() > 0) {
+            controls_.PageSpin->setRange(1, requesters_.count());
+            controls_.PageSpin->setPos(State.page);
+        }
+        showInControls();
+    }
+
+    showTransferPreview();
+}
+
+void CMorvikView3::enablePageControls(bool on)
+{
+    const TransferFormControls& c = controls_;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.PageLabel, c.Page, c.PageSpin, c.PagePrev, c.PageNext})
+        w->setEnabled(on);
+    c.SashidasFile->setChecked(on);
+    if (!on) {
+        pageUpdating_ = true;
+        c.PageSpin->setRange(0, 0);
+        c.PageSpin->setPos(0);
+        pageUpdating_ = false;
+    }
+}
+
+// ---- close ----------------------------------------------------------------------------
+
+void CMorvikView3::writeFormValues()
+{
+    takeFromControls();
+    TransferFormSettings::save(State, store());
+}
+
+void CMorvikView3::onDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (ImportedFlag == 1)
+        return;
+    writeFormValues();
+}
+
+// ---- keys and help ---------------------------------------------------------------------
+
+bool CMorvikView3::preTranslateKeyEvent(QKeyEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1) {
+        onHelp();
+        return true;
+    }
+    return false;
+}
+
+void CMorvikView3::onHelp()
+{
+    const QString problem =
+        services_.openHelp ? services_.openHelp(helpTopic()) : QStringLiteral("ヘルプを表示できません。");
+    if (!problem.isEmpty())
+        platform::messageBox(this, problem, platform::MbButtons::Ok, platform::MbIcon::Information);
+}
+
+// ---- form switch ---------------------------------------------------------------------------
+
+void CMorvikView3::switchToForm(int command)
+{
+    platform::Registry& s = store();
+    QWidget* main = window();
+    const QRect mainRect = main ? main->frameGeometry() : QRect();
+    common::WindowLeft.write(mainRect.left(), s);
+    common::WindowTop.write(mainRect.top(), s);
+    common::WindowLeft.writeIn(kSection, mainRect.left(), s);
+    common::WindowTop.writeIn(kSection, mainRect.top(), s);
+    const int previewLeft = m_pPreview ? m_pPreview->frameGeometry().left() : 0;
+    const int rightSide = mainRect.left() < previewLeft ? 1 : 0;
+    common::RightSidePreview.write(rightSide, s);
+    common::RightSidePreview.writeIn(kSection, rightSide, s);
+    destroyPreview();
+    writeFormValues();
+    if (command == AddressFormCommand)
+        common::Label.write(0, s);
+    else if (command == LabelPrintingCommand)
+        common::Label.write(1, s);
+    if (services_.switchForm)
+        services_.switchForm(command == NoshiFormCommand ? 2 : 1);
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void CMorvikView3::registerCommands()
+{
+    platform::CommandMap& map = commandMap();
+    map.on(HelpCommand, [this] { onHelp(); });
+    for (int command : {AddressFormCommand, LabelPrintingCommand, NoshiFormCommand})
+        map.on(command, [this, command] { switchToForm(command); });
+    registerFileCommands();
+}
+
+} // namespace morvik
