@@ -169,7 +169,9 @@ void ReportList::setSortArrow(int column, bool descending)
         return;
     }
     header->setSortIndicatorShown(true);
-    header->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // Qt draws its ascending indicator as a down arrow; the list shows the
+    // system's arrows: up for ascending, down for descending.
+    header->setSortIndicator(column, descending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 QRect ReportList::cellRect(int row, int column) const

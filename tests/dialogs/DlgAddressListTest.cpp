@@ -343,12 +343,12 @@ TEST_F(AddressListDialog, HeaderClicksSortAndShowTheReorderButtons)
     EXPECT_TRUE(shown(dlg, CDlgListView::RenumberId));
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), 2);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder) << "drawn by Qt as the up arrow";
     EXPECT_EQ(dlg.list()->model().row(5)[0], u"6"_s) << "column 0 numbers the shown order";
     EXPECT_TRUE(dlg.list()->model().isChecked(3)) << "row 5's check moved with it";
     clickHeader(2);
     EXPECT_EQ(dlg.model().itemRows(), (std::vector<int>{4, 6, 5, 3, 2, 1}));
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder) << "the down arrow";
 
     // A double click returns the file row, not the shown position.
     QTest::mouseDClick(dlg.list()->viewport(), Qt::LeftButton, {}, cellPoint(dlg, 0, 3));

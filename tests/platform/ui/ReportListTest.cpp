@@ -124,9 +124,12 @@ TEST(ReportList, ColoursArrowAndCellRectangles)
     EXPECT_EQ(role(1, 0, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     EXPECT_FALSE(role(1, 1, Qt::BackgroundRole).isValid());
 
+    // Qt draws AscendingOrder as a down arrow: a descending sort shows it.
     f.list.setSortArrow(1, true);
     EXPECT_TRUE(f.list.horizontalHeader()->isSortIndicatorShown());
     EXPECT_EQ(f.list.horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(f.list.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    f.list.setSortArrow(1, false);
     EXPECT_EQ(f.list.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     f.list.setSortArrow(-1, false);
     EXPECT_FALSE(f.list.horizontalHeader()->isSortIndicatorShown());
