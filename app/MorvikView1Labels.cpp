@@ -159,11 +159,16 @@ void CMorvikView1::loadLabelSettings()
     FormSettings.SMojiMuki = preset.MojiMuki;
     FormSettings.Kokusai = l.international;
     FormSettings.Picture = l.picture.on;
+    FormSettings.PictureFile = l.picture.file;
     FormSettings.SenderDate = 0;
     f.UpSideDown = 0;
     f.ASDojiPrint = 0;
 
     const WritingStyle style = writingStyleOf(l.international, preset.MojiMuki);
+    if (auto* hint = qobject_cast<QLabel*>(control(ids::LabelSheetLast)))
+        hint->setText(sender ? QStringLiteral("表示されているデータを\n繰り返し印刷します")
+                             : QStringLiteral("宛先ファイルのデータを最初から最後まで順に印刷します\n"
+                                              "宛先一覧表を開いて、選択したデータ（複数）を順に印刷することもできます"));
     if (!sender) {
         for (int id : {ids::LabelCount, ids::LabelCountSpin})
             if (QWidget* w = control(id))

@@ -265,6 +265,10 @@ void CMorvikView1::placePreviewWindow()
         PreviewWindow = services_.createPreview(*this);
     if (!PreviewWindow)
         return;
+    // A new window holds the form's settings before anything can paint it:
+    // a message while the picture loads below lets the window draw.
+    if (created)
+        pushSettingsToPreview();
 
     // A place on no screen at all (a monitor that is gone, or beside a main
     // window at the screen's edge) would hide the preview: it comes onto the

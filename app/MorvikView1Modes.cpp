@@ -327,9 +327,6 @@ void CMorvikView1::onSwitchToSender()
 
     if (Labels.LabelMode != 0) {
         loadLabelSettings();
-        if (QWidget* hint = control(ids::LabelSheetLast))
-            if (auto* l = qobject_cast<QLabel*>(hint))
-                l->setText(QStringLiteral("表示されているデータを\n繰り返し印刷します"));
         f.LabelCount = 1;
         FormControls.LabelCountSpin->setRange(1, 3000);
         FormControls.LabelCountSpin->setPos(1);
@@ -384,9 +381,6 @@ void CMorvikView1::onSwitchToAddressee()
 
     if (Labels.LabelMode != 0) {
         loadLabelSettings();
-        if (auto* l = qobject_cast<QLabel*>(control(ids::LabelSheetLast)))
-            l->setText(QStringLiteral("宛先ファイルのデータを最初から最後まで順に印刷します\n"
-                                      "宛先一覧表を開いて、選択したデータ（複数）を順に印刷することもできます"));
     } else {
         loadEnvelopeSettings();
     }

@@ -118,8 +118,12 @@ void CMorvikView1::buildTemplate()
     label(ids::LabelSheetFirst + 2, "１枚目のシートの印刷を開始するラベルの位置\n（横を先に数えます）", 7, 35, 140, 2 * TextH);
     c.LabelStart = numberEdit(ids::LabelStart, ids::LabelStartSpin, 150, 37, 30, &c.LabelStartSpin);
     label(ids::LabelSheetFirst + 3, "番目", 191, 37 + TextDy, 20);
-    label(ids::LabelSheetFirst + 4, "ラベルシート印刷", 7, 52, 80);
-    label(ids::LabelSheetLast, QString(), 90, 52, 150);
+    label(ids::LabelSheetFirst + 4, QString(), 7, 52, 0)->hide();
+    // The hint of the side shown: two lines below the start position, over the full width.
+    QLabel* hint = label(ids::LabelSheetLast, QString(), 7, 52, 236, 12);
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    hint->setFont(small);
     rule(64);
 
     // ---- data file and page ------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "tests/app/ProgramAddressForm.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -235,6 +236,36 @@ TEST_F(LabelMode, AnEmptyAddresseeFileGivesNoSheet)
     ASSERT_TRUE(form);
     form->countLabelPages();
     EXPECT_EQ(form->Labels.LabelPageCount, 0);
+}
+
+// The picture, the hint and the cell come from the label preset, never from
+// the envelope layout the form held before.
+TEST_F(LabelMode, ThePresetsPictureHintAndCellAreShown)
+{
+    const QString picture = books.filePath(u"cell.png"_s);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    bookOf(3);
+    store.writeInt(u"Common"_s, u"Label"_s, 1);
+    store.writeInt(u"Label\\Settei00"_s, u"A Bitmap"_s, 1);
+    store.writeString(u"Label\\Settei00"_s, u"A BitmapFile"_s, picture);
+    store.writeInt(u"SizeCho3"_s, u"A Bitmap"_s, 1);
+    store.writeString(u"SizeCho3"_s, u"A BitmapFile"_s, books.filePath(u"gone.png"_s));
+    auto form = start();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->FormSettings.PictureFile, picture);
+    EXPECT_NE(form->PrintPicture, nullptr);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    auto* hint = qobject_cast<QLabel*>(form->control(ids::LabelSheetLast));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().startsWith(u"宛先ファイルのデータを最初から最後まで順に印刷します"_s));
+    ASSERT_NE(form->PreviewWindow, nullptr);
+    PreviewState* p = form->PreviewWindow->state();
+    ASSERT_NE(p, nullptr);
+    form->PreviewWindow->draw();
+    EXPECT_GT(p->PreviewLabelCell.widthPx, 0);
+    EXPECT_GT(p->PreviewLabelCell.heightPx, 0);
 }
 
 } // namespace

@@ -144,5 +144,57 @@ TEST_F(LabelSheetCupsPrint, StartMarginsAreMeasuredIntoTheLabelSection)
         EXPECT_EQ(m, std::make_pair(left, top));
 }
 
+// The start margins undo what the printer cannot reach: the same sheet on the
+// queue with unprintable edges puts every cell's ink where the plain queue
+// puts it, within 0.6 mm.
+TEST_F(LabelSheetCupsPrint, CellsLandOnTheMarginedQueueWhereThePlainQueuePutsThem)
+{
+    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    if (marginQueue.isEmpty())
+        GTEST_SKIP() << "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
+    if (QPrinterInfo::printerInfo(marginQueue).isNull())
+        GTEST_SKIP() << "Qt does not see the CUPS queue " << marginQueue.toStdString();
+    store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 1);
+    auto form = build(12);
+    ASSERT_TRUE(form);
+    if (!form->PreviewWindow)
+        GTEST_SKIP() << "the program's services make no preview window yet";
+
+    form->countLabelPages();
+    const QString plain = printThroughCups(*form, 1);
+    ASSERT_FALSE(plain.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+    store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 0);
+    printer.deviceMode().printerName = marginQueue;
+    form->countLabelPages();
+    const QString margined = printThroughCups(*form, 1);
+    ASSERT_FALSE(margined.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+    ASSERT_GT(store.readInt(u"Label"_s, u"PrinterMarginLeft"_s, 0), 0) << "the margined queue measured nothing";
+
+    constexpr int dpi = 150;
+    const QImage a = test::rasterPage(plain, 1, dpi);
+    const QImage b = test::rasterPage(margined, 1, dpi);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    ASSERT_EQ(a.size(), b.size()) << "both queues print on A4";
+    // Default preset: 2 columns of 90.0 mm, 6 rows of 37.8 mm, from 10 mm; each
+    // cell's area taken 1 mm inside the gaps.
+    const double px = dpi / 25.4;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QRect cell(int((10 + column * 100 - 1) * px), int((10 + row * 47.8 - 1) * px), int(92 * px),
+                             int(39.8 * px));
+            const test::Ink inkA = test::inkOf(a, dpi, cell);
+            const test::Ink inkB = test::inkOf(b, dpi, cell);
+            SCOPED_TRACE(testing::Message() << "cell " << row * 2 + column + 1);
+            ASSERT_GT(inkA.pixels, 0);
+            ASSERT_GT(inkB.pixels, 0);
+            EXPECT_NEAR(inkA.boxMm.left(), inkB.boxMm.left(), 0.6);
+            EXPECT_NEAR(inkA.boxMm.top(), inkB.boxMm.top(), 0.6);
+            EXPECT_NEAR(inkA.boxMm.right(), inkB.boxMm.right(), 0.6);
+            EXPECT_NEAR(inkA.boxMm.bottom(), inkB.boxMm.bottom(), 0.6);
+        }
+    }
+}
+
 } // namespace
 } // namespace morvik
