@@ -161,6 +161,8 @@ TEST_F(AddressListCommand, ClosingUnchangedOnTheSameRecordWritesNothing)
         EXPECT_EQ(list.GivenRow, 3);
         EXPECT_EQ(list.ListRecordCount, 6);
         list.SaveChecks = 0;  // the stored mark of R2 opened the box ticked
+        // As the bulk lookup leaves a postcode it found in the form's table.
+        (*list.FormAddressFileTable)[2][AddressRecord::Yubin] = u"1000001"_s;
     };
     auto form = start(&scenario);
     ASSERT_TRUE(form);
@@ -174,6 +176,7 @@ TEST_F(AddressListCommand, ClosingUnchangedOnTheSameRecordWritesNothing)
     EXPECT_FALSE(QFile::exists(path + u".bak"_s));
     EXPECT_EQ(form->Pages.AddressPage, 3);
     EXPECT_EQ(form->FormFields.Torokumei, u"佐藤"_s);
+    EXPECT_EQ(form->FormControls.Yubin->text(), u"1000001"_s) << "only the postcode is refreshed";
     EXPECT_EQ(form->FormState.FormDirty, 0);
     EXPECT_EQ(boxes.count(), 0);
 }
