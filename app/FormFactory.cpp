@@ -3,6 +3,7 @@
 #include "app/MorvikView1.h"
 #include "app/NoshiFormCreator.h"
 #include "app/PreviewRendererTable.h"
+#include "app/TransferFormCreator.h"
 #include "platform/registry/Registry.h"
 
 #include <array>
@@ -23,8 +24,8 @@ std::unique_ptr<platform::FormView> createAddressForm(const FormContext& context
 
 std::array<FormFactory::Creator, FormFactory::LastForm + 1>& creators()
 {
-    // The transfer form is not part of the program yet.
-    static std::array<FormFactory::Creator, FormFactory::LastForm + 1> table{{{}, createAddressForm, createNoshiForm, {}}};
+    static std::array<FormFactory::Creator, FormFactory::LastForm + 1> table{
+        {{}, createAddressForm, createNoshiForm, createTransferForm}};
     return table;
 }
 

@@ -36,6 +36,7 @@ CMainFrame* g_mainFrame = nullptr;
 const QString kWorkspace = QStringLiteral("Workspace");
 const QString kApplicationLook = QStringLiteral("ApplicationLook");
 constexpr int NoshiFormCommand = 3227;  // のし印刷
+constexpr int TransferFormCommand = 3228;  // 郵便振替用紙印刷
 
 } // namespace
 
@@ -116,6 +117,16 @@ void CMainFrame::registerCommands()
     });
     map.onUpdate(NoshiFormCommand,
                  [this](platform::CommandUi& ui) { ui.enable(FormNumber != 2 && FormFactory::canCreate(2)); });
+    // 郵便振替用紙印刷 from a form that does not answer it itself, as のし印刷.
+    map.on(TransferFormCommand, [this] {
+        if (FormNumber == 3)
+            return;
+        adjustRibbonForView(3);
+        if (!selectView(3))
+            adjustRibbonForView(FormNumber);
+    });
+    map.onUpdate(TransferFormCommand,
+                 [this](platform::CommandUi& ui) { ui.enable(FormNumber != 3 && FormFactory::canCreate(3)); });
     map.onUpdate(RibbonContent::PaperSizeAuto, [this](platform::CommandUi& ui) { ui.setCheck(PaperSizeAuto); });
 }
 

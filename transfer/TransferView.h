@@ -204,6 +204,7 @@ public:
     void onBeginPrinting(platform::Dc& dc, platform::PrintInfo& info) override;
     void onPrepareDC(platform::Dc& dc, platform::PrintInfo& info) override;
     void onPrint(platform::Dc& dc, platform::PrintInfo& info) override;
+    void onEndPrinting(platform::Dc& dc, platform::PrintInfo& info) override;
     QString printJobTitle() const override { return jobTitle_; }
     void runPrintLoop(int command);
     void onFilePrint();
@@ -236,6 +237,7 @@ private:
     bool fillingTexts_ = false;
     bool puttingBack_ = false;
     bool pageUpdating_ = false;
+    bool printingPages_ = false;   // between the job's begin and end
 };
 
 } // namespace morvik

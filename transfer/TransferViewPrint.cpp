@@ -56,7 +56,10 @@ void CMorvikView3::copyToPreview()
     if (!m_pPreview)
         return;
     copyTransferFormIntoPreview(State, m_pPreview->State);
-    m_pPreview->drawPreview();
+    // Within a job the page is drawn from the copies; the window's own
+    // redraw waits for the job's end.
+    if (!printingPages_)
+        m_pPreview->drawPreview();
     m_pPreview->update();
 }
 
@@ -107,7 +110,15 @@ bool CMorvikView3::onPreparePrinting(platform::PrintInfo& info)
 
 void CMorvikView3::onBeginPrinting(platform::Dc& dc, platform::PrintInfo& info)
 {
+    printingPages_ = true;
     TransferBeginPrinting(dc, info, State, store());
+}
+
+void CMorvikView3::onEndPrinting(platform::Dc&, platform::PrintInfo&)
+{
+    printingPages_ = false;
+    if (m_pPreview)
+        m_pPreview->drawPreview();
 }
 
 void CMorvikView3::onPrepareDC(platform::Dc&, platform::PrintInfo& info)

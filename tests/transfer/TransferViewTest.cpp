@@ -161,6 +161,35 @@ TEST(TransferView, StoredValuesShowAndClosingWritesThemBackRemovingEmptyOnes)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
 }
 
+// The form commands: the form's values and the window's place written, the
+// preview gone, then the other form asked for.
+TEST(TransferView, FormSwitchesWriteTheFormAndAskForTheOtherForm)
+{
+    struct Case { int command; int form; int label; };
+    const Case cases[] = {{3225, 1, 0}, {3226, 1, 1}, {3227, 2, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.command);
+        platform::Registry store;
+        platform::MessageBoxRecorder boxes;
+        Form f(store);
+        int asked = 0;
+        f.view->services().switchForm = [&asked](int form) {
+            asked = form;
+            return true;
+        };
+        f.c().Denwabango->setText(u"03-1234-5678"_s);
+        ASSERT_TRUE(f.view->onCommand(k.command));
+        EXPECT_EQ(asked, k.form);
+        EXPECT_EQ(f.view->preview(), nullptr);
+        EXPECT_EQ(store.readString(kSection, u"Denwabango"_s, QString()), u"03-1234-5678"_s);
+        EXPECT_TRUE(store.hasValue(kSection, u"Window Left"_s));
+        EXPECT_TRUE(store.hasValue(kSection, u"Right Side Preview"_s));
+        EXPECT_TRUE(store.hasValue(kSection, u"CYF WakuACenterX"_s));  // the preview stored its blocks
+        EXPECT_EQ(store.readInt(u"Common"_s, u"Label"_s, -1), k.label);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+}
+
 // The one-line edits: what a typed or pasted text leaves, with the messages.
 TEST(TransferView, AccountAndAmountEditsKeepWhatTheirRulesAllow)
 {
