@@ -140,6 +140,10 @@ bool PrintLoop::prepare(QPrinter& printer, PrintInfo& info)
         m_failure = PrintResult::cancelled();
         return false;
     }
+    if (const QString why = PrinterSetup::keepJobPaper(printer, before); !why.isEmpty()) {
+        m_failure = PrintResult::failed(why + QStringLiteral("印刷を中止しました。"));
+        return false;
+    }
     // As on Windows, what the user chose in the dialog stays for later jobs.
     m_defaults.setDeviceMode(PrinterSetup::readBack(printer, before));
     if (const QString why = PrinterSetup::usePaperAsPage(printer); !why.isEmpty()) {

@@ -134,6 +134,23 @@ void PrinterSetup::sendCupsOptions(QPrinter& printer)
     printer.printEngine()->setProperty(kCupsOptions, kept);
 }
 
+QString PrinterSetup::keepJobPaper(QPrinter& printer, const DeviceMode& before)
+{
+    if (before.paperSize != DeviceMode::kPaperUser)
+        return {};
+    const QSizeF now = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    if (sameSize(now, QSizeF(before.paperWidth / 10.0, before.paperLength / 10.0)))
+        return {};
+    const QPrinterInfo info(printer);
+    const QSizeF fallback =
+        (info.isNull() ? QPageSize(QPageSize::A4) : info.defaultPageSize()).size(QPageSize::Millimeter);
+    if (!sameSize(now, fallback))
+        return {};
+    DeviceMode job = before;
+    job.printerName = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+    return apply(printer, job);
+}
+
 DeviceMode PrinterSetup::readBack(const QPrinter& printer, const DeviceMode& before)
 {
     DeviceMode mode = before;

@@ -31,6 +31,14 @@ public:
     // dialog set. Does nothing for PDF output.
     static void sendCupsOptions(QPrinter& printer);
 
+    // Qt's print dialog puts a paper its printer does not list back to the
+    // printer's default paper, as if the user had chosen it. When the printer
+    // now holds that default in place of the job's user paper (`before`), the
+    // job's paper and orientation are applied again on the printer chosen; a
+    // paper the user picked that is not the default stays. Returns an empty
+    // text, or why the printer refused.
+    static QString keepJobPaper(QPrinter& printer, const DeviceMode& before);
+
     // The device mode after the user chose in a dialog: printer, orientation and
     // paper (as a user paper when it is not the one mode asked for).
     static DeviceMode readBack(const QPrinter& printer, const DeviceMode& before);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -390,6 +391,36 @@ TEST_F(PrintLoopTest, ViewChangesToTheDeviceModeStayForLaterJobs)
     EXPECT_NEAR(facts.pageSizePt.height(), 419.5, 1.0); // 148 mm
     EXPECT_EQ(defaults.deviceMode().paperWidth, 1000);
     EXPECT_EQ(defaults.deviceMode().paperLength, 1480);
+}
+
+// Qt's print dialog puts a paper its printer does not list back to the
+// printer's default. The job keeps its own paper then; a paper the user picks
+// in the dialog that is not the default replaces it, for later jobs too.
+TEST_F(PrintLoopTest, TheDialogsFallBackToTheDefaultPaperKeepsTheJobsPaper)
+{
+    view.pageCount = 1;
+    loop.setDialogStep([](QPrinter& printer, PrintInfo&, QWidget*) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    ASSERT_TRUE(loop.print().printed());
+    auto facts = morvik::test::pdfFacts(pdfPath);
+    ASSERT_TRUE(facts.ok) << facts.error.toStdString();
+    EXPECT_NEAR(facts.pageSizePt.width(), 340.2, 1.0);  // 120 mm
+    EXPECT_NEAR(facts.pageSizePt.height(), 666.1, 1.0); // 235 mm
+    EXPECT_EQ(defaults.deviceMode().paperWidth, 1200);
+    EXPECT_EQ(defaults.deviceMode().paperLength, 2350);
+
+    loop.setDialogStep([](QPrinter& printer, PrintInfo&, QWidget*) {
+        printer.setPageSize(QPageSize(QPageSize::B5));
+        return true;
+    });
+    ASSERT_TRUE(loop.print().printed());
+    facts = morvik::test::pdfFacts(pdfPath);
+    EXPECT_NEAR(facts.pageSizePt.width(), 498.9, 1.0);  // 176 mm
+    EXPECT_NEAR(facts.pageSizePt.height(), 708.7, 1.0); // 250 mm
+    EXPECT_EQ(defaults.deviceMode().paperWidth, 1760);
+    EXPECT_EQ(defaults.deviceMode().paperLength, 2500);
 }
 
 TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)

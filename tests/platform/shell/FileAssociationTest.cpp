@@ -233,3 +233,41 @@ TEST(FileAssociation, DesktopEntryPassesTheValidator)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
+
+// What the desktop itself answers: after registering, xdg-mime names our type
+// for a file of the extension and our entry as its default; after removal the
+// type has no default any more.
+TEST(FileAssociation, TheDesktopNamesOurTypeAndEntryUntilRemoved)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        GTEST_SKIP() << "xdg-utils or the cache tools are not installed";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    auto query = [&](const QStringList& arguments) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        p.setProcessEnvironment(env);
+        p.start(xdgMime, arguments);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    for (const auto* type : {&noshiAssociation(), &transferAssociation()}) {
+        SCOPED_TRACE(type->extension.toStdString());
+        FileAssociation a(*type, home.path());
+        ASSERT_TRUE(a.registerProgram(QStringLiteral("/usr/bin/morvik")).ok);
+        const QString file = home.filePath(QStringLiteral("a") + type->extension);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xFE\xFF");
+        f.close();
+        EXPECT_EQ(query({QStringLiteral("query"), QStringLiteral("filetype"), file}), type->mimeType);
+        EXPECT_EQ(query({QStringLiteral("query"), QStringLiteral("default"), type->mimeType}),
+                  type->fileStem + QStringLiteral(".desktop"));
+        ASSERT_TRUE(a.remove().ok);
+        EXPECT_TRUE(query({QStringLiteral("query"), QStringLiteral("default"), type->mimeType}).isEmpty());
+    }
+}
