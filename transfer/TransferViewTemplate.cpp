@@ -85,9 +85,9 @@ void CMorvikView3::buildTemplate()
 
     auto* feed = place(new QGroupBox(QStringLiteral("用紙の向き(&M)"), this), 7, 7, 228, 16);
     setControlId(feed, 23181);
-    c.AsIs = place(new QRadioButton(QStringLiteral("そのまま"), this), 90, 13, 32, 8);
+    c.AsIs = place(new QRadioButton(QStringLiteral("そのまま"), this), 90, 13, 58, 8);
     setControlId(c.AsIs, 53332);
-    c.Rotated = place(new QRadioButton(QStringLiteral("右９０度回転"), this), 151, 13, 52, 8);
+    c.Rotated = place(new QRadioButton(QStringLiteral("右９０度回転"), this), 151, 13, 80, 8);
     setControlId(c.Rotated, 53331);
     auto* feedGroup = new QButtonGroup(this);
     feedGroup->addButton(c.AsIs, 0);

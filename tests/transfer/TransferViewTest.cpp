@@ -524,6 +524,31 @@ TEST(TransferView, AFileNamedOnTheCommandLineOpensOnceAndGoesToTheRecentList)
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
 }
 
+TEST(TransferView, AssociationOfYfFilesAsksRegistersAndRemoves)
+{
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    Form f(store);
+    const QString home = test::scratchDir() + u"/xdg"_s;
+    f.view->services().associationDataHome = home;
+    f.view->services().associationRunsTools = false;
+    f.view->services().programPath = [] { return u"/usr/bin/morvik"_s; };
+    boxes.answer(platform::MbResult::Yes);
+    ASSERT_TRUE(f.view->onCommand(3521));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[0].caption, u"Morvikの関連付け設定"_s);
+    EXPECT_TRUE(boxes.texts()[0].contains(u".yf"_s)) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(boxes.texts()[1], u"関連付けができました"_s);
+    EXPECT_FALSE(QDir(home + u"/applications"_s).isEmpty());
+
+    boxes.clear();
+    boxes.answer(platform::MbResult::Yes);
+    f.view->onCommand(3521);
+    EXPECT_EQ(boxes.boxes()[0].caption, u"Morvikの関連付け解除"_s);
+    EXPECT_EQ(boxes.texts().value(1), u"関連付けを解除しました"_s);
+    EXPECT_TRUE(QDir(home + u"/applications"_s).isEmpty());
+}
+
 // A requester job into a PDF: one page per requester, each with its own
 // postcode, and the form shows the last one printed afterwards.
 TEST(TransferView, ARequesterJobPrintsOnePagePerRequester)
