@@ -25,6 +25,7 @@
 #include "app/AddressFormControls.h"
 #include "app/AddressFormFields.h"
 #include "app/AddressFormLabelState.h"
+#include "app/AddressFormListPrint.h"
 #include "app/AddressFormOptions.h"
 #include "app/AddressFormPages.h"
 #include "app/AddressFormPostcodeOptions.h"
@@ -391,6 +392,27 @@ public:
     // (PDF output, the dialog steps). Null printer settings: the application's.
     std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
     platform::PrinterDefaults* PrinterSettings = nullptr;
+
+    // ---- the address list printout (MorvikView1ListPrint.cpp) ----------------
+    void onListPageSetup();              // 3312 "ページ設定"
+    void onListPreview();                // 3313 "プレビュー"
+    void onListPrint();                  // 3311 "印刷"
+    void onToggleListStartMargin();      // 3722 "始点マージン自動取得"
+    void onSetListStartMarginManually(); // 3529, while 3722 is off
+    void registerListPrintCommands();
+    // The addressee side with a file: the list has something to print.
+    bool listPrintAvailable() const;
+    // The rows and pages of the addressee table as it stands, with the page
+    // options and the layout's international form.
+    void buildAddressListRows();
+    // Page ListPrint.ListCurrentPage of the list on the printer (page units).
+    void PrintAddressListPage(platform::Dc& dc);
+    AddressFormListPrint ListPrint;
+    // The address list's "選択されたページを印刷する": prints `records` (the
+    // checked ones, in the list's order) as envelopes or labels, one page
+    // each or as many labels, then shows the form's record and page as
+    // before the job.
+    platform::PrintResult printSelectedRecords(const std::vector<AddressRecord>& records);
 
     // The layout as the envelope loader read it.
     EnvelopeLayout Envelope;

@@ -23,6 +23,7 @@ void CMorvikView1::registerCommands()
     registerFileCommands();
     registerModeCommands();
     registerPrintCommands();
+    registerListPrintCommands();
     registerAddressListCommand();
     registerZipSearchCommands();
     registerLabelSettingsCommand();

@@ -5,7 +5,8 @@
 //
 // A job prints what the preview window shows: every block takes its place
 // from the preview, so without a preview the job is refused before anything
-// is spooled. An addressee job with one page per record and no records is
+// is spooled. The address list's pages use nothing of the preview and print
+// without one. An addressee job with one page per record and no records is
 // refused by the print loop ("印刷するページがありません。") rather than
 // printing an empty form.
 
@@ -156,7 +157,7 @@ bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
     if (CMainFrame* frame = CMainFrame::mainFrame())
         frame->document().setTitle(PrintJobTitle);
 
-    if (!PreviewWindow) {
+    if (!PreviewWindow && ListPrintMode != 1) {
         platform::messageBox(this, noPreviewPrintText(), platform::MbButtons::Ok, platform::MbIcon::Exclamation);
         return false;
     }
@@ -174,6 +175,7 @@ bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
 
     rules::PageCountInput pages;
     pages.listPrintMode = ListPrintMode;
+    pages.listPageCount = ListPrint.ListPageCount();
     pages.labelMode = Labels.LabelMode;
     pages.labelPageCount = Labels.LabelPageCount;
     pages.printSelected = OperationOptions.PrintSelected;
@@ -221,8 +223,10 @@ void CMorvikView1::onBeginPrinting(platform::Dc& dc, platform::PrintInfo&)
 void CMorvikView1::onPrepareDC(platform::Dc&, platform::PrintInfo& info)
 {
     const int page = info.currentPage;
-    if (ListPrintMode == 1)
+    if (ListPrintMode == 1) {
+        ListPrint.ListCurrentPage = page;
         return;
+    }
     if (Labels.LabelMode == 1) {
         Labels.LabelCurrentPage = page;
         return;
@@ -280,7 +284,7 @@ void CMorvikView1::selectPrintedRecord(int page)
 
 void CMorvikView1::onPrint(platform::Dc& dc, platform::PrintInfo&)
 {
-    if (!PreviewWindow)
+    if (!PreviewWindow && ListPrintMode != 1)
         return;  // refused when the job was prepared; a page without positions stays empty
     dc.setMapMode(platform::MM_LOENGLISH);
     FormState.PaperWidth100 = rules::mmToPageUnits(FormFields.FutoHaba);
@@ -290,14 +294,21 @@ void CMorvikView1::onPrint(platform::Dc& dc, platform::PrintInfo&)
 
 void CMorvikView1::onEndPrinting(platform::Dc&, platform::PrintInfo&)
 {
-    // After label sheets the form shows the record of the last label.
-    if (Labels.LabelMode == 1 && FormFields.SwitchNumber == 0 && Labels.LastLabelRecord >= 1) {
+    // After label sheets the form shows the record of the last label. Labels
+    // of the records checked in the address list count those records, not
+    // the file's pages: that job gives the form back itself.
+    if (Labels.LabelMode == 1 && FormFields.SwitchNumber == 0 && Labels.LastLabelRecord >= 1
+        && OperationOptions.PrintSelected == 0) {
         FormControls.PageSpin->setPos(Labels.LastLabelRecord);
         onPageFieldChange();
     }
 }
 
-void CMorvikView1::onEndPrintPreview() {}
+void CMorvikView1::onEndPrintPreview()
+{
+    // The address list's preview held the main window open.
+    ListPrint.PreviewLock.reset();
+}
 
 EnvelopePageSwitches CMorvikView1::printPageSwitches() const
 {

@@ -56,6 +56,7 @@ const PrinterLayoutTable& PrinterLayoutTable::program()
         t.drawPostageMarks = fromPreviewState(&DrawPostageMarks);
         t.measureSideNoteAndDate = [](platform::Dc& dc, CMorvikView1& form) { form.measureSideNoteAndDate(dc); };
         t.printLabelSheet = [](platform::Dc& dc, CMorvikView1& form) { form.printLabelSheet(dc); };
+        t.printAddressListPage = [](platform::Dc& dc, CMorvikView1& form) { form.PrintAddressListPage(dc); };
         t.drawPostcodeFrame = fromPreviewState(&DrawPostcodeFrame);
         t.drawAddresseeVertical = fromPreviewState(&DrawAddresseeVertical);
         t.drawAddresseeHorizontal = fromPreviewState(&DrawAddresseeHorizontal);
