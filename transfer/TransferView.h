@@ -37,6 +37,7 @@ class QRadioButton;
 
 namespace platform {
 class PrintLoop;
+struct PrintResult;
 class PrinterDefaults;
 class Registry;
 class UpDown;
@@ -206,7 +207,7 @@ public:
     void onPrint(platform::Dc& dc, platform::PrintInfo& info) override;
     void onEndPrinting(platform::Dc& dc, platform::PrintInfo& info) override;
     QString printJobTitle() const override { return jobTitle_; }
-    void runPrintLoop(int command);
+    platform::PrintResult runPrintLoop(int command);
     void onFilePrint();
     void onPrintSetup();
     platform::PrinterDefaults& printerDefaults() const;

@@ -12,6 +12,7 @@
 #include "dialogs/DlgPrinterMargin.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
+#include "platform/print/PrintResult.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/FileAssociation.h"
 #include "platform/ui/CommandMap.h"

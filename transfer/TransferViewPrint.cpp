@@ -142,7 +142,7 @@ void CMorvikView3::onPrint(platform::Dc& dc, platform::PrintInfo&)
     PrintTransferPage(dc, State, m_pPreview ? &m_pPreview->State : nullptr);
 }
 
-void CMorvikView3::runPrintLoop(int command)
+platform::PrintResult CMorvikView3::runPrintLoop(int command)
 {
     platform::PrintLoop loop(*this, printerDefaults());
     loop.setParent(window());
@@ -153,6 +153,7 @@ void CMorvikView3::runPrintLoop(int command)
                                                                          : loop.print();
     if (!result.message.isEmpty())
         platform::messageBox(this, result.message, platform::MbButtons::Ok, platform::MbIcon::Exclamation);
+    return result;
 }
 
 void CMorvikView3::onFilePrint()
