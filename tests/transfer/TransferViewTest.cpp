@@ -549,6 +549,28 @@ TEST(TransferView, AssociationOfYfFilesAsksRegistersAndRemoves)
     EXPECT_TRUE(QDir(home + u"/applications"_s).isEmpty());
 }
 
+// The file in use at start-up: gone, it is named in one message and stays in
+// use (閉じる lets it go); NoFileText reads nothing and shows nothing.
+TEST(TransferView, StartUpWithAMissingFileOrNoFileKeepsTheFormsValues)
+{
+    struct Case { const char* name; QString path; int messages; QString shown; };
+    const QString gone = QDir(test::scratchDir()).filePath(u"gone.yf"_s);
+    const Case cases[] = {{"missing", gone, 1, gone}, {"no file", NoFileText, 0, QString()}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        platform::Registry store;
+        platform::MessageBoxRecorder boxes;
+        store.writeString(u"FileYF"_s, u"Path"_s, k.path);
+        store.writeString(kSection, u"Tsushinran"_s, u"前の通信"_s);
+        Form f(store);
+        EXPECT_EQ(boxes.count(), k.messages) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(f.c().FilePath->text(), k.shown);
+        EXPECT_EQ(f.c().Tsushinran->toPlainText(), u"前の通信"_s);
+        EXPECT_EQ(store.readString(u"FileYF"_s, u"Path"_s, QString()), k.path);
+        EXPECT_NE(f.view->preview(), nullptr);
+    }
+}
+
 // A requester job into a PDF: one page per requester, each with its own
 // postcode, and the form shows the last one printed afterwards.
 TEST(TransferView, ARequesterJobPrintsOnePagePerRequester)
