@@ -141,7 +141,7 @@ void CMorvikView3::takeFromControls()
     State.tsushinran = fromEdit(c.Tsushinran->toPlainText());
     State.haraikominin = fromEdit(c.Haraikominin->toPlainText());
     State.haraikominin2 = fromEdit(c.Haraikominin2->toPlainText());
-    // The page edit holds what the page handler left; a number is all it can hold.
+    // The page is kept by the page handler; the page edit is not read here.
     updateData(true);
 }
 
