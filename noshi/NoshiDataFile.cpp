@@ -2,10 +2,6 @@
 
 #include "data/ArchiveText.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 
 namespace morvik {
@@ -165,11 +161,6 @@ void readUntagged(Parser& p, NoshiFileData& d)
     p.geometry(d);
 }
 
-QString damagedReason(const ArchiveError& e)
-{
-    return QStringLiteral("ファイルが壊れています。\n%1").arg(e.describe());
-}
-
 qint32 clampTo(qint32 v, qint32 low, qint32 high) { return std::clamp(v, low, high); }
 qint32 asFlag(qint32 v) { return v != 0 ? 1 : 0; }
 
@@ -222,22 +213,19 @@ NoshiReadResult NoshiDataFile::parse(QByteArrayView bytes, qint32 rendoLeftBefor
     NoshiReadResult result;
     if (bytes.size() > kMaxFileBytes) {
         result.status = NoshiReadStatus::TooLarge;
-        result.reason = QStringLiteral("ファイルが大きすぎます（4 MB まで）。");
+        result.reason = ArchiveFile::tooLargeReason();
         return result;
     }
 
     // The first text decides the layout; anything but the three tags
     // (an empty text too) is the green text of the untagged layout.
-    QString first;
-    {
-        ArchiveReader probe(bytes);
-        probe.readText(QStringLiteral("タグ"), &first);
-        if (probe.failed()) {
-            result.status = NoshiReadStatus::Damaged;
-            result.reason = damagedReason(probe.error());
-            return result;
-        }
+    const ArchiveTagProbe probe = ArchiveFile::probeTag(bytes);
+    if (!probe.ok) {
+        result.status = NoshiReadStatus::Damaged;
+        result.reason = probe.reason;
+        return result;
     }
+    const QString& first = probe.first;
     if (first == kTag98)
         result.layout = NoshiLayout::MV98;
     else if (first == kTag93)
@@ -265,7 +253,7 @@ NoshiReadResult NoshiDataFile::parse(QByteArrayView bytes, qint32 rendoLeftBefor
     }
     if (p.failed()) {
         result.status = NoshiReadStatus::Damaged;
-        result.reason = damagedReason(p.error());
+        result.reason = ArchiveFile::damagedReason(p.error());
         return result;
     }
     // Bytes after the layout are ignored, as the Windows program does.
@@ -275,64 +263,19 @@ NoshiReadResult NoshiDataFile::parse(QByteArrayView bytes, qint32 rendoLeftBefor
 
 NoshiReadResult NoshiDataFile::read(const QString& path, qint32 rendoLeftBefore)
 {
-    NoshiReadResult result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.status = NoshiReadStatus::NotFound;
-        result.reason = notFoundMessage();
+    const ArchiveFileBytes file = ArchiveFile::readBytes(path, notFoundMessage());
+    if (file.status != ArchiveReadStatus::Ok) {
+        NoshiReadResult result;
+        result.status = file.status;
+        result.reason = file.reason;
         return result;
     }
-    // A FIFO or device would block or never end: only regular files.
-    if (!info.isFile()) {
-        result.status = NoshiReadStatus::Unreadable;
-        result.reason = QStringLiteral("通常のファイルではありません。");
-        return result;
-    }
-    if (info.size() > kMaxFileBytes) {
-        result.status = NoshiReadStatus::TooLarge;
-        result.reason = QStringLiteral("ファイルが大きすぎます（4 MB まで）。");
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = NoshiReadStatus::Unreadable;
-        result.reason = QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString());
-        return result;
-    }
-    // One byte past the cap shows a file that grew since it was measured.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.status = NoshiReadStatus::Unreadable;
-        result.reason = QStringLiteral("ファイルを読めません（%1）。").arg(file.errorString());
-        return result;
-    }
-    return parse(bytes, rendoLeftBefore);
+    return parse(file.bytes, rendoLeftBefore);
 }
 
 NoshiWriteResult NoshiDataFile::write(const QString& path, const NoshiFileData& data)
 {
-    NoshiWriteResult result;
-    const QByteArray bytes = encode(data);
-    if (bytes.size() > kMaxFileBytes) {
-        result.reason = QStringLiteral("文字が多すぎるため保存できません（4 MB まで）。");
-        return result;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.reason = QStringLiteral("ファイルを作成できません（%1）。").arg(file.errorString());
-        return result;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        result.reason = QStringLiteral("ファイルに書き込めません（%1）。").arg(file.errorString());
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.reason = QStringLiteral("ファイルに書き込めません（%1）。").arg(file.errorString());
-        return result;
-    }
-    result.ok = true;
-    return result;
+    return ArchiveFile::writeBytes(path, encode(data));
 }
 
 qint32 NoshiDataFile::pictureEdgePercent(qint64 edgePx, qint64 pagePx)
@@ -364,14 +307,12 @@ QString NoshiDataFile::notFoundMessage()
 
 QString NoshiDataFile::readFailureMessage(const QString& path, const NoshiReadResult& result)
 {
-    if (result.status == NoshiReadStatus::NotFound)
-        return notFoundMessage();
-    return QStringLiteral("%1\nを読み込めませんでした。\n%2").arg(path, result.reason);
+    return ArchiveFile::readFailureMessage(path, result.status, result.reason, notFoundMessage());
 }
 
 QString NoshiDataFile::writeFailureMessage(const QString& path, const NoshiWriteResult& result)
 {
-    return QStringLiteral("%1\nに保存できませんでした。\n%2").arg(path, result.reason);
+    return ArchiveFile::writeFailureMessage(path, result.reason);
 }
 
 } // namespace morvik

@@ -10,6 +10,8 @@
 // is handed back, so a damaged or short file changes nothing: the caller
 // gets one reason and keeps its own values.
 
+#include "data/ArchiveFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -63,32 +65,13 @@ struct NoshiFileData {
     bool operator==(const NoshiFileData&) const = default;
 };
 
-enum class NoshiReadStatus {
-    Ok,
-    NotFound,     // no such file: nothing read
-    Unreadable,   // not a regular file, or it cannot be opened or read
-    TooLarge,     // above kMaxFileBytes
-    Damaged,      // short, a bad length or text, or a value out of range
-};
-
-struct NoshiReadResult {
-    NoshiReadStatus status = NoshiReadStatus::Ok;
-    NoshiLayout layout = NoshiLayout::MV98;
-    NoshiFileData data;            // meaningful only when ok()
-    QString reason;                // Japanese, for every status but Ok
-    bool ok() const { return status == NoshiReadStatus::Ok; }
-};
-
-struct NoshiWriteResult {
-    bool ok = false;
-    QString reason;                // Japanese, when !ok
-};
+using NoshiReadStatus = ArchiveReadStatus;
+using NoshiReadResult = ArchiveReadResult<NoshiLayout, NoshiFileData>;
+using NoshiWriteResult = ArchiveWriteResult;
 
 class NoshiDataFile {
 public:
-    // No layout this program writes comes near this; a larger file is
-    // refused before it is read.
-    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = ArchiveFile::kMaxFileBytes;
     // The bounds of the form's spins and flap check.
     static constexpr qint32 kMaxSizeMm = 999;
     static constexpr qint32 kMaxFutaMm = 300;

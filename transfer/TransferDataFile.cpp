@@ -4,10 +4,6 @@
 #include "platform/registry/Registry.h"
 #include "transfer/TransferFieldRules.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 
 namespace morvik {
@@ -119,13 +115,6 @@ void readBack(Parser& p, TransferFileData& d, bool scale)
     p.blocks(&d.blocks, scale);
 }
 
-QString damagedReason(const ArchiveError& e)
-{
-    return QStringLiteral("ファイルが壊れています。\n%1").arg(e.describe());
-}
-
-QString tooLargeReason() { return QStringLiteral("ファイルが大きすぎます（4 MB まで）。"); }
-
 } // namespace
 
 QByteArray TransferDataFile::encode(const TransferFileData& d)
@@ -161,7 +150,7 @@ TransferReadResult TransferDataFile::parse(QByteArrayView bytes)
     TransferReadResult result;
     if (bytes.size() > kMaxFileBytes) {
         result.status = TransferReadStatus::TooLarge;
-        result.reason = tooLargeReason();
+        result.reason = ArchiveFile::tooLargeReason();
         return result;
     }
 
@@ -169,16 +158,13 @@ TransferReadResult TransferDataFile::parse(QByteArrayView bytes)
     // empty text too) is the account number of the untagged layout. An
     // untagged file whose account number is "1510" reads as the current
     // layout, as it does in the Windows program.
-    QString first;
-    {
-        ArchiveReader probe(bytes);
-        probe.readText(QStringLiteral("タグ"), &first);
-        if (probe.failed()) {
-            result.status = TransferReadStatus::Damaged;
-            result.reason = damagedReason(probe.error());
-            return result;
-        }
+    const ArchiveTagProbe probe = ArchiveFile::probeTag(bytes);
+    if (!probe.ok) {
+        result.status = TransferReadStatus::Damaged;
+        result.reason = probe.reason;
+        return result;
     }
+    const QString& first = probe.first;
     if (first == kTagCurrent)
         result.layout = TransferLayout::Current;
     else if (first == kTagMV961)
@@ -207,7 +193,7 @@ TransferReadResult TransferDataFile::parse(QByteArrayView bytes)
     }
     if (p.failed()) {
         result.status = TransferReadStatus::Damaged;
-        result.reason = damagedReason(p.error());
+        result.reason = ArchiveFile::damagedReason(p.error());
         return result;
     }
     // Bytes after the layout are ignored, as the Windows program does.
@@ -217,68 +203,24 @@ TransferReadResult TransferDataFile::parse(QByteArrayView bytes)
 
 TransferReadResult TransferDataFile::read(const QString& path)
 {
-    TransferReadResult result;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
-        result.status = TransferReadStatus::NotFound;
-        result.reason = notFoundMessage();
+    const ArchiveFileBytes file = ArchiveFile::readBytes(path, notFoundMessage());
+    if (file.status != ArchiveReadStatus::Ok) {
+        TransferReadResult result;
+        result.status = file.status;
+        result.reason = file.reason;
         return result;
     }
-    // A FIFO or device would block or never end: only regular files.
-    if (!info.isFile()) {
-        result.status = TransferReadStatus::Unreadable;
-        result.reason = QStringLiteral("通常のファイルではありません。");
-        return result;
-    }
-    if (info.size() > kMaxFileBytes) {
-        result.status = TransferReadStatus::TooLarge;
-        result.reason = tooLargeReason();
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = TransferReadStatus::Unreadable;
-        result.reason = QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString());
-        return result;
-    }
-    // One byte past the cap shows a file that grew since it was measured.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.status = TransferReadStatus::Unreadable;
-        result.reason = QStringLiteral("ファイルを読めません（%1）。").arg(file.errorString());
-        return result;
-    }
-    return parse(bytes);
+    return parse(file.bytes);
 }
 
 TransferWriteResult TransferDataFile::write(const QString& path, const TransferFileData& data)
 {
-    TransferWriteResult result;
     if (data.kingaku < 0 || data.kingaku > kMaxAmount) {
+        TransferWriteResult result;
         result.reason = QStringLiteral("金額が８桁を超えているため保存できません。");
         return result;
     }
-    const QByteArray bytes = encode(data);
-    if (bytes.size() > kMaxFileBytes) {
-        result.reason = QStringLiteral("文字が多すぎるため保存できません（4 MB まで）。");
-        return result;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.reason = QStringLiteral("ファイルを作成できません（%1）。").arg(file.errorString());
-        return result;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        result.reason = QStringLiteral("ファイルに書き込めません（%1）。").arg(file.errorString());
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.reason = QStringLiteral("ファイルに書き込めません（%1）。").arg(file.errorString());
-        return result;
-    }
-    result.ok = true;
-    return result;
+    return ArchiveFile::writeBytes(path, encode(data));
 }
 
 TransferOpenResult TransferDataFile::open(const QString& path)
@@ -374,14 +316,12 @@ void TransferDataFile::storeBlocks(const TransferBlockValues& blocks, ::platform
 
 QString TransferDataFile::readFailureMessage(const QString& path, const TransferReadResult& result)
 {
-    if (result.status == TransferReadStatus::NotFound)
-        return notFoundMessage();
-    return QStringLiteral("%1\nを読み込めませんでした。\n%2").arg(path, result.reason);
+    return ArchiveFile::readFailureMessage(path, result.status, result.reason, notFoundMessage());
 }
 
 QString TransferDataFile::writeFailureMessage(const QString& path, const TransferWriteResult& result)
 {
-    return QStringLiteral("%1\nに保存できませんでした。\n%2").arg(path, result.reason);
+    return ArchiveFile::writeFailureMessage(path, result.reason);
 }
 
 QString TransferDataFile::migrationFailureMessage(const QString& path, const TransferWriteResult& result)

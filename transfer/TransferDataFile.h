@@ -12,6 +12,7 @@
 // handed back, so a damaged or short file changes nothing: the caller gets
 // one reason and keeps its own values.
 
+#include "data/ArchiveFile.h"
 #include "transfer/TransferFormState.h"
 
 #include <QByteArray>
@@ -46,26 +47,9 @@ struct TransferFileData {
 
 enum class TransferLayout { Current, MV961, Untagged };
 
-enum class TransferReadStatus {
-    Ok,
-    NotFound,     // no such file: nothing read
-    Unreadable,   // not a regular file, or it cannot be opened or read
-    TooLarge,     // above kMaxFileBytes
-    Damaged,      // short, a bad length or text, or a value out of range
-};
-
-struct TransferReadResult {
-    TransferReadStatus status = TransferReadStatus::Ok;
-    TransferLayout layout = TransferLayout::Current;
-    TransferFileData data;     // meaningful only when ok()
-    QString reason;            // Japanese, for every status but Ok
-    bool ok() const { return status == TransferReadStatus::Ok; }
-};
-
-struct TransferWriteResult {
-    bool ok = false;
-    QString reason;            // Japanese, when !ok
-};
+using TransferReadStatus = ArchiveReadStatus;
+using TransferReadResult = ArchiveReadResult<TransferLayout, TransferFileData>;
+using TransferWriteResult = ArchiveWriteResult;
 
 // A read followed, for an older layout, by its rewrite as "1510".
 struct TransferOpenResult {
@@ -77,9 +61,7 @@ struct TransferOpenResult {
 
 class TransferDataFile {
 public:
-    // No layout this program writes comes near this; a larger file is
-    // refused before it is read.
-    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = ArchiveFile::kMaxFileBytes;
     static constexpr qint32 kMaxAmount = 99'999'999;
 
     static QByteArray encode(const TransferFileData& data);

@@ -1,6 +1,7 @@
 #include "transfer/TransferDataFile.h"
 
 #include "platform/registry/Registry.h"
+#include "tests/support/ArchiveBytes.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,57 +21,7 @@ namespace {
 
 QString u(const char16_t* s) { return QString::fromUtf16(s); }
 
-// Fixture bytes spelled out item by item, independent of the program's own
-// writer.
-class Bytes {
-public:
-    Bytes& i32(qint32 v)
-    {
-        const quint32 x = quint32(v);
-        for (int i = 0; i < 4; ++i)
-            m_b.append(char((x >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bytes& u8(quint8 v)
-    {
-        m_b.append(char(v));
-        return *this;
-    }
-    // A marked UTF-16 text whose length fits one byte.
-    Bytes& wide(const QString& s)
-    {
-        m_b.append("\xFF\xFE\xFF", 3);
-        m_b.append(char(s.size()));
-        for (QChar c : s) {
-            m_b.append(char(c.unicode() & 0xFF));
-            m_b.append(char(c.unicode() >> 8));
-        }
-        return *this;
-    }
-    // An unmarked 8-bit text given as CP932 hex.
-    Bytes& ansi(const char* hexBytes)
-    {
-        const QByteArray raw = QByteArray::fromHex(hexBytes);
-        m_b.append(char(raw.size()));
-        m_b.append(raw);
-        return *this;
-    }
-    Bytes& ints(std::initializer_list<qint32> vs)
-    {
-        for (qint32 v : vs)
-            i32(v);
-        return *this;
-    }
-    Bytes& raw(const QByteArray& b)
-    {
-        m_b.append(b);
-        return *this;
-    }
-    const QByteArray& bytes() const { return m_b; }
-
-private:
-    QByteArray m_b;
-};
+using Bytes = morvik::test::ArchiveBytes;
 
 // One filled-in form and its file as the "1510" layout lays it out.
 TransferFileData sampleData()
