@@ -5,23 +5,18 @@
 // columns). Target: at most 3 s for the job.
 
 #include "app/AddressFormIds.h"
-#include "app/FormFactory.h"
 #include "app/MorvikView1.h"
+#include "bench/AddressFormBench.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,16 +25,6 @@ namespace {
 
 using morvik::AddressRecord;
 using morvik::CMorvikView1;
-
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return 0;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
-}
 
 void BM_ThreeThousandRecordList(benchmark::State& state)
 {
@@ -82,44 +67,31 @@ void BM_ThreeThousandRecordList(benchmark::State& state)
         store.writeInt(QStringLiteral("Common"), QStringLiteral("A ListPrintPageBikou1"), 1);
         store.writeInt(QStringLiteral("Common"), QStringLiteral("A ListPrintPageBikou2"), 1);
         store.writeString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), file);
-        platform::MessageBoxRecorder boxes;
-        QWidget frame;
-        morvik::FormContext context;
-        context.parent = &frame;
-        context.store = &store;
-        std::unique_ptr<platform::FormView> view = morvik::FormFactory::create(1, context);
-        auto* form = dynamic_cast<CMorvikView1*>(view.get());
-        if (!form) {
-            state.SkipWithError("the program has no address form");
+        morvik::bench::AddressFormBench bench(store);
+        if (!bench.ready(state))
             return;
-        }
+        CMorvikView1* form = bench.form;
         form->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
         form->onInitialUpdate();
         if (form->timers().isActive(morvik::AddressFormIds::RefreshTimer))
             form->onRefreshTimer();
         platform::PrinterDefaults printer;
         form->PrinterSettings = &printer;
-        form->SetUpPrintLoop = [&pdf](platform::PrintLoop& loop) {
-            loop.setPrinterConfig([&pdf](QPrinter& p) {
-                p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(pdf);
-            });
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
+        morvik::bench::printAcceptedIntoPdf(*form, pdf);
         QFile::remove(pdf);
         state.ResumeTiming();
 
         form->onListPrint();
 
         state.PauseTiming();
-        if (form->ListPrint.ListPageCount() == 0 || !boxes.texts().isEmpty()) {
+        if (form->ListPrint.ListPageCount() == 0 || !bench.boxes.texts().isEmpty()) {
             state.SkipWithError("the list did not print");
             return;
         }
         state.counters["pages"] = form->ListPrint.ListPageCount();
         state.ResumeTiming();
     }
-    state.counters["pdf_pages"] = pdfPages(pdf);
+    state.counters["pdf_pages"] = morvik::bench::pdfPages(pdf);
 }
 
 BENCHMARK(BM_ThreeThousandRecordList)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -129,8 +101,5 @@ BENCHMARK(BM_ThreeThousandRecordList)->Arg(0)->Arg(1)->Iterations(3)->Unit(bench
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

@@ -12,24 +12,18 @@
 // the pauses for events waits until the job has ended.
 
 #include "app/AddressFormPreview.h"
-#include "app/FormFactory.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
+#include "bench/AddressFormBench.h"
 #include "data/SenderRecord.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintProgress.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrintingWindow.h"
 #include "platform/registry/Registry.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -85,28 +79,6 @@ struct NoWindow : platform::PrintProgress {
     bool stopRequested() const override { return false; }
 };
 
-// The page count pdfinfo reads from the file; 0 when it cannot read it.
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return 0;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
-}
-
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 // The job's layout: vertical addressee alone, or horizontal addressee with
 // the horizontal sender beside it (both sides of one sheet, separator line,
 // date and joint names).
@@ -126,17 +98,10 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
         store.writeInt(section, QStringLiteral("Shikirisen"), 1);
         store.writeInt(section, QStringLiteral("S Date"), 1);
     }
-    platform::MessageBoxRecorder boxes;
-    QWidget frame;
-    morvik::FormContext context;
-    context.parent = &frame;
-    context.store = &store;
-    std::unique_ptr<platform::FormView> view = morvik::FormFactory::create(1, context);
-    auto* form = dynamic_cast<CMorvikView1*>(view.get());
-    if (!form) {
-        state.SkipWithError("the program has no address form");
+    morvik::bench::AddressFormBench bench(store);
+    if (!bench.ready(state))
         return;
-    }
+    CMorvikView1* form = bench.form;
     form->onInitialUpdate();
     form->timers().killAll();
     const bool programPreview = form->PreviewWindow != nullptr;
@@ -176,10 +141,7 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
     printer.deviceMode().setUserPaper(1200, 2350);
     form->PrinterSettings = &printer;
     form->SetUpPrintLoop = [&path, printingWindow](platform::PrintLoop& loop) {
-        loop.setPrinterConfig([&path](QPrinter& p) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(path);
-        });
+        morvik::bench::printIntoPdf(loop, path);
         if (printingWindow == 1)
             loop.setProgressStep([](const QString& document, const QString& printer, QWidget* parent) {
                 const auto start = std::chrono::steady_clock::now();
@@ -206,13 +168,13 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
     }
     state.counters["pages"] = pages;
     state.counters["window_ms"] = g_windowSeconds * 1000.0;
-    state.counters["pdf_pages"] = pdfPages(path);
-    state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
+    state.counters["pdf_pages"] = morvik::bench::pdfPages(path);
+    state.counters["peak_MB"] = static_cast<double>(morvik::bench::peakKb()) / 1024.0;
     state.counters["program_preview"] = programPreview ? 1 : 0;
     state.counters["layout"] = horizontal ? (form->PrinterLayouts.drawAddresseeHorizontal ? 1 : 0)
                                           : (form->PrinterLayouts.drawAddresseeVertical ? 1 : 0);
     form->PreviewWindow.reset();
-    view.reset();
+    bench.view.reset();
 }
 
 void BM_ThreeThousandAddresseeEnvelopes(benchmark::State& state)
@@ -259,8 +221,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TimingApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

@@ -9,24 +9,18 @@
 // without it the PDF goes to a temporary folder.
 
 #include "app/AddressFormIds.h"
-#include "app/FormFactory.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
+#include "bench/AddressFormBench.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,27 +28,6 @@
 namespace {
 
 using morvik::CMorvikView1;
-
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return 0;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
-}
-
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
 
 void BM_ThreeThousandAddresseeLabels(benchmark::State& state)
 {
@@ -87,30 +60,17 @@ void BM_ThreeThousandAddresseeLabels(benchmark::State& state)
         store.writeInt(QStringLiteral("Common"), QStringLiteral("PrinterPaperSize"), 1);
         store.writeInt(QStringLiteral("Label\\Settei00"), QStringLiteral("Moji Muki"), state.range(0) == 1 ? 0 : 1);
         store.writeString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), file);
-        platform::MessageBoxRecorder boxes;
-        QWidget frame;
-        morvik::FormContext context;
-        context.parent = &frame;
-        context.store = &store;
-        std::unique_ptr<platform::FormView> view = morvik::FormFactory::create(1, context);
-        auto* form = dynamic_cast<CMorvikView1*>(view.get());
-        if (!form) {
-            state.SkipWithError("the program has no address form");
+        morvik::bench::AddressFormBench bench(store);
+        if (!bench.ready(state))
             return;
-        }
+        CMorvikView1* form = bench.form;
         form->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
         form->onInitialUpdate();
         if (form->timers().isActive(morvik::AddressFormIds::RefreshTimer))
             form->onRefreshTimer();
         platform::PrinterDefaults printer;
         form->PrinterSettings = &printer;
-        form->SetUpPrintLoop = [&pdf](platform::PrintLoop& loop) {
-            loop.setPrinterConfig([&pdf](QPrinter& p) {
-                p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(pdf);
-            });
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
+        morvik::bench::printAcceptedIntoPdf(*form, pdf);
         form->countLabelPages();
         const platform::PrintResult result = form->runPrintLoop(morvik::PrintCommandIds::Print);
         if (!result.printed() || result.pagesPrinted != 250) {
@@ -118,8 +78,8 @@ void BM_ThreeThousandAddresseeLabels(benchmark::State& state)
             return;
         }
     }
-    state.counters["pdf_pages"] = pdfPages(pdf);
-    state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
+    state.counters["pdf_pages"] = morvik::bench::pdfPages(pdf);
+    state.counters["peak_MB"] = static_cast<double>(morvik::bench::peakKb()) / 1024.0;
 }
 
 BENCHMARK(BM_ThreeThousandAddresseeLabels)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -129,8 +89,5 @@ BENCHMARK(BM_ThreeThousandAddresseeLabels)->Arg(0)->Arg(1)->Iterations(1)->Unit(
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

@@ -7,12 +7,11 @@
 // reads afresh. Targets: each dialog ≤ 100 ms, the apply ≤ 30 ms.
 // Run by hand: build-*/bench/bench_line_attributes_bench
 
-#include "app/FormFactory.h"
 #include "app/MorvikView1.h"
+#include "bench/AddressFormBench.h"
 #include "dialogs/DlgFont.h"
 #include "dialogs/DlgGyozokusei.h"
 #include "platform/registry/Registry.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 
 #include <QApplication>
@@ -82,17 +81,10 @@ void BM_ApplyLineAttributes(benchmark::State& state)
         store.writeInt(QStringLiteral("SizeCho3"), QStringLiteral("A Bitmap"), 1);
         store.writeString(QStringLiteral("SizeCho3"), QStringLiteral("A BitmapFile"), file);
     }
-    platform::MessageBoxRecorder boxes;
-    QWidget frame;
-    morvik::FormContext context;
-    context.parent = &frame;
-    context.store = &store;
-    std::unique_ptr<platform::FormView> view = morvik::FormFactory::create(1, context);
-    auto* form = dynamic_cast<CMorvikView1*>(view.get());
-    if (!form) {
-        state.SkipWithError("the program has no address form");
+    morvik::bench::AddressFormBench bench(store);
+    if (!bench.ready(state))
         return;
-    }
+    CMorvikView1* form = bench.form;
     form->RunModalDialog = [](QDialog&) { return int(QDialog::Rejected); };
     form->onInitialUpdate();
     form->timers().killAll();
@@ -137,7 +129,7 @@ void BM_ApplyLineAttributes(benchmark::State& state)
     state.counters["preview"] = form->PreviewWindow ? 1 : 0;
     state.counters["picture"] = form->PrintPicture ? 1 : 0;
     form->PreviewWindow.reset();
-    view.reset();
+    bench.view.reset();
 }
 BENCHMARK(BM_ApplyLineAttributes)->ArgName("picture")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -147,8 +139,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

@@ -3,18 +3,16 @@
 // and drawn as a job does: target at most 200 ms a page (run by hand; CI
 // only builds it).
 
+#include "bench/BenchSupport.h"
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiPrint.h"
 #include "platform/gdi/Picture.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
-#include "platform/print/PrintView.h"
 #include "platform/print/PrinterDefaults.h"
 #include "preview/PreviewState.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -24,9 +22,9 @@ namespace {
 
 using namespace morvik;
 
-class NoshiPageView : public platform::PrintView {
+class NoshiPageView : public bench::BenchPrintView {
 public:
-    NoshiPageView(int muki, const QString& picturePath)
+    NoshiPageView(int muki, const QString& picturePath) : BenchPrintView(1)
     {
         form.haba = 182;
         form.nagasa = 257;
@@ -61,13 +59,7 @@ public:
             preview.NoshiPolygon[size_t(f)] = Polygon::fromEdges(left[f], top[f], left[f] + 240, top[f] + 600);
     }
 
-    bool onPreparePrinting(platform::PrintInfo& info) override
-    {
-        info.setPageCount(1);
-        return info.doPreparePrinting();
-    }
     void onPrint(platform::Dc& dc, platform::PrintInfo&) override { printNoshiPage(dc, form, &preview); }
-    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
 
     NoshiFormState form;
     PreviewState preview;
@@ -85,15 +77,8 @@ void BM_NoshiPageToPdf(benchmark::State& state)
     platform::PrinterDefaults defaults;
     prepareNoshiDeviceMode(defaults.deviceMode(), view.form, true);
     platform::PrintLoop loop(view, defaults);
-    loop.setPrinterConfig([&path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-    });
-    for (auto _ : state) {
-        const auto result = loop.printDirect();
-        if (!result.printed())
-            state.SkipWithError(result.message.toStdString().c_str());
-    }
+    bench::printIntoPdf(loop, path);
+    bench::timePrintDirect(state, loop);
 }
 BENCHMARK(BM_NoshiPageToPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -104,8 +89,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

@@ -1,26 +1,21 @@
 // The print loop on PDF output: 100 pages of 30 vertical address lines each
 // should take at most one second (run by hand; CI only builds it).
 
+#include "bench/BenchSupport.h"
 #include "platform/gdi/Dc.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
-#include "platform/print/PrintView.h"
 #include "platform/print/PrinterDefaults.h"
 
 #include <QApplication>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class VerticalLinesView : public platform::PrintView {
+class VerticalLinesView : public morvik::bench::BenchPrintView {
 public:
-    bool onPreparePrinting(platform::PrintInfo& info) override
-    {
-        info.setPageCount(100);
-        return info.doPreparePrinting();
-    }
+    VerticalLinesView() : BenchPrintView(100) {}
+
     void onPrint(platform::Dc& dc, platform::PrintInfo&) override
     {
         dc.setMapMode(platform::MM_LOENGLISH);
@@ -34,7 +29,6 @@ public:
             dc.textOut(440 - 14 * line, -60, QStringLiteral("東京都千代田区千代田一丁目一番一号　様"));
         dc.selectObject(old);
     }
-    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
 };
 
 void BM_HundredPagesOfVerticalLines(benchmark::State& state)
@@ -45,15 +39,8 @@ void BM_HundredPagesOfVerticalLines(benchmark::State& state)
     platform::PrinterDefaults defaults;
     defaults.deviceMode().setUserPaper(1200, 2350);
     platform::PrintLoop loop(view, defaults);
-    loop.setPrinterConfig([&path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-    });
-    for (auto _ : state) {
-        const auto result = loop.printDirect();
-        if (!result.printed())
-            state.SkipWithError(result.message.toStdString().c_str());
-    }
+    morvik::bench::printIntoPdf(loop, path);
+    morvik::bench::timePrintDirect(state, loop);
 }
 BENCHMARK(BM_HundredPagesOfVerticalLines)->Unit(benchmark::kMillisecond);
 
@@ -64,8 +51,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

@@ -2,10 +2,9 @@
 // every entry filled and the preview's values worked out again for the page
 // as a job does: target at most 200 ms a page (run by hand; CI only builds it).
 
+#include "bench/BenchSupport.h"
 #include "platform/gdi/Dc.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
-#include "platform/print/PrintView.h"
 #include "platform/print/PrinterDefaults.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
@@ -14,7 +13,6 @@
 #include "transfer/TransferPrint.h"
 
 #include <QApplication>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -22,9 +20,9 @@ namespace {
 
 using namespace morvik;
 
-class TransferPageView : public platform::PrintView {
+class TransferPageView : public bench::BenchPrintView {
 public:
-    explicit TransferPageView(int yoshimuki)
+    explicit TransferPageView(int yoshimuki) : BenchPrintView(1)
     {
         form.yoshimuki = yoshimuki;
         form.kouzabangouDigits = QStringLiteral("0012345678901");
@@ -50,13 +48,7 @@ public:
         copyTransferFormIntoPreview(form, preview);
     }
 
-    bool onPreparePrinting(platform::PrintInfo& info) override
-    {
-        info.setPageCount(1);
-        return info.doPreparePrinting();
-    }
     void onPrint(platform::Dc& dc, platform::PrintInfo&) override { PrintTransferPage(dc, form, &preview); }
-    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
 
     TransferFormState form;
     PreviewState preview;
@@ -72,15 +64,8 @@ void BM_TransferPageToPdf(benchmark::State& state)
     const TransferPaper paper = transferPaper(yoshimuki);
     defaults.deviceMode().setUserPaper(paper.width, paper.length);
     platform::PrintLoop loop(view, defaults);
-    loop.setPrinterConfig([&path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-    });
-    for (auto _ : state) {
-        const auto result = loop.printDirect();
-        if (!result.printed())
-            state.SkipWithError(result.message.toStdString().c_str());
-    }
+    bench::printIntoPdf(loop, path);
+    bench::timePrintDirect(state, loop);
 }
 BENCHMARK(BM_TransferPageToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -91,8 +76,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }

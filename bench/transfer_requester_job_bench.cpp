@@ -4,10 +4,9 @@
 // again for it). Target: at most 10 s for the job (run by hand; CI only
 // builds it). The view's own page-display step adds its field updates.
 
+#include "bench/BenchSupport.h"
 #include "platform/gdi/Dc.h"
-#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
-#include "platform/print/PrintView.h"
 #include "platform/print/PrinterDefaults.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
@@ -16,7 +15,6 @@
 #include "transfer/TransferPrint.h"
 
 #include <QApplication>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,9 +24,9 @@ using namespace morvik;
 
 constexpr int kRequesters = 3000;
 
-class RequesterJobView : public platform::PrintView {
+class RequesterJobView : public bench::BenchPrintView {
 public:
-    RequesterJobView()
+    RequesterJobView() : BenchPrintView(kRequesters)
     {
         form.sashidasFile = true;
         form.kouzabangouDigits = QStringLiteral("0012345678901");
@@ -45,11 +43,6 @@ public:
         preview.SenderPolygon = percentToPolygon({26, 65, 17, 9}, preview.PageWidthPx, preview.PageHeightPx);
     }
 
-    bool onPreparePrinting(platform::PrintInfo& info) override
-    {
-        info.setPageCount(kRequesters);
-        return info.doPreparePrinting();
-    }
     void onPrepareDC(platform::Dc&, platform::PrintInfo& info) override
     {
         // The requester of the page.
@@ -62,7 +55,6 @@ public:
         copyTransferFormIntoPreview(form, preview);
     }
     void onPrint(platform::Dc& dc, platform::PrintInfo&) override { PrintTransferPage(dc, form, &preview); }
-    QString printJobTitle() const override { return QStringLiteral("Morvik"); }
 
     TransferFormState form;
     PreviewState preview;
@@ -77,15 +69,8 @@ void BM_ThreeThousandRequesters(benchmark::State& state)
     const TransferPaper paper = transferPaper(0);
     defaults.deviceMode().setUserPaper(paper.width, paper.length);
     platform::PrintLoop loop(view, defaults);
-    loop.setPrinterConfig([&path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-    });
-    for (auto _ : state) {
-        const auto result = loop.printDirect();
-        if (!result.printed())
-            state.SkipWithError(result.message.toStdString().c_str());
-    }
+    bench::printIntoPdf(loop, path);
+    bench::timePrintDirect(state, loop);
 }
 BENCHMARK(BM_ThreeThousandRequesters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -96,8 +81,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return morvik::bench::runBenchmarks(argc, argv);
 }
