@@ -425,14 +425,9 @@ protected:
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
         store.writeInt(u"Common"_s, u"Unicode"_s, 0);
         store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 1);
-        auto form = test::startProgramAddressForm(frame, store);
+        auto form = startFormOnQueue(frame, store, printer);
         if (!form)
             return nullptr;
-        form->PrinterSettings = &printer;
-        printer.deviceMode().printerName = queue;
-        form->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
         return form;
     }
 

@@ -8,8 +8,11 @@
 
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
+#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
 #include "tests/app/PrintedPdf.h"
+#include "tests/app/ProgramAddressForm.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
 
@@ -40,6 +44,28 @@ protected:
         lock = std::make_unique<QLockFile>(QDir(output).filePath(QStringLiteral(".morvik-test.lock")));
         lock->setStaleLockTime(180000);
         ASSERT_TRUE(lock->tryLock(300000)) << "another print test holds the queue";
+    }
+
+    // The form's print jobs go to the queue through printer, their print
+    // dialog accepted as it stands.
+    void printOnQueue(CMorvikView1& form, platform::PrinterDefaults& printer) const
+    {
+        form.PrinterSettings = &printer;
+        printer.deviceMode().printerName = queue;
+        form.SetUpPrintLoop = [](platform::PrintLoop& loop) {
+            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
+        };
+    }
+
+    // The program's address form on the values in store, printing on the
+    // queue; null when the program makes no address form.
+    std::unique_ptr<CMorvikView1> startFormOnQueue(QWidget& frame, platform::Registry& store,
+                                                   platform::PrinterDefaults& printer) const
+    {
+        std::unique_ptr<CMorvikView1> form = startProgramAddressForm(frame, store);
+        if (form)
+            printOnQueue(*form, printer);
+        return form;
     }
 
     // Prints the form's records (`pages` of them) and returns the PDF

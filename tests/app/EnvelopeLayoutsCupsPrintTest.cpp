@@ -136,14 +136,9 @@ protected:
         for (const LayoutValue& v : values)
             store.writeInt(u"SizeCho3"_s, v.name, v.value);
 
-        std::unique_ptr<CMorvikView1> form = test::startProgramAddressForm(frame, store);
+        std::unique_ptr<CMorvikView1> form = startFormOnQueue(frame, store, printer);
         if (!form)
             return nullptr;
-        form->PrinterSettings = &printer;
-        printer.deviceMode().printerName = queue;
-        form->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
         return form;
     }
 

@@ -53,14 +53,9 @@ protected:
         store.writeInt(u"Ukebarai"_s, u"RyokinShurui"_s, 1);
         store.writeString(u"Ukebarai"_s, u"Hyokimoji"_s, u"料金別納郵便"_s);
 
-        std::unique_ptr<CMorvikView1> owned = test::startProgramAddressForm(frame, store);
+        std::unique_ptr<CMorvikView1> owned = startFormOnQueue(frame, store, printer);
         if (!owned)
             return nullptr;
-        owned->PrinterSettings = &printer;
-        printer.deviceMode().printerName = queue;
-        owned->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
         return owned;
     }
 

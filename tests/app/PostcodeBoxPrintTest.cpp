@@ -137,11 +137,7 @@ TEST_F(PostcodeBoxCupsPrint, LargeBoxesInThePdf)
     ASSERT_TRUE(form);
     if (!form->PreviewWindow || !form->PrinterLayouts.drawPostcodeFrame)
         GTEST_SKIP() << "the program has no postcode box layout";
-    form->PrinterSettings = &printer;
-    printer.deviceMode().printerName = queue;
-    form->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-        loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-    };
+    printOnQueue(*form, printer);
     const QString pdf = printThroughCups(*form, 1);
     ASSERT_FALSE(pdf.isEmpty());
     const QImage raster = test::rasterPage(pdf, 1, Dpi);

@@ -69,14 +69,9 @@ protected:
         store.writeInt(section, u"A SokutatsuStamp"_s, 0);
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
 
-        std::unique_ptr<CMorvikView1> owned = test::startProgramAddressForm(frame, store);
+        std::unique_ptr<CMorvikView1> owned = startFormOnQueue(frame, store, printer);
         if (!owned)
             return nullptr;
-        owned->PrinterSettings = &printer;
-        printer.deviceMode().printerName = queue;
-        owned->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
         return owned;
     }
 

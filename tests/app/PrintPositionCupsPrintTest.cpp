@@ -57,14 +57,9 @@ protected:
         store.writeInt(u"Common"_s, u"File Sakusei Keiken"_s, 1);
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
         QWidget frame;
-        auto form = test::startProgramAddressForm(frame, store);
+        auto form = startFormOnQueue(frame, store, printer);
         if (!form)
             return {};
-        form->PrinterSettings = &printer;
-        printer.deviceMode().printerName = queue;
-        form->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
         const QString typed = QString::number(offsetMm);
         form->RunModalDialog = [typed](QDialog& dialog) {
             auto& d = dynamic_cast<CDlgPrintPos&>(dialog);
