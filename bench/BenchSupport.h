@@ -8,6 +8,7 @@
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintView.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QPrinter>
@@ -25,6 +26,17 @@ inline int runBenchmarks(int& argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// A whole benchmark main(): offscreen unless QT_QPA_PLATFORM names a
+// platform, under an application object of type App.
+template <typename App = QApplication>
+int runBenchmarksOffscreen(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    return runBenchmarks(argc, argv);
 }
 
 // The page count pdfinfo reads from the file; 0 when it cannot read it.

@@ -218,8 +218,5 @@ BENCHMARK(BM_PrintingWindowPageText)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(b
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimingApplication app(argc, argv);
-    return morvik::bench::runBenchmarks(argc, argv);
+    return morvik::bench::runBenchmarksOffscreen<TimingApplication>(argc, argv);
 }

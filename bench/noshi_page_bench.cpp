@@ -11,7 +11,6 @@
 #include "platform/print/PrinterDefaults.h"
 #include "preview/PreviewState.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -86,8 +85,5 @@ BENCHMARK(BM_NoshiPageToPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return morvik::bench::runBenchmarks(argc, argv);
+    return morvik::bench::runBenchmarksOffscreen(argc, argv);
 }

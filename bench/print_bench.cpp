@@ -6,7 +6,6 @@
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -48,8 +47,5 @@ BENCHMARK(BM_HundredPagesOfVerticalLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return morvik::bench::runBenchmarks(argc, argv);
+    return morvik::bench::runBenchmarksOffscreen(argc, argv);
 }

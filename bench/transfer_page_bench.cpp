@@ -12,7 +12,6 @@
 #include "transfer/TransferPreviewWindow.h"
 #include "transfer/TransferPrint.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -73,8 +72,5 @@ BENCHMARK(BM_TransferPageToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return morvik::bench::runBenchmarks(argc, argv);
+    return morvik::bench::runBenchmarksOffscreen(argc, argv);
 }

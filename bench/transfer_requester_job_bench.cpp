@@ -14,7 +14,6 @@
 #include "transfer/TransferPreviewWindow.h"
 #include "transfer/TransferPrint.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -78,8 +77,5 @@ BENCHMARK(BM_ThreeThousandRequesters)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return morvik::bench::runBenchmarks(argc, argv);
+    return morvik::bench::runBenchmarksOffscreen(argc, argv);
 }

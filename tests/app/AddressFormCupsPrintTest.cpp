@@ -121,15 +121,7 @@ protected:
         store.writeInt(u"SizeCho3"_s, u"A UpSideDown"_s, upsideDown);
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
 
-        std::unique_ptr<CMorvikView1> owned = test::startProgramAddressForm(frame, store);
-        if (!owned)
-            return nullptr;
-        owned->PrinterSettings = &printer;
-        printer.deviceMode().printerName = queue;
-        owned->SetUpPrintLoop = [](platform::PrintLoop& loop) {
-            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
-        };
-        return owned;
+        return startFormOnQueue(frame, store, printer);
     }
 
     QTemporaryDir books;
