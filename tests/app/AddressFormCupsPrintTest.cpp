@@ -255,11 +255,10 @@ int storedMarginMm(double pt, int dpi)
 // prints to the edge, but for the rounding to whole millimetres.
 TEST_F(AddressFormCupsPrint, AutomaticStartMarginIsTakenFromTheMarginedQueue)
 {
-    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    std::string why;
+    const QString marginQueue = marginedQueue(&why);
     if (marginQueue.isEmpty())
-        GTEST_SKIP() << "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
-    if (QPrinterInfo::printerInfo(marginQueue).isNull())
-        GTEST_SKIP() << "Qt does not see the CUPS queue " << marginQueue.toStdString();
+        GTEST_SKIP() << why;
     const QString section = u"SizeCho3"_s;
     store.writeInt(section, u"PrinterMarginAutoGet"_s, 1);
     store.writeInt(section, u"PrinterMarginLeft"_s, 2);

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace morvik::test {
 
@@ -44,6 +45,22 @@ protected:
         lock = std::make_unique<QLockFile>(QDir(output).filePath(QStringLiteral(".morvik-test.lock")));
         lock->setStaleLockTime(180000);
         ASSERT_TRUE(lock->tryLock(300000)) << "another print test holds the queue";
+    }
+
+    // The second queue of scripts/start-cups.sh, whose driver cannot print
+    // the outer edges of the paper; empty, with *why, when there is none.
+    static QString marginedQueue(std::string* why)
+    {
+        const QString name = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+        if (name.isEmpty()) {
+            *why = "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
+            return {};
+        }
+        if (QPrinterInfo::printerInfo(name).isNull()) {
+            *why = "Qt does not see the CUPS queue " + name.toStdString();
+            return {};
+        }
+        return name;
     }
 
     // The form's print jobs go to the queue through printer, their print

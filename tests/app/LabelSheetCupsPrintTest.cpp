@@ -103,11 +103,10 @@ TEST_F(LabelSheetCupsPrint, AnEmptyFileHasNoPageToPrint)
 // drawn with them.
 TEST_F(LabelSheetCupsPrint, StartMarginsAreMeasuredIntoTheLabelSection)
 {
-    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    std::string why;
+    const QString marginQueue = marginedQueue(&why);
     if (marginQueue.isEmpty())
-        GTEST_SKIP() << "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
-    if (QPrinterInfo::printerInfo(marginQueue).isNull())
-        GTEST_SKIP() << "Qt does not see the CUPS queue " << marginQueue.toStdString();
+        GTEST_SKIP() << why;
     store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 1);
     auto form = build(3);
     ASSERT_TRUE(form);
@@ -144,11 +143,10 @@ TEST_F(LabelSheetCupsPrint, StartMarginsAreMeasuredIntoTheLabelSection)
 // puts it, within 0.6 mm.
 TEST_F(LabelSheetCupsPrint, CellsLandOnTheMarginedQueueWhereThePlainQueuePutsThem)
 {
-    const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
+    std::string why;
+    const QString marginQueue = marginedQueue(&why);
     if (marginQueue.isEmpty())
-        GTEST_SKIP() << "no margined CUPS queue: scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE";
-    if (QPrinterInfo::printerInfo(marginQueue).isNull())
-        GTEST_SKIP() << "Qt does not see the CUPS queue " << marginQueue.toStdString();
+        GTEST_SKIP() << why;
     store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 1);
     auto form = build(12);
     ASSERT_TRUE(form);
