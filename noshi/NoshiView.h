@@ -14,6 +14,7 @@
 // settings transfer), Calibration (start margins and print position),
 // Preview (the preview window and printing).
 
+#include "dialogs/FormViewServices.h"
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiViewHooks.h"
 #include "platform/print/PrintView.h"
@@ -46,27 +47,8 @@ class UpDown;
 
 namespace morvik {
 
-// What the noshi form needs from the system and the program around it. A
-// service left empty is not available; the form does without it.
-struct NoshiViewServices {
-    std::function<QString()> programFolder;   // with a trailing separator
-    std::function<QString()> documentsFolder;
-    std::function<QString()> programPath;     // the program file, absolute
-    // Opens a help topic; empty on success, else the sentence to show.
-    std::function<QString(const QString& topic)> openHelp;
-    std::function<void()> rebuildRecentFileMenu;
-    // Replaces this form by form 1 (address) or 3 (transfer) and adapts the
-    // ribbon; this view is destroyed on the way.
-    std::function<bool(int form)> switchForm;
-    // Moves the main window to a stored place, brought onto the screens
-    // when it lies off every one of them.
-    std::function<void(QPoint stored)> placeMainWindow;
-    // Puts a path at the head of a recent-file list.
-    std::function<void(const QString& section, const QString& path)> pushRecentFile;
-    // The XDG data folder the file association writes to (empty: the user's).
-    QString associationDataHome;
-    bool associationRunsTools = true;
-
+// What the noshi form needs from the system and the program around it.
+struct NoshiViewServices : FormViewServices {
     static NoshiViewServices system();
 };
 
@@ -190,6 +172,9 @@ public:
     // ---- files (NoshiViewFiles.cpp) ------------------------------------------
     void onFileNew();
     void onFileSaveAs();
+    // Asks for a file (new or save-as dialog, by `kind`), writes the form
+    // into it and takes it as the file in use.
+    void saveToChosenFile(int kind, const QString& doneMessage);
     void onFileOverwrite();
     void onFileOpen();
     void openNoshiFile(const QString& path);
@@ -210,9 +195,6 @@ public:
 
     // ---- printer calibration (NoshiViewCalibration.cpp) ---------------------
     void registerCalibrationCommands();
-    void onTogglePrinterMarginAutoGet();  // 3721
-    void onSetPrinterMarginManually();    // 3528, while 3721 is off
-    void onAdjustPrintPosition();         // 3527
 
     // ---- preview and printing (NoshiViewPreview.cpp) -------------------------
     CDlgPreview* preview() const;

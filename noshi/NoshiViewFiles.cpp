@@ -9,6 +9,10 @@
 #include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
+#include "dialogs/FileAssociationCommand.h"
+#include "dialogs/FormTransferHost.h"
+#include "dialogs/FormWindowPlace.h"
+#include "dialogs/RecentFileDeletion.h"
 #include "noshi/NoshiDataFile.h"
 #include "noshi/NoshiPaperSize.h"
 #include "noshi/NoshiSettings.h"
@@ -60,26 +64,16 @@ QString noSaveWithoutPreview()
 }
 
 // The noshi form as the settings export and import see it.
-class NoshiTransferHost : public SettingsTransferHost {
+class NoshiTransferHost : public FormTransferHost {
 public:
-    explicit NoshiTransferHost(CMorvikView2& form) : form_(form) {}
+    explicit NoshiTransferHost(CMorvikView2& form) : FormTransferHost(form), form_(form) {}
 
     void saveFormStateForExport() override
     {
         // The values were taken from the controls by the command.
         platform::Registry& s = form_.store();
-        const QString sec = NoshiSettings::section();
-        const QWidget* main = form_.window();
-        const QRect mainRect = main ? main->frameGeometry() : QRect();
-        const int previewLeft = form_.preview() ? form_.preview()->frameGeometry().left() : 0;
-        const int rightSide = mainRect.left() < previewLeft ? 1 : 0;
         common::ViewNumber.write(CMorvikView2::FormNumber, s);
-        common::WindowLeft.write(mainRect.left(), s);
-        common::WindowTop.write(mainRect.top(), s);
-        common::RightSidePreview.write(rightSide, s);
-        common::WindowLeft.writeIn(sec, mainRect.left(), s);
-        common::WindowTop.writeIn(sec, mainRect.top(), s);
-        common::RightSidePreview.writeIn(sec, rightSide, s);
+        writeFormWindowPlace(s, NoshiSettings::section(), form_.window(), form_.preview());
         NoshiSettings::writeOnSwitch(form_.State, s);
     }
     QString programFolder() const override { return form_.ProgramFolder; }
@@ -94,19 +88,6 @@ public:
     void destroyPreview() override { form_.destroyPreview(); }
     void recreatePreview() override { form_.refreshPreview(); }
     void setImportedFlag() override { form_.ImportedFlag = 1; }
-    void closeProgramAfterImport() override
-    {
-        QWidget* window = form_.window();
-        QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
-    }
-    void showMessage(const QString& text) override
-    {
-        platform::messageBox(&form_, text, platform::MbButtons::Ok, platform::MbIcon::None);
-    }
-    bool askYesNo(const QString& text) override
-    {
-        return platform::messageBox(&form_, text, platform::MbButtons::YesNo) == platform::MbResult::Yes;
-    }
 
 private:
     CMorvikView2& form_;
@@ -232,10 +213,7 @@ void CMorvikView2::setFilePath(const QString& path)
 
 void CMorvikView2::pushRecent(const QString& path)
 {
-    if (services_.pushRecentFile)
-        services_.pushRecentFile(NoshiSettings::recentSection(), path);
-    if (services_.rebuildRecentFileMenu)
-        services_.rebuildRecentFileMenu();
+    services_.addRecentFile(NoshiSettings::recentSection(), path);
 }
 
 // ---- saving ---------------------------------------------------------------------------------
@@ -258,43 +236,23 @@ QString fileDialogTitle(int kind)
 
 void CMorvikView2::onFileNew()
 {
-    takeFromControls();
-    if (!requirePreview(noSaveWithoutPreview()))
-        return;
-    const QString path = [&] {
-        if (ChooseFile)
-            return ChooseFile(NewFile);
-        QFileDialog dialog(this, fileDialogTitle(NewFile),
-                           services_.documentsFolder ? services_.documentsFolder() : QString());
-        dialog.setNameFilter(QStringLiteral("のし(*.nos)"));
-        dialog.setDefaultSuffix(QStringLiteral("nos"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.selectFile(QStringLiteral("ここにファイル名を入力.nos"));
-        if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    }();
-    if (path.isEmpty() || !writeNoshiFile(path))
-        return;
-    setFilePath(path);
-    State.currentFile = path;
-    pushRecent(path);
-    State.sizeNumber = 0;
-    controls_.SizeList->setCurrentIndex(0);
-    platform::messageBox(this, QStringLiteral("新しいファイルを作成し、現在のデータを保存しました。"),
-                         platform::MbButtons::Ok, platform::MbIcon::Information,
-                         QStringLiteral("のし袋・のし紙ファイル作成"));
+    saveToChosenFile(NewFile, QStringLiteral("新しいファイルを作成し、現在のデータを保存しました。"));
 }
 
 void CMorvikView2::onFileSaveAs()
+{
+    saveToChosenFile(SaveAsFile, QStringLiteral("別名のファイルを作成し、現在のデータを保存しました。"));
+}
+
+void CMorvikView2::saveToChosenFile(int kind, const QString& doneMessage)
 {
     takeFromControls();
     if (!requirePreview(noSaveWithoutPreview()))
         return;
     const QString path = [&] {
         if (ChooseFile)
-            return ChooseFile(SaveAsFile);
-        QFileDialog dialog(this, fileDialogTitle(SaveAsFile),
+            return ChooseFile(kind);
+        QFileDialog dialog(this, fileDialogTitle(kind),
                            services_.documentsFolder ? services_.documentsFolder() : QString());
         dialog.setNameFilter(QStringLiteral("のし(*.nos)"));
         dialog.setDefaultSuffix(QStringLiteral("nos"));
@@ -311,8 +269,7 @@ void CMorvikView2::onFileSaveAs()
     pushRecent(path);
     State.sizeNumber = 0;
     controls_.SizeList->setCurrentIndex(0);
-    platform::messageBox(this, QStringLiteral("別名のファイルを作成し、現在のデータを保存しました。"),
-                         platform::MbButtons::Ok, platform::MbIcon::Information,
+    platform::messageBox(this, doneMessage, platform::MbButtons::Ok, platform::MbIcon::Information,
                          QStringLiteral("のし袋・のし紙ファイル作成"));
 }
 
@@ -377,13 +334,7 @@ void CMorvikView2::openNoshiFile(const QString& path)
 
 void CMorvikView2::onRecentFile(int id)
 {
-    QStringList paths;
-    for (int i = 0; i < 20; ++i) {
-        const QString p = store().readString(NoshiSettings::recentSection(), QStringLiteral("FilePath%1").arg(i), QString());
-        if (p.isEmpty())
-            break;
-        paths << p;
-    }
+    const QStringList paths = RecentFileDeletion::readLeading(store(), NoshiSettings::recentSection());
     const int n = int(paths.size());
     if (id == RecentFirst + n) {
         DlgDeleteRecent dialog(this);
@@ -434,28 +385,8 @@ void CMorvikView2::onFileClose()
 
 void CMorvikView2::onFileAssociation()
 {
-    const platform::shell::AssociationType& type = platform::shell::noshiAssociation();
-    platform::shell::FileAssociation association(type, services_.associationDataHome);
-    association.setRunTools(services_.associationRunsTools);
-    if (association.isRegistered()) {
-        if (platform::messageBox(this, type.removeQuestion, platform::MbButtons::YesNo, platform::MbIcon::None,
-                                 QStringLiteral("Morvikの関連付け解除"))
-            != platform::MbResult::Yes)
-            return;
-        const platform::shell::ShellResult r = association.remove();
-        platform::messageBox(this, r.ok ? platform::shell::FileAssociation::removedMessage() : r.message,
-                             platform::MbButtons::Ok, platform::MbIcon::None);
-        return;
-    }
-    if (platform::messageBox(this, type.registerQuestion, platform::MbButtons::YesNo, platform::MbIcon::None,
-                             QStringLiteral("Morvikの関連付け設定"))
-        != platform::MbResult::Yes)
-        return;
-    const QString program = services_.programPath ? services_.programPath() : QString();
-    const platform::shell::ShellResult r = association.registerProgram(program);
-    // A failure names what failed after "関連付けに失敗しました。".
-    platform::messageBox(this, r.ok ? platform::shell::FileAssociation::registeredMessage() : r.message,
-                         platform::MbButtons::Ok, platform::MbIcon::None);
+    runFileAssociationCommand(this, platform::shell::noshiAssociation(), services_.associationDataHome,
+                              services_.associationRunsTools, services_.programPath);
 }
 
 void CMorvikView2::onExportSettings()

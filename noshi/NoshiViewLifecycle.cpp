@@ -1,5 +1,7 @@
 // The noshi form's start, close, keys, timers and form switch.
 
+#include "dialogs/EditLineBreaks.h"
+#include "dialogs/FormWindowPlace.h"
 #include "noshi/NoshiPaperSize.h"
 #include "noshi/NoshiSettings.h"
 #include "noshi/NoshiView.h"
@@ -35,21 +37,6 @@ constexpr int PrintAddressCommand = 3225;
 constexpr int PrintLabelCommand = 3226;
 constexpr int TransferFormCommand = 3228;
 
-// CR LF in the members, LF in the multi-line edits.
-QString toEdit(const QString& member)
-{
-    QString text = member;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-QString fromEdit(const QString& shown)
-{
-    QString text = shown;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
 } // namespace
 
 QString CMorvikView2::noFileText()
@@ -65,16 +52,7 @@ bool CMorvikView2::fileInUse(const QString& path)
 NoshiViewServices NoshiViewServices::system()
 {
     NoshiViewServices s;
-    s.documentsFolder = [] { return platform::shell::documentsFolder(); };
-    s.programFolder = [] {
-        const QString folder = platform::shell::programFolder();
-        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    };
-    s.programPath = [] { return QCoreApplication::applicationFilePath(); };
-    s.openHelp = [](const QString& topic) {
-        const platform::shell::ShellResult result = platform::shell::openHelpTopic(topic);
-        return result.ok ? QString() : result.message;
-    };
+    s.useSystemShell();
     return s;
 }
 
@@ -132,7 +110,7 @@ void CMorvikView2::doDataExchange(platform::DataExchange& dx)
 void CMorvikView2::takeFromControls()
 {
     for (int f = 0; f < NoshiFormState::kFrameCount; ++f)
-        State.frames[size_t(f)].text = fromEdit(controls_.Frames[size_t(f)].Text->toPlainText());
+        State.frames[size_t(f)].text = memberTextFromEdit(controls_.Frames[size_t(f)].Text->toPlainText());
     updateData(true);
 }
 
@@ -141,7 +119,7 @@ void CMorvikView2::showInControls()
     fillingTexts_ = true;
     for (int f = 0; f < NoshiFormState::kFrameCount; ++f) {
         QPlainTextEdit* edit = controls_.Frames[size_t(f)].Text;
-        const QString shown = toEdit(State.frames[size_t(f)].text);
+        const QString shown = editTextFromMember(State.frames[size_t(f)].text);
         if (edit->toPlainText() != shown)
             edit->setPlainText(shown);
     }
@@ -352,17 +330,7 @@ void CMorvikView2::onTimer(int id)
 void CMorvikView2::switchToForm(int command)
 {
     platform::Registry& s = store();
-    const QString sec = NoshiSettings::section();
-    QWidget* main = window();
-    const QRect mainRect = main ? main->frameGeometry() : QRect();
-    common::WindowLeft.write(mainRect.left(), s);
-    common::WindowTop.write(mainRect.top(), s);
-    common::WindowLeft.writeIn(sec, mainRect.left(), s);
-    common::WindowTop.writeIn(sec, mainRect.top(), s);
-    const int previewLeft = m_pPreview ? m_pPreview->frameGeometry().left() : 0;
-    const int rightSide = previewLeft > mainRect.left() ? 1 : 0;
-    common::RightSidePreview.write(rightSide, s);
-    common::RightSidePreview.writeIn(sec, rightSide, s);
+    writeFormWindowPlace(s, NoshiSettings::section(), window(), m_pPreview.data());
     destroyPreview();
     takeFromControls();
     NoshiSettings::writeOnSwitch(State, s);

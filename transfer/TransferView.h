@@ -15,6 +15,7 @@
 // association, settings transfer, calibration), Requesters (requester
 // printing and its page), Print (the preview window and the print hooks).
 
+#include "dialogs/FormViewServices.h"
 #include "platform/print/PrintView.h"
 #include "platform/ui/FormView.h"
 #include "transfer/TransferFormState.h"
@@ -46,29 +47,12 @@ class UpDown;
 namespace morvik {
 
 class CDlgPreview;
+struct DataMessage;
 
-// What the transfer form needs from the system and the program around it. A
-// service left empty is not available; the form does without it.
-struct TransferViewServices {
-    std::function<QString()> programFolder;   // with a trailing separator
-    std::function<QString()> documentsFolder;
-    std::function<QString()> programPath;     // the program file, absolute
-    // Opens a help topic; empty on success, else the sentence to show.
-    std::function<QString(const QString& topic)> openHelp;
-    std::function<void()> rebuildRecentFileMenu;
-    // Replaces this form by form 1 (address) or 2 (noshi) and adapts the
-    // ribbon; this view is destroyed on the way.
-    std::function<bool(int form)> switchForm;
-    // Moves the main window to a stored place, brought onto the screens
-    // when it lies off every one of them.
-    std::function<void(QPoint stored)> placeMainWindow;
-    // Puts a path at the head of a recent-file list.
-    std::function<void(const QString& section, const QString& path)> pushRecentFile;
+// What the transfer form needs from the system and the program around it.
+struct TransferViewServices : FormViewServices {
     // The frame's "用紙サイズ自動変更" switch.
     std::function<bool()> paperSizeAuto;
-    // The XDG data folder the file association writes to (empty: the user's).
-    QString associationDataHome;
-    bool associationRunsTools = true;
 
     static TransferViewServices system();
 };
@@ -171,6 +155,9 @@ public:
     // ---- files (TransferViewFiles.cpp) ---------------------------------------
     void onNewFile();
     void onSaveFileAs();
+    // Asks for a file (new or save-as dialog, by `kind`), writes the form
+    // into it and takes it as the file in use.
+    void saveToChosenFile(int kind, const DataMessage& done);
     void onOverwriteFile();
     void onOpenFile();
     void onRecentFile(int id);

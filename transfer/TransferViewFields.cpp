@@ -8,6 +8,7 @@
 // change it makes itself is not answered again.
 
 #include "dialogs/DlgFont.h"
+#include "dialogs/EditLineBreaks.h"
 #include "platform/ui/MessageBox.h"
 #include "transfer/TransferFieldRules.h"
 #include "transfer/TransferView.h"
@@ -21,20 +22,6 @@
 namespace morvik {
 
 namespace {
-
-QString fromEdit(const QString& shown)
-{
-    QString text = shown;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
-QString toEdit(const QString& member)
-{
-    QString text = member;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
 
 void exclaim(QWidget* parent, const QString& text)
 {
@@ -70,10 +57,10 @@ void CMorvikView3::onChangeKanyushamei()
 {
     QPlainTextEdit* edit = controls_.Kanyushamei;
     const int caret = edit->textCursor().selectionEnd();
-    const QString text = fromEdit(edit->toPlainText());
+    const QString text = memberTextFromEdit(edit->toPlainText());
     if (TransferFieldRules::exceedsLines(text, TransferFieldRules::kSubscriberLines)) {
         fillingTexts_ = true;
-        edit->setPlainText(toEdit(State.kanyushamei));
+        edit->setPlainText(editTextFromMember(State.kanyushamei));
         fillingTexts_ = false;
         QTextCursor cursor = edit->textCursor();
         cursor.setPosition(std::min(caret, int(edit->document()->characterCount() - 1)));
@@ -139,12 +126,12 @@ void CMorvikView3::onChangeLimitedLines(int which)
     QPlainTextEdit* edit = edits[size_t(which)];
     QString& member = *members[size_t(which)];
     const int limit = which == 0 ? TransferFieldRules::kMessageLines : TransferFieldRules::kRequesterLines;
-    const QString text = fromEdit(edit->toPlainText());
+    const QString text = memberTextFromEdit(edit->toPlainText());
     if (TransferFieldRules::exceedsLines(text, limit)) {
         exclaim(this, which == 0 ? TransferFieldMessages::messageTooManyLines()
                                  : TransferFieldMessages::requesterTooManyLines());
         fillingTexts_ = true;
-        edit->setPlainText(toEdit(member));
+        edit->setPlainText(editTextFromMember(member));
         fillingTexts_ = false;
     } else {
         member = text;

@@ -8,10 +8,13 @@
 
 #include "data/DataFileFormat.h"
 #include "dialogs/DlgDeleteRecent.h"
-#include "dialogs/DlgPrintPos.h"
-#include "dialogs/DlgPrinterMargin.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
+#include "dialogs/FileAssociationCommand.h"
+#include "dialogs/FormTransferHost.h"
+#include "dialogs/FormWindowPlace.h"
+#include "dialogs/PrinterCalibrationCommands.h"
+#include "dialogs/RecentFileDeletion.h"
 #include "platform/print/PrintResult.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/FileAssociation.h"
@@ -27,6 +30,7 @@
 #include "transfer/TransferView.h"
 #include "transfer/TransferViewMessages.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -47,9 +51,6 @@ constexpr int RecentLast = 3421;
 constexpr int AssociationCommand = 3521;
 constexpr int ExportCommand = 3511;
 constexpr int ImportCommand = 3512;
-constexpr int AutoMarginCommand = 3721;
-constexpr int ManualMarginCommand = 3528;
-constexpr int PrintPositionCommand = 3527;
 constexpr int PrintFrameCommand = 57607;
 constexpr int PrintDirectCommand = 57608;
 constexpr int PrintPreviewCommand = 57609;
@@ -74,24 +75,15 @@ QString fileDialogTitle(int kind)
 }
 
 // The transfer form as the settings export and import see it.
-class TransferTransferHost : public SettingsTransferHost {
+class TransferTransferHost : public FormTransferHost {
 public:
-    explicit TransferTransferHost(CMorvikView3& form) : form_(form) {}
+    explicit TransferTransferHost(CMorvikView3& form) : FormTransferHost(form), form_(form) {}
 
     void saveFormStateForExport() override
     {
         platform::Registry& s = form_.store();
-        const QWidget* main = form_.window();
-        const QRect mainRect = main ? main->frameGeometry() : QRect();
-        const int previewLeft = form_.preview() ? form_.preview()->frameGeometry().left() : 0;
-        const int rightSide = mainRect.left() < previewLeft ? 1 : 0;
         common::ViewNumber.write(CMorvikView3::FormNumber, s);
-        common::WindowLeft.write(mainRect.left(), s);
-        common::WindowTop.write(mainRect.top(), s);
-        common::RightSidePreview.write(rightSide, s);
-        common::WindowLeft.writeIn(kSection, mainRect.left(), s);
-        common::WindowTop.writeIn(kSection, mainRect.top(), s);
-        common::RightSidePreview.writeIn(kSection, rightSide, s);
+        writeFormWindowPlace(s, kSection, form_.window(), form_.preview());
         TransferFormSettings::save(form_.State, s);
     }
     QString programFolder() const override { return form_.ProgramFolder; }
@@ -103,19 +95,6 @@ public:
     void destroyPreview() override { form_.destroyPreview(); }
     void recreatePreview() override { form_.showTransferPreview(); }
     void setImportedFlag() override { form_.ImportedFlag = 1; }
-    void closeProgramAfterImport() override
-    {
-        QWidget* window = form_.window();
-        QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
-    }
-    void showMessage(const QString& text) override
-    {
-        platform::messageBox(&form_, text, platform::MbButtons::Ok, platform::MbIcon::None);
-    }
-    bool askYesNo(const QString& text) override
-    {
-        return platform::messageBox(&form_, text, platform::MbButtons::YesNo) == platform::MbResult::Yes;
-    }
 
 private:
     CMorvikView3& form_;
@@ -144,54 +123,22 @@ void CMorvikView3::registerFileCommands()
     map.on(ExportCommand, [this] { onExportSettings(); });
     map.on(ImportCommand, [this] { onImportSettings(); });
 
-    map.on(AutoMarginCommand, [this] {
-        State.printerMarginAutoGet = State.printerMarginAutoGet == 1 ? 0 : 1;
-        store().writeInt(kSection, QStringLiteral("PrinterMarginAutoGet"), State.printerMarginAutoGet);
-    });
-    map.onUpdate(AutoMarginCommand, [this](platform::CommandUi& ui) {
-        ui.enable(true);
-        ui.setCheck(State.printerMarginAutoGet == 1);
-    });
-    map.on(ManualMarginCommand, [this] {
-        CDlgPrinterMargin d(this);
-        d.setRegistry(store_);
-        d.m_FormKind = FormKind;
-        d.m_Left = State.printerMarginLeft;
-        d.m_Top = State.printerMarginTop;
-        d.m_ProgramFolder = ProgramFolder;
-        if (runModal(d) != QDialog::Accepted)
-            return;
-        State.printerMarginLeft = d.m_Left;
-        State.printerMarginTop = d.m_Top;
-        store().writeInt(kSection, QStringLiteral("PrinterMarginLeft"), d.m_Left);
-        store().writeInt(kSection, QStringLiteral("PrinterMarginTop"), d.m_Top);
-    });
-    map.onUpdate(ManualMarginCommand,
-                 [this](platform::CommandUi& ui) { ui.enable(State.printerMarginAutoGet == 0); });
-    map.on(PrintPositionCommand, [this] {
-        CDlgPrintPos d(this);
-        d.setRegistry(store_);
-        d.m_FormKind = FormKind;
-        d.m_Yoko = State.positionAdjustYoko;
-        d.m_Tate = State.positionAdjustTate;
-        d.m_ProgramFolder = ProgramFolder;
-        if (runModal(d) != QDialog::Accepted)
-            return;
-        State.positionAdjustYoko = d.m_Yoko;
-        State.positionAdjustTate = d.m_Tate;
-        store().writeInt(kSection, QStringLiteral("PositionAdjustTate"), d.m_Tate);
-        store().writeInt(kSection, QStringLiteral("PositionAdjustYoko"), d.m_Yoko);
-    });
+    PrinterCalibration calibration;
+    calibration.parent = this;
+    calibration.store = store_;
+    calibration.section = kSection;
+    calibration.formKind = FormKind;
+    calibration.programFolder = &ProgramFolder;
+    calibration.runModal = [this](QDialog& dialog) { return runModal(dialog); };
+    calibration.useValuesOf(State);
+    registerPrinterCalibrationCommands(map, calibration);
 }
 
 // ---- the file in use ------------------------------------------------------------------
 
 void CMorvikView3::pushRecent(const QString& path)
 {
-    if (services_.pushRecentFile)
-        services_.pushRecentFile(kRecentSection, path);
-    if (services_.rebuildRecentFileMenu)
-        services_.rebuildRecentFileMenu();
+    services_.addRecentFile(kRecentSection, path);
 }
 
 void CMorvikView3::makeFileInUse(const QString& path)
@@ -245,23 +192,18 @@ QString chooseSavePath(CMorvikView3& view, int kind, const TransferViewServices&
 
 void CMorvikView3::onNewFile()
 {
-    takeFromControls();
-    const QString path = chooseSavePath(*this, NewFile, services_);
-    if (path.isEmpty())
-        return;
-    const TransferWriteResult r = TransferFileCommands::save(path, State, previewBlocks(), store());
-    if (!r.ok) {
-        showTransferMessage(this, TransferFileCommands::writeFailed(path, r));
-        return;
-    }
-    makeFileInUse(path);
-    showTransferMessage(this, TransferFileCommands::newFileSaved());
+    saveToChosenFile(NewFile, TransferFileCommands::newFileSaved());
 }
 
 void CMorvikView3::onSaveFileAs()
 {
+    saveToChosenFile(SaveAsFile, TransferFileCommands::saveAsSaved());
+}
+
+void CMorvikView3::saveToChosenFile(int kind, const DataMessage& done)
+{
     takeFromControls();
-    const QString path = chooseSavePath(*this, SaveAsFile, services_);
+    const QString path = chooseSavePath(*this, kind, services_);
     if (path.isEmpty())
         return;
     const TransferWriteResult r = TransferFileCommands::save(path, State, previewBlocks(), store());
@@ -270,7 +212,7 @@ void CMorvikView3::onSaveFileAs()
         return;
     }
     makeFileInUse(path);
-    showTransferMessage(this, TransferFileCommands::saveAsSaved());
+    showTransferMessage(this, done);
 }
 
 void CMorvikView3::onOverwriteFile()
@@ -315,13 +257,7 @@ void CMorvikView3::openRecentFile(const QString& path)
 
 void CMorvikView3::onRecentFile(int id)
 {
-    QStringList paths;
-    for (int i = 0; i < RecentLast - RecentFirst; ++i) {  // the list's 20 entries
-        const QString p = store().readString(kRecentSection, QStringLiteral("FilePath%1").arg(i), QString());
-        if (p.isEmpty())
-            break;
-        paths << p;
-    }
+    const QStringList paths = RecentFileDeletion::readLeading(store(), kRecentSection);
     const int n = int(paths.size());
     if (id >= RecentFirst + n) {
         DlgDeleteRecent dialog(this);
@@ -352,27 +288,8 @@ void CMorvikView3::onCloseFile()
 
 void CMorvikView3::onFileAssociation()
 {
-    const platform::shell::AssociationType& type = platform::shell::transferAssociation();
-    platform::shell::FileAssociation association(type, services_.associationDataHome);
-    association.setRunTools(services_.associationRunsTools);
-    if (association.isRegistered()) {
-        if (platform::messageBox(this, type.removeQuestion, platform::MbButtons::YesNo, platform::MbIcon::None,
-                                 QStringLiteral("Morvikの関連付け解除"))
-            != platform::MbResult::Yes)
-            return;
-        const platform::shell::ShellResult r = association.remove();
-        platform::messageBox(this, r.ok ? platform::shell::FileAssociation::removedMessage() : r.message,
-                             platform::MbButtons::Ok, platform::MbIcon::None);
-        return;
-    }
-    if (platform::messageBox(this, type.registerQuestion, platform::MbButtons::YesNo, platform::MbIcon::None,
-                             QStringLiteral("Morvikの関連付け設定"))
-        != platform::MbResult::Yes)
-        return;
-    const QString program = services_.programPath ? services_.programPath() : QString();
-    const platform::shell::ShellResult r = association.registerProgram(program);
-    platform::messageBox(this, r.ok ? platform::shell::FileAssociation::registeredMessage() : r.message,
-                         platform::MbButtons::Ok, platform::MbIcon::None);
+    runFileAssociationCommand(this, platform::shell::transferAssociation(), services_.associationDataHome,
+                              services_.associationRunsTools, services_.programPath);
 }
 
 void CMorvikView3::onExportSettings()

@@ -1,6 +1,8 @@
 // The transfer form's start, close, colours, keys and form switch.
 
 #include "data/DataFileFormat.h"
+#include "dialogs/EditLineBreaks.h"
+#include "dialogs/FormWindowPlace.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CommandMap.h"
@@ -41,21 +43,6 @@ constexpr int NoshiFormCommand = 3227;
 
 const QString kSection = QStringLiteral("YFurikae");
 
-// CR LF in the members, LF in the multi-line edits.
-QString toEdit(const QString& member)
-{
-    QString text = member;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-QString fromEdit(const QString& shown)
-{
-    QString text = shown;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
 void setTextColour(QWidget* w, const QColor& colour)
 {
     QPalette p = w->palette();
@@ -74,16 +61,7 @@ bool CMorvikView3::fileInUse(const QString& path)
 TransferViewServices TransferViewServices::system()
 {
     TransferViewServices s;
-    s.documentsFolder = [] { return platform::shell::documentsFolder(); };
-    s.programFolder = [] {
-        const QString folder = platform::shell::programFolder();
-        return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    };
-    s.programPath = [] { return QCoreApplication::applicationFilePath(); };
-    s.openHelp = [](const QString& topic) {
-        const platform::shell::ShellResult result = platform::shell::openHelpTopic(topic);
-        return result.ok ? QString() : result.message;
-    };
+    s.useSystemShell();
     return s;
 }
 
@@ -137,10 +115,10 @@ void CMorvikView3::doDataExchange(platform::DataExchange& dx)
 void CMorvikView3::takeFromControls()
 {
     const TransferFormControls& c = controls_;
-    State.kanyushamei = fromEdit(c.Kanyushamei->toPlainText());
-    State.tsushinran = fromEdit(c.Tsushinran->toPlainText());
-    State.haraikominin = fromEdit(c.Haraikominin->toPlainText());
-    State.haraikominin2 = fromEdit(c.Haraikominin2->toPlainText());
+    State.kanyushamei = memberTextFromEdit(c.Kanyushamei->toPlainText());
+    State.tsushinran = memberTextFromEdit(c.Tsushinran->toPlainText());
+    State.haraikominin = memberTextFromEdit(c.Haraikominin->toPlainText());
+    State.haraikominin2 = memberTextFromEdit(c.Haraikominin2->toPlainText());
     // The page is kept by the page handler; the page edit is not read here.
     updateData(true);
 }
@@ -156,7 +134,7 @@ void CMorvikView3::showInControls()
         {c.Haraikominin2, &State.haraikominin2},
     }};
     for (const auto& [edit, member] : texts) {
-        const QString shown = toEdit(*member);
+        const QString shown = editTextFromMember(*member);
         if (edit->toPlainText() != shown)
             edit->setPlainText(shown);
     }
@@ -332,16 +310,7 @@ void CMorvikView3::onHelp()
 void CMorvikView3::switchToForm(int command)
 {
     platform::Registry& s = store();
-    QWidget* main = window();
-    const QRect mainRect = main ? main->frameGeometry() : QRect();
-    common::WindowLeft.write(mainRect.left(), s);
-    common::WindowTop.write(mainRect.top(), s);
-    common::WindowLeft.writeIn(kSection, mainRect.left(), s);
-    common::WindowTop.writeIn(kSection, mainRect.top(), s);
-    const int previewLeft = m_pPreview ? m_pPreview->frameGeometry().left() : 0;
-    const int rightSide = mainRect.left() < previewLeft ? 1 : 0;
-    common::RightSidePreview.write(rightSide, s);
-    common::RightSidePreview.writeIn(kSection, rightSide, s);
+    writeFormWindowPlace(s, kSection, window(), m_pPreview.get());
     destroyPreview();
     writeFormValues();
     if (command == AddressFormCommand)
