@@ -7,6 +7,7 @@
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintView.h"
+#include "platform/print/PrinterDefaults.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -80,6 +81,15 @@ inline void timePrintDirect(benchmark::State& state, platform::PrintLoop& loop)
         if (!result.printed())
             state.SkipWithError(result.message.toStdString().c_str());
     }
+}
+
+// Times direct jobs of view on the printer defaults into the PDF at path.
+inline void timePdfJobs(benchmark::State& state, platform::PrintView& view, platform::PrinterDefaults& defaults,
+                        const QString& path)
+{
+    platform::PrintLoop loop(view, defaults);
+    printIntoPdf(loop, path);
+    timePrintDirect(state, loop);
 }
 
 // A job of a fixed number of pages titled as the program titles its jobs;

@@ -7,7 +7,6 @@
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiPrint.h"
 #include "platform/gdi/Picture.h"
-#include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 #include "preview/PreviewState.h"
 
@@ -75,9 +74,7 @@ void BM_NoshiPageToPdf(benchmark::State& state)
     NoshiPageView view(static_cast<int>(state.range(0)), picture);
     platform::PrinterDefaults defaults;
     prepareNoshiDeviceMode(defaults.deviceMode(), view.form, true);
-    platform::PrintLoop loop(view, defaults);
-    bench::printIntoPdf(loop, path);
-    bench::timePrintDirect(state, loop);
+    bench::timePdfJobs(state, view, defaults, path);
 }
 BENCHMARK(BM_NoshiPageToPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

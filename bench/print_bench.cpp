@@ -3,7 +3,6 @@
 
 #include "bench/BenchSupport.h"
 #include "platform/gdi/Dc.h"
-#include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 
 #include <QTemporaryDir>
@@ -37,9 +36,7 @@ void BM_HundredPagesOfVerticalLines(benchmark::State& state)
     VerticalLinesView view;
     platform::PrinterDefaults defaults;
     defaults.deviceMode().setUserPaper(1200, 2350);
-    platform::PrintLoop loop(view, defaults);
-    morvik::bench::printIntoPdf(loop, path);
-    morvik::bench::timePrintDirect(state, loop);
+    morvik::bench::timePdfJobs(state, view, defaults, path);
 }
 BENCHMARK(BM_HundredPagesOfVerticalLines)->Unit(benchmark::kMillisecond);
 

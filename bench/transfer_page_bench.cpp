@@ -3,10 +3,9 @@
 // as a job does: target at most 200 ms a page (run by hand; CI only builds it).
 
 #include "bench/BenchSupport.h"
+#include "bench/TransferPageFixture.h"
 #include "platform/gdi/Dc.h"
-#include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
-#include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 #include "transfer/TransferFormState.h"
 #include "transfer/TransferPreviewWindow.h"
@@ -24,10 +23,8 @@ public:
     explicit TransferPageView(int yoshimuki) : BenchPrintView(1)
     {
         form.yoshimuki = yoshimuki;
-        form.kouzabangouDigits = QStringLiteral("0012345678901");
-        form.kanyushameiLine = {QStringLiteral("株式会社ハルヴェスン出版"), QStringLiteral("通信販売部")};
+        bench::fillTransferPage(form, preview);
         form.kingaku = QStringLiteral("12000");
-        form.yenmark = true;
         form.tsushinran = QStringLiteral("いつもご利用いただきありがとうございます。\r\n"
                                          "ご注文の品：季刊誌　年間購読（４冊）\r\n"
                                          "お届け先：ご依頼人様と同じ\r\n"
@@ -36,14 +33,6 @@ public:
         form.haraikominin = QStringLiteral("東京都千代田区千代田１－１\r\n千代田ハイツ１０１号室");
         form.haraikominin2 = QStringLiteral("山田　太郎\r\n山田　花子");
         form.denwabango = QStringLiteral("０３－１２３４－５６７８");
-        form.printJusho = true;
-        preview.PreviewMode = static_cast<int>(PreviewModeKind::Transfer);
-        preview.BaseScale = 1.6;
-        preview.PreviewScale = 1.6;
-        preview.PageWidthPx = 1134;
-        preview.PageHeightPx = 719;
-        preview.AddressPolygon = percentToPolygon({36, 40, 29, 8}, preview.PageWidthPx, preview.PageHeightPx);
-        preview.SenderPolygon = percentToPolygon({26, 65, 17, 9}, preview.PageWidthPx, preview.PageHeightPx);
         copyTransferFormIntoPreview(form, preview);
     }
 
@@ -62,9 +51,7 @@ void BM_TransferPageToPdf(benchmark::State& state)
     platform::PrinterDefaults defaults;
     const TransferPaper paper = transferPaper(yoshimuki);
     defaults.deviceMode().setUserPaper(paper.width, paper.length);
-    platform::PrintLoop loop(view, defaults);
-    bench::printIntoPdf(loop, path);
-    bench::timePrintDirect(state, loop);
+    bench::timePdfJobs(state, view, defaults, path);
 }
 BENCHMARK(BM_TransferPageToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,9 @@
 // builds it). The view's own page-display step adds its field updates.
 
 #include "bench/BenchSupport.h"
+#include "bench/TransferPageFixture.h"
 #include "platform/gdi/Dc.h"
-#include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
-#include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 #include "transfer/TransferFormState.h"
 #include "transfer/TransferPreviewWindow.h"
@@ -28,18 +27,8 @@ public:
     RequesterJobView() : BenchPrintView(kRequesters)
     {
         form.sashidasFile = true;
-        form.kouzabangouDigits = QStringLiteral("0012345678901");
-        form.kanyushameiLine = {QStringLiteral("株式会社ハルヴェスン出版"), QStringLiteral("通信販売部")};
-        form.yenmark = true;
+        bench::fillTransferPage(form, preview);
         form.tsushinran = QStringLiteral("いつもご利用いただきありがとうございます。\r\nご注文の品：季刊誌　年間購読");
-        form.printJusho = true;
-        preview.PreviewMode = static_cast<int>(PreviewModeKind::Transfer);
-        preview.BaseScale = 1.6;
-        preview.PreviewScale = 1.6;
-        preview.PageWidthPx = 1134;
-        preview.PageHeightPx = 719;
-        preview.AddressPolygon = percentToPolygon({36, 40, 29, 8}, preview.PageWidthPx, preview.PageHeightPx);
-        preview.SenderPolygon = percentToPolygon({26, 65, 17, 9}, preview.PageWidthPx, preview.PageHeightPx);
     }
 
     void onPrepareDC(platform::Dc&, platform::PrintInfo& info) override
@@ -67,9 +56,7 @@ void BM_ThreeThousandRequesters(benchmark::State& state)
     platform::PrinterDefaults defaults;
     const TransferPaper paper = transferPaper(0);
     defaults.deviceMode().setUserPaper(paper.width, paper.length);
-    platform::PrintLoop loop(view, defaults);
-    bench::printIntoPdf(loop, path);
-    bench::timePrintDirect(state, loop);
+    bench::timePdfJobs(state, view, defaults, path);
 }
 BENCHMARK(BM_ThreeThousandRequesters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
