@@ -20,9 +20,15 @@ bool outsideOuterZone(const Polygon& f, QPoint p)
         || y >= f.bottom() + kGrab;
 }
 
-// The zones of one frame, in the order they are tested; a later zone
-// overwrites an earlier one.
-void testFrame(const Polygon& f, int base, QPoint p, int& code)
+
+bool inside(const Polygon& f, QPoint p)
+{
+    return f.left() <= p.x() && p.x() <= f.right() && f.top() <= p.y() && p.y() <= f.bottom();
+}
+
+} // namespace
+
+void testFrameZones(const Polygon& f, int base, QPoint p, int& code)
 {
     const int x = p.x(), y = p.y();
     const int L = f.left(), R = f.right(), T = f.top(), B = f.bottom();
@@ -42,13 +48,6 @@ void testFrame(const Polygon& f, int base, QPoint p, int& code)
             code = base + hit::TopLeft + i;
     }
 }
-
-bool inside(const Polygon& f, QPoint p)
-{
-    return f.left() <= p.x() && p.x() <= f.right() && f.top() <= p.y() && p.y() <= f.bottom();
-}
-
-} // namespace
 
 int barcodeHalfLength(double sc)
 {
@@ -77,10 +76,10 @@ int hitTest(const PreviewState& s, QPoint p)
         return noshiHitTest(s, p);
     if (s.PreviewMode == static_cast<int>(PreviewModeKind::Transfer)) {
         // The message column, then the requester block.
-        testFrame(s.AddressPolygon, hit::AddressFrame, p, code);
+        testFrameZones(s.AddressPolygon, hit::AddressFrame, p, code);
         if (outsideOuterZone(s.AddressPolygon, p))
             code = hit::Nothing;
-        testFrame(s.SenderPolygon, hit::SenderFrame, p, code);
+        testFrameZones(s.SenderPolygon, hit::SenderFrame, p, code);
         if (outsideOuterZone(s.SenderPolygon, p) && outsideOuterZone(s.AddressPolygon, p))
             code = hit::Nothing;
         return code;
@@ -93,12 +92,12 @@ int hitTest(const PreviewState& s, QPoint p)
     const PreviewSettings& set = s.Settings;
 
     if (addressee) {
-        testFrame(s.AddressPolygon, hit::AddressFrame, p, code);
+        testFrameZones(s.AddressPolygon, hit::AddressFrame, p, code);
         if (outsideOuterZone(s.AddressPolygon, p))
             code = hit::Nothing;
     }
     if (sender) {
-        testFrame(s.SenderPolygon, hit::SenderFrame, p, code);
+        testFrameZones(s.SenderPolygon, hit::SenderFrame, p, code);
         if (outsideOuterZone(s.SenderPolygon, p) && outsideOuterZone(s.AddressPolygon, p))
             code = hit::Nothing;
     }

@@ -16,6 +16,14 @@ struct PreviewState;
 // state's previous HitCode.
 int hitTest(const PreviewState& s, QPoint p);
 
+struct Polygon;
+
+// The zones of one frame (inside, the four edges, the four corners, within a
+// grab margin of 5 pixels) in the order they are tested: a zone the point lies
+// in sets `code` to `base` plus its offset, a later zone overwriting an
+// earlier one; a point in none leaves `code` alone.
+void testFrameZones(const Polygon& f, int base, QPoint p, int& code);
+
 // The barcode box's half sizes in pixels across x and y: its half length
 // trunc(8s) + 33 × trunc(4s) lies across when BarcodeYoko is 1 or the page
 // is shown turned, its half width trunc(8s) + 3 × trunc(5s) / 2 otherwise.

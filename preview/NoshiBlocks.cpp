@@ -3,6 +3,7 @@
 #include "platform/registry/Registry.h"
 #include "preview/DragLimits.h"
 #include "preview/HitCode.h"
+#include "preview/HitTest.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 
@@ -59,23 +60,9 @@ bool anyDragging(const PreviewState& s)
 // not negative, is the code for a point beyond the grab margin.
 void testFrame(const Polygon& f, int base, QPoint p, int outside, int& code)
 {
+    testFrameZones(f, base, p, code);
     const int x = p.x(), y = p.y();
     const int L = f.left(), R = f.right(), T = f.top(), B = f.bottom();
-    if (L + kGrab <= x && x <= R - kGrab && T + kGrab <= y && y <= B - kGrab)
-        code = base + hit::Inside;
-    if (L - kGrab < x && x < L + kGrab && T + kGrab < y && y < B - kGrab)
-        code = base + hit::LeftEdge;
-    if (R - kGrab < x && x < R + kGrab && T + kGrab < y && y < B - kGrab)
-        code = base + hit::RightEdge;
-    if (L + kGrab < x && x < R - kGrab && T - kGrab < y && y < T + kGrab)
-        code = base + hit::TopEdge;
-    if (L + kGrab < x && x < R - kGrab && B - kGrab < y && y < B + kGrab)
-        code = base + hit::BottomEdge;
-    const QPoint corners[] = {f.topLeft, f.topRight, f.bottomRight, f.bottomLeft};
-    for (int i = 0; i < 4; ++i) {
-        if (std::abs(x - corners[i].x()) < kGrab && std::abs(y - corners[i].y()) < kGrab)
-            code = base + hit::TopLeft + i;
-    }
     if (outside >= 0 && (x <= L - kGrab || x >= R + kGrab || y <= T - kGrab || y >= B + kGrab))
         code = outside;
 }
