@@ -100,19 +100,8 @@ protected:
     // (at most three).
     std::unique_ptr<CMorvikView1> build(int upsideDown, std::size_t count = 3)
     {
-        std::vector<AddressRecord> records(count);
-        const char16_t* names[] = {u"山田　太郎", u"佐藤　花子", u"鈴木　一郎"};
-        const char16_t* addresses[] = {u"東京都千代田区千代田一丁目一番一号", u"大阪府大阪市北区梅田二丁目",
-                                       u"北海道札幌市中央区北一条西三丁目"};
-        for (std::size_t i = 0; i < count; ++i) {
-            records[i][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
-            records[i][AddressRecord::Yubin] = u"100-000%1"_s.arg(i + 1);
-            records[i][AddressRecord::Jusho1] = QString::fromUtf16(addresses[i]);
-            records[i][AddressRecord::Namae] = QString::fromUtf16(names[i]);
-            records[i][AddressRecord::Keisho] = u"様"_s;
-        }
         const QString path = books.filePath(u"宛先.csv"_s);
-        if (!DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok())
+        if (!writeBook(path, count))
             return nullptr;
         store.writeInt(u"Common"_s, u"Unicode"_s, 0);
         store.writeInt(u"Common"_s, u"SwitchNumber"_s, 0);

@@ -8,6 +8,8 @@
 
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
+#include "data/AddressRecord.h"
+#include "data/DataFileWriter.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
@@ -26,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvik::test {
 
@@ -49,6 +53,26 @@ protected:
 
     // The second queue of scripts/start-cups.sh, whose driver cannot print
     // the outer edges of the paper; empty, with *why, when there is none.
+    // A Shift_JIS addressee file at `path` of the first `count` (at most three)
+    // of the print tests' records: R1 山田　太郎 at 100-0001 東京都千代田区千代田
+    // 一丁目一番一号, then 佐藤　花子 in 大阪 and 鈴木　一郎 in 札幌, each "様".
+    static bool writeBook(const QString& path, std::size_t count = 1)
+    {
+        const char16_t* names[] = {u"山田　太郎", u"佐藤　花子", u"鈴木　一郎"};
+        const char16_t* addresses[] = {u"東京都千代田区千代田一丁目一番一号", u"大阪府大阪市北区梅田二丁目",
+                                       u"北海道札幌市中央区北一条西三丁目"};
+        std::vector<AddressRecord> records(std::min<std::size_t>(count, 3));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i][AddressRecord::Torokumei] = QStringLiteral("R%1").arg(i + 1);
+            records[i][AddressRecord::Yubin] = QStringLiteral("100-000%1").arg(i + 1);
+            records[i][AddressRecord::Jusho1] = QString::fromUtf16(addresses[i]);
+            records[i][AddressRecord::Namae] = QString::fromUtf16(names[i]);
+            records[i][AddressRecord::Keisho] = QStringLiteral("様");
+        }
+        return DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
+            .ok();
+    }
+
     static QString marginedQueue(std::string* why)
     {
         const QString name = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");

@@ -32,16 +32,8 @@ class PostageMarksCupsPrint : public test::CupsPrintQueue {
 protected:
     std::unique_ptr<CMorvikView1> build(int upsideDown)
     {
-        AddressRecord r;
-        r[AddressRecord::Torokumei] = u"R1"_s;
-        r[AddressRecord::Yubin] = u"100-0001"_s;
-        r[AddressRecord::Jusho1] = u"東京都千代田区千代田一丁目一番一号"_s;
-        r[AddressRecord::Namae] = u"山田　太郎"_s;
-        r[AddressRecord::Keisho] = u"様"_s;
         const QString path = books.filePath(u"宛先.csv"_s);
-        if (!DataFileWriter::write(std::vector<AddressRecord>{r}, path, DataEncoding::ShiftJis,
-                                   DataFileWriter::Mode::Replace, false)
-                 .ok())
+        if (!writeBook(path))
             return nullptr;
         store.writeInt(u"Common"_s, u"Unicode"_s, 0);
         store.writeInt(u"Common"_s, u"SwitchNumber"_s, 0);
