@@ -11,6 +11,7 @@
 
 #include "app/MorvikApp.h"
 #include "app/MorvikView1.h"
+#include "bench/BenchBooks.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "data/SenderRecord.h"
@@ -39,30 +40,9 @@ QString documentsFolder;
 // both sides printed together on 長３号, and optionally a 1600 × 1250 picture.
 bool prepareStore(platform::Registry& store, const QString& dir, bool picture)
 {
-    std::vector<morvik::AddressRecord> addressees(3000);
-    std::vector<morvik::SenderRecord> senders(3000);
-    for (int i = 0; i < 3000; ++i) {
-        morvik::AddressRecord& a = addressees[size_t(i)];
-        a[morvik::AddressRecord::Torokumei] = QStringLiteral("登録名%1").arg(i);
-        a[morvik::AddressRecord::Yubin] = QStringLiteral("100-0001");
-        a[morvik::AddressRecord::Jusho1] = QStringLiteral("東京都千代田区千代田%1-1").arg(i);
-        a[morvik::AddressRecord::Namae] = QStringLiteral("山田 太郎%1").arg(i);
-        a[morvik::AddressRecord::Keisho] = QStringLiteral("様");
-        morvik::SenderRecord& s = senders[size_t(i)];
-        s[morvik::SenderRecord::Torokumei] = QStringLiteral("差出%1").arg(i);
-        s[morvik::SenderRecord::Yubin] = QStringLiteral("530-0001");
-        s[morvik::SenderRecord::Jusho1] = QStringLiteral("大阪府大阪市北区梅田%1-2").arg(i);
-        s[morvik::SenderRecord::Namae] = QStringLiteral("鈴木 花子%1").arg(i);
-    }
     const QString addressPath = QDir(dir).filePath("book.csv");
     const QString senderPath = QDir(dir).filePath("senders.csv");
-    using morvik::DataFileWriter;
-    if (!DataFileWriter::write(std::span<const morvik::AddressRecord>(addressees), addressPath,
-                               morvik::DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
-             .ok()
-        || !DataFileWriter::write(std::span<const morvik::SenderRecord>(senders), senderPath,
-                                  morvik::DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
-                .ok())
+    if (!morvik::bench::writeAddresseeBook(addressPath, 3000) || !morvik::bench::writeSenderBook(senderPath, 3000))
         return false;
     store.writeString("FileAtesaki", "Path", addressPath);
     store.writeString("FileSashidas", "Path", senderPath);

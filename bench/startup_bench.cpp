@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "app/MorvikApp.h"
 #include "app/MorvikView1.h"
+#include "bench/BenchBooks.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "platform/registry/Registry.h"
@@ -57,18 +58,7 @@ void BM_LoadLayoutWith3000Records(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("book.csv");
-    std::vector<morvik::AddressRecord> rows(3000);
-    for (int i = 0; i < 3000; ++i) {
-        rows[i].fields[0] = QStringLiteral("登録名%1").arg(i);
-        rows[i].fields[1] = QStringLiteral("100-0001");
-        rows[i].fields[2] = QStringLiteral("東京都千代田区千代田%1-1").arg(i);
-        rows[i].fields[7] = QStringLiteral("山田 太郎%1").arg(i);
-        rows[i].fields[8] = QStringLiteral("様");
-    }
-    const auto written = morvik::DataFileWriter::write(std::span<const morvik::AddressRecord>(rows), path,
-                                                       morvik::DataEncoding::ShiftJis,
-                                                       morvik::DataFileWriter::Mode::Replace, false);
-    if (!written.ok()) {
+    if (!morvik::bench::writeAddresseeBook(path, 3000)) {
         state.SkipWithError("could not write the test file");
         return;
     }
