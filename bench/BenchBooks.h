@@ -7,7 +7,10 @@
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "data/SenderRecord.h"
+#include "platform/registry/Registry.h"
 
+#include <QDir>
+#include <QImage>
 #include <QString>
 
 #include <span>
@@ -44,6 +47,32 @@ inline bool writeSenderBook(const QString& path, int count)
     return DataFileWriter::write(std::span<const SenderRecord>(rows), path, DataEncoding::ShiftJis,
                                  DataFileWriter::Mode::Replace, false)
         .ok();
+}
+
+// A store naming a 3000-record addressee file and a 3000-record sender file
+// written into dir, both sides printed together on 長３号, and optionally a
+// 1600 × 1250 picture.
+inline bool prepareBothSidesStore(platform::Registry& store, const QString& dir, bool picture)
+{
+    const QString addressPath = QDir(dir).filePath("book.csv");
+    const QString senderPath = QDir(dir).filePath("senders.csv");
+    if (!writeAddresseeBook(addressPath, 3000) || !writeSenderBook(senderPath, 3000))
+        return false;
+    store.writeString("FileAtesaki", "Path", addressPath);
+    store.writeString("FileSashidas", "Path", senderPath);
+    store.writeInt("Common", "SwitchNumber", 0);
+    store.writeInt("SizeCho3", "ASDojiPrint", 1);
+    store.writeInt("SizeCho3", "S Date", 1);
+    if (picture) {
+        const QString picturePath = QDir(dir).filePath("picture.png");
+        QImage image(1600, 1250, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (!image.save(picturePath))
+            return false;
+        store.writeInt("SizeCho3", "A Bitmap", 1);
+        store.writeString("SizeCho3", "A BitmapFile", picturePath);
+    }
+    return true;
 }
 
 } // namespace morvik::bench

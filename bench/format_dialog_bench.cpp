@@ -36,37 +36,12 @@ namespace {
 
 QString documentsFolder;
 
-// A store naming a 3000-record addressee file and a 3000-record sender file,
-// both sides printed together on 長３号, and optionally a 1600 × 1250 picture.
-bool prepareStore(platform::Registry& store, const QString& dir, bool picture)
-{
-    const QString addressPath = QDir(dir).filePath("book.csv");
-    const QString senderPath = QDir(dir).filePath("senders.csv");
-    if (!morvik::bench::writeAddresseeBook(addressPath, 3000) || !morvik::bench::writeSenderBook(senderPath, 3000))
-        return false;
-    store.writeString("FileAtesaki", "Path", addressPath);
-    store.writeString("FileSashidas", "Path", senderPath);
-    store.writeInt("Common", "SwitchNumber", 0);
-    store.writeInt("SizeCho3", "ASDojiPrint", 1);
-    store.writeInt("SizeCho3", "S Date", 1);
-    if (picture) {
-        const QString picturePath = QDir(dir).filePath("picture.png");
-        QImage image(1600, 1250, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        if (!image.save(picturePath))
-            return false;
-        store.writeInt("SizeCho3", "A Bitmap", 1);
-        store.writeString("SizeCho3", "A BitmapFile", picturePath);
-    }
-    return true;
-}
-
 void BM_ApplyFormatSettings(benchmark::State& state)
 {
     QTemporaryDir dir;
     platform::MessageBoxRecorder boxes;
     platform::Registry store(QDir(dir.path()).filePath("settings.reg"));
-    if (!prepareStore(store, dir.path(), state.range(0) == 1)) {
+    if (!morvik::bench::prepareBothSidesStore(store, dir.path(), state.range(0) == 1)) {
         state.SkipWithError("could not write the data files");
         return;
     }

@@ -44,27 +44,12 @@ void storePresets(platform::Registry& store, int count)
     }
 }
 
+// The both-sides store with 100 side-note presets.
 bool prepareStore(platform::Registry& store, const QString& dir, bool picture)
 {
-    const QString addressPath = QDir(dir).filePath("book.csv");
-    const QString senderPath = QDir(dir).filePath("senders.csv");
-    if (!morvik::bench::writeAddresseeBook(addressPath, 3000) || !morvik::bench::writeSenderBook(senderPath, 3000))
+    if (!morvik::bench::prepareBothSidesStore(store, dir, picture))
         return false;
-    store.writeString("FileAtesaki", "Path", addressPath);
-    store.writeString("FileSashidas", "Path", senderPath);
-    store.writeInt("Common", "SwitchNumber", 0);
-    store.writeInt("SizeCho3", "ASDojiPrint", 1);
-    store.writeInt("SizeCho3", "S Date", 1);
     storePresets(store, 100);
-    if (picture) {
-        const QString picturePath = QDir(dir).filePath("picture.png");
-        QImage image(1600, 1250, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        if (!image.save(picturePath))
-            return false;
-        store.writeInt("SizeCho3", "A Bitmap", 1);
-        store.writeString("SizeCho3", "A BitmapFile", picturePath);
-    }
     return true;
 }
 
