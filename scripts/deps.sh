@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-mincho fonts-ipaexfont-gothic
   poppler-utils xvfb xauth cups printer-driver-cups-pdf zint openssl
-  xdg-utils desktop-file-utils shared-mime-info
+  xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 )
 
 missing=()

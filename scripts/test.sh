@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# Every outside program the tests call is there before the long build starts.
+scripts/check-tools.sh
 MORVIK_BUILD_DIR=${MORVIK_BUILD_DIR:-build} scripts/build.sh -DMORVIK_WERROR=ON
 build_dir=${MORVIK_BUILD_DIR:-build}
 

@@ -77,8 +77,7 @@ protected:
 
 #define REQUIRE_PROGRAM_PREVIEW(form)                                                                          \
     ASSERT_TRUE(form);                                                                                         \
-    if (!hasPreview(*form))                                                                                    \
-    GTEST_SKIP() << "the program's services make no preview window yet"
+    ASSERT_TRUE(hasPreview(*form)) << "the program's services made no preview window"
 
 TEST_F(AddressFormAsBuilt, PageFieldAndArrowsBringUpRecords)
 {

@@ -126,10 +126,8 @@ TEST_F(AddressFormCupsPrint, EveryRecordOnItsOwnEnvelopeUprightAndTurned)
     for (int upsideDown : {0, 1}) {
         auto form = build(upsideDown);
         ASSERT_TRUE(form);
-        if (!form->PreviewWindow || !form->PreviewWindow->state())
-            GTEST_SKIP() << "the program's services make no preview window yet";
-        if (!form->PrinterLayouts.drawAddresseeVertical)
-            GTEST_SKIP() << "the program has no vertical addressee layout yet";
+        ASSERT_FALSE(!form->PreviewWindow || !form->PreviewWindow->state()) << "the program's services make no preview window";
+        ASSERT_FALSE(!form->PrinterLayouts.drawAddresseeVertical) << "the program has no vertical addressee layout";
         ASSERT_EQ(form->Pages.RecordCount, 3);
         ASSERT_EQ(form->FormFields.UpSideDown, upsideDown);
 
@@ -173,10 +171,8 @@ TEST_F(AddressFormCupsPrint, ADragMovesThePrintedAddressColumnsByThePreviewsDist
     ASSERT_TRUE(form);
     auto* adapter = dynamic_cast<PreviewWindowAdapter*>(form->PreviewWindow.get());
     CDlgPreview* preview = adapter ? adapter->window() : nullptr;
-    if (!preview)
-        GTEST_SKIP() << "the program's services make no preview window yet";
-    if (!form->PrinterLayouts.drawAddresseeVertical)
-        GTEST_SKIP() << "the program has no vertical addressee layout yet";
+    ASSERT_FALSE(!preview) << "the program's services make no preview window";
+    ASSERT_FALSE(!form->PrinterLayouts.drawAddresseeVertical) << "the program has no vertical addressee layout";
     QApplication::processEvents();
     const PreviewState& state = preview->State;
     ASSERT_EQ(state.FirstDrawPending, 0) << "the first redraw loads the blocks";
@@ -246,18 +242,15 @@ TEST_F(AddressFormCupsPrint, AutomaticStartMarginIsTakenFromTheMarginedQueue)
 {
     std::string why;
     const QString marginQueue = marginedQueue(&why);
-    if (marginQueue.isEmpty())
-        GTEST_SKIP() << why;
+    MORVIK_SKIP_UNLESS_AVAILABLE(!marginQueue.isEmpty(), why);
     const QString section = u"SizeCho3"_s;
     store.writeInt(section, u"PrinterMarginAutoGet"_s, 1);
     store.writeInt(section, u"PrinterMarginLeft"_s, 2);
     store.writeInt(section, u"PrinterMarginTop"_s, 3);
     auto form = build(0, 1);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow || !form->PreviewWindow->state())
-        GTEST_SKIP() << "the program's services make no preview window yet";
-    if (!form->PrinterLayouts.drawAddresseeVertical)
-        GTEST_SKIP() << "the program has no vertical addressee layout yet";
+    ASSERT_FALSE(!form->PreviewWindow || !form->PreviewWindow->state()) << "the program's services make no preview window";
+    ASSERT_FALSE(!form->PrinterLayouts.drawAddresseeVertical) << "the program has no vertical addressee layout";
     ASSERT_EQ(form->LayoutSectionName, section);
     ASSERT_EQ(form->FormState.AutoStartMargin, 1);
     ASSERT_EQ(form->Calibration.PrinterMarginLeft, 2);

@@ -301,8 +301,7 @@ TEST_F(AddressListPrint, CheckedRecordsPrintAndTheFormComesBack)
 {
     auto form = build(5);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
     form->FormControls.PageSpin->setPos(3);
     form->onPageFieldChange();
     ASSERT_EQ(form->Pages.AddressPage, 3);
@@ -340,8 +339,7 @@ TEST_F(AddressListPrint, CheckedRecordLabelsLeaveTheFormOnItsRecord)
 {
     auto form = build(5, 1);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
     ASSERT_EQ(form->Labels.LabelMode, 1);
     form->FormControls.PageSpin->setPos(4);
     form->onPageFieldChange();
@@ -363,8 +361,7 @@ TEST_F(AddressListPrint, TheListsPrintButtonPrintsTheCheckedRows)
 {
     auto form = build(5);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
     form->FormControls.PageSpin->setPos(3);
     form->onPageFieldChange();
     ASSERT_EQ(form->Pages.AddressPage, 3);

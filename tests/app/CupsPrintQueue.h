@@ -6,6 +6,7 @@
 // time (a lock file in the output folder), so a PDF is never taken for
 // another test's.
 
+#include "tests/support/TestSupport.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
 #include "data/AddressRecord.h"
@@ -41,11 +42,11 @@ protected:
     {
         queue = qEnvironmentVariable("MORVIK_CUPS_QUEUE");
         output = qEnvironmentVariable("MORVIK_CUPS_OUTPUT");
-        if (queue.isEmpty() || output.isEmpty())
-            GTEST_SKIP() << "no CUPS queue to print to: eval \"$(scripts/start-cups.sh)\" sets MORVIK_CUPS_QUEUE "
-                            "and MORVIK_CUPS_OUTPUT";
-        if (QPrinterInfo::printerInfo(queue).isNull())
-            GTEST_SKIP() << "Qt does not see the CUPS queue " << queue.toStdString();
+        MORVIK_SKIP_UNLESS_AVAILABLE(!queue.isEmpty() && !output.isEmpty(),
+                                     "a CUPS queue to print to: eval \"$(scripts/start-cups.sh)\" sets "
+                                     "MORVIK_CUPS_QUEUE and MORVIK_CUPS_OUTPUT (packages cups, printer-driver-cups-pdf)");
+        MORVIK_SKIP_UNLESS_AVAILABLE(!QPrinterInfo::printerInfo(queue).isNull(),
+                                     "Qt's view of the CUPS queue " + queue.toStdString());
         lock = std::make_unique<QLockFile>(QDir(output).filePath(QStringLiteral(".morvik-test.lock")));
         lock->setStaleLockTime(180000);
         ASSERT_TRUE(lock->tryLock(300000)) << "another print test holds the queue";

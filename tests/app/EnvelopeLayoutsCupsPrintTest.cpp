@@ -222,8 +222,7 @@ TEST_F(EnvelopeLayoutsCupsPrint, HorizontalBothSidesPrintsWhereItIsRecorded)
                        {u"A YubinIchi"_s, 1}},
                       addresseeRecord(u"山田　太郎"_s, u"様"_s, u"東京都千代田区千代田1-1-1"_s, u"100-0001"_s));
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow || !form->PrinterLayouts.drawAddresseeHorizontal)
-        GTEST_SKIP() << "the program has no horizontal addressee layout yet";
+    ASSERT_FALSE(!form->PreviewWindow || !form->PrinterLayouts.drawAddresseeHorizontal) << "the program has no horizontal addressee layout";
     ASSERT_EQ(form->FormSettings.AMojiMuki, 1);
     ASSERT_EQ(form->FormFields.ASDojiPrint, 1);
 
@@ -248,8 +247,7 @@ TEST_F(EnvelopeLayoutsCupsPrint, InternationalLandscapePrintsWhereItIsRecorded)
                       addresseeRecord(u"Mr. John Smith"_s, u""_s, u"1600 Pennsylvania Avenue NW"_s,
                                       u"Washington, DC 20500 U.S.A."_s));
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow || !form->PrinterLayouts.drawAddresseeLandscape)
-        GTEST_SKIP() << "the program has no landscape addressee layout yet";
+    ASSERT_FALSE(!form->PreviewWindow || !form->PrinterLayouts.drawAddresseeLandscape) << "the program has no landscape addressee layout";
     ASSERT_EQ(form->FormSettings.FutoMuki, 1);
     ASSERT_EQ(form->FormSettings.Kokusai, 1);
 

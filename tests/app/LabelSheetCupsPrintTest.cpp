@@ -3,6 +3,7 @@
 // records on the default preset, and the empty file refused. Without a queue
 // the tests skip and say why.
 
+#include "tests/support/TestSupport.h"
 #include "app/LabelCellLayouts.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
@@ -69,8 +70,7 @@ TEST_F(LabelSheetCupsPrint, ThirteenRecordsOnTwoA4Sheets)
 {
     auto form = build(13);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
     ASSERT_EQ(form->Pages.RecordCount, 13);
     form->countLabelPages();  // as the print command does before the loop
     ASSERT_EQ(form->Labels.LabelPageCount, 2);
@@ -88,8 +88,7 @@ TEST_F(LabelSheetCupsPrint, AnEmptyFileHasNoPageToPrint)
 {
     auto form = build(0);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
     form->countLabelPages();
     ASSERT_EQ(form->Labels.LabelPageCount, 0);
     boxes.clear();
@@ -105,13 +104,11 @@ TEST_F(LabelSheetCupsPrint, StartMarginsAreMeasuredIntoTheLabelSection)
 {
     std::string why;
     const QString marginQueue = marginedQueue(&why);
-    if (marginQueue.isEmpty())
-        GTEST_SKIP() << why;
+    MORVIK_SKIP_UNLESS_AVAILABLE(!marginQueue.isEmpty(), why);
     store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 1);
     auto form = build(3);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
     ASSERT_EQ(form->FormState.AutoStartMargin, 1);
     // The margined queue takes only its own paper sizes.
     store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 0);
@@ -145,13 +142,11 @@ TEST_F(LabelSheetCupsPrint, CellsLandOnTheMarginedQueueWhereThePlainQueuePutsThe
 {
     std::string why;
     const QString marginQueue = marginedQueue(&why);
-    if (marginQueue.isEmpty())
-        GTEST_SKIP() << why;
+    MORVIK_SKIP_UNLESS_AVAILABLE(!marginQueue.isEmpty(), why);
     store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 1);
     auto form = build(12);
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow)
-        GTEST_SKIP() << "the program's services make no preview window yet";
+    ASSERT_FALSE(!form->PreviewWindow) << "the program's services make no preview window";
 
     form->countLabelPages();
     const QString plain = printThroughCups(*form, 1);

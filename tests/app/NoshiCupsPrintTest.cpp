@@ -4,6 +4,7 @@
 // every frame's ink lies inside the frame's rectangle as it lands on the
 // sheet, and "ー" prints as a bar along the column.
 
+#include "tests/support/TestSupport.h"
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiPrint.h"
 #include "platform/gdi/Dc.h"
@@ -136,8 +137,7 @@ TEST_F(NoshiCupsPrint, EachOrientationsSheetAndEveryFramesInk)
 TEST_F(NoshiCupsPrint, MeasuredMarginsKeepTheFramesInPlaceOnA4)
 {
     const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
-    if (marginQueue.isEmpty())
-        GTEST_SKIP() << "no CUPS queue with unprintable margins (scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE)";
+    MORVIK_SKIP_UNLESS_AVAILABLE(!marginQueue.isEmpty(), "no CUPS queue with unprintable margins (scripts/start-cups.sh sets MORVIK_CUPS_MARGIN_QUEUE)");
     for (const int muki : {0, 1}) {
         SCOPED_TRACE(muki);
         NoshiPage page(muki);

@@ -91,8 +91,7 @@ TEST_F(PostcodeBoxPrint, NormalBoxesOnAChokei3)
 {
     auto form = buildForm(frame, store, files, {{u"A YubinIchi"_s, 0}, {u"A YubinWakuPrint"_s, 1}});
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow || !form->PrinterLayouts.drawPostcodeFrame)
-        GTEST_SKIP() << "the program has no postcode box layout";
+    ASSERT_FALSE(!form->PreviewWindow || !form->PrinterLayouts.drawPostcodeFrame) << "the program has no postcode box layout";
     platform::RecordingDc dc(platform::DeviceCaps::forPage(Dpi, Dpi, QSize(2835, 5551), {}));
     platform::PrintInfo info;
     info.currentPage = 1;
@@ -135,8 +134,7 @@ TEST_F(PostcodeBoxCupsPrint, LargeBoxesInThePdf)
     auto form = buildForm(frame, store, files,
                           {{u"A YubinIchi"_s, 0}, {u"A YubinWakuPrint"_s, 1}, {u"A YubinWakuLarge"_s, 1}});
     ASSERT_TRUE(form);
-    if (!form->PreviewWindow || !form->PrinterLayouts.drawPostcodeFrame)
-        GTEST_SKIP() << "the program has no postcode box layout";
+    ASSERT_FALSE(!form->PreviewWindow || !form->PrinterLayouts.drawPostcodeFrame) << "the program has no postcode box layout";
     printOnQueue(*form, printer);
     const QString pdf = printThroughCups(*form, 1);
     ASSERT_FALSE(pdf.isEmpty());

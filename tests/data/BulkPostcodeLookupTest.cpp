@@ -3,6 +3,7 @@
 // the postal service's sample), the indexed lookup against the plain scan of
 // every line, and a run over a list's records with its stop.
 
+#include "tests/support/TestSupport.h"
 #include "data/BulkPostcodeLookup.h"
 #include "data/PostcodeSearchTable.h"
 #include "platform/archive/Archive.h"
@@ -264,8 +265,7 @@ TEST_F(SampleBulkTable, IndexedLookupEqualsThePlainScanOnEveryLine)
 TEST(FullBulkTable, IndexedLookupEqualsThePlainScan)
 {
     QFile zip(test::fixturesDir() + QStringLiteral("/postcode/shipped/utf_ken_all.zip"));
-    if (!zip.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "the shipped archive is not at hand";
+    MORVIK_SKIP_UNLESS_AVAILABLE(zip.open(QIODevice::ReadOnly), "the shared fixture " + zip.fileName().toStdString());
     const auto entry =
         platform::archive::Archive::fromMemory(zip.readAll()).readEntry(QStringLiteral("utf_ken_all.csv"), 64 << 20);
     ASSERT_TRUE(entry.ok());

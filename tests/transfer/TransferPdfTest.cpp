@@ -1,6 +1,7 @@
 // The transfer form's page printed through the print loop into a PDF: the
 // paper of each feed and where the digits land on it.
 
+#include "tests/support/TestSupport.h"
 #include "platform/gdi/Dc.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
@@ -76,9 +77,8 @@ constexpr double kMm = 72 / 25.4;
 
 TEST(TransferPdf, PaperOfEachFeedAndTheDigitsWhereTheFormWantsThem)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    MORVIK_REQUIRE_TOOL("pdftotext", "poppler-utils");
+    MORVIK_REQUIRE_TOOL("pdfinfo", "poppler-utils");
 
     for (int yoshimuki : {0, 1}) {
         QTemporaryDir dir;

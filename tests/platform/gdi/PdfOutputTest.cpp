@@ -62,8 +62,7 @@ class PdfOutput : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+        MORVIK_REQUIRE_TOOL("pdftoppm", "poppler-utils");
         installFaceSubstitutes();
     }
 };

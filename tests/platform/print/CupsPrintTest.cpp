@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintProgress.h"
@@ -36,13 +37,12 @@ protected:
     {
         queue = qEnvironmentVariable("MORVIK_CUPS_QUEUE");
         output = qEnvironmentVariable("MORVIK_CUPS_OUTPUT");
-        if (queue.isEmpty() || output.isEmpty())
-            GTEST_SKIP() << "no CUPS queue to print to: MORVIK_CUPS_QUEUE and MORVIK_CUPS_OUTPUT "
-                            "are set by eval \"$(scripts/start-cups.sh)\", which could not start CUPS "
-                            "here (it says why on stderr)";
-        if (QPrinterInfo::printerInfo(queue).isNull())
-            GTEST_SKIP() << "Qt does not see the CUPS queue " << queue.toStdString()
-                         << " (is CUPS_SERVER set and Qt's CUPS print plugin installed?)";
+        MORVIK_SKIP_UNLESS_AVAILABLE(!queue.isEmpty() && !output.isEmpty(),
+                                     "a CUPS queue to print to: MORVIK_CUPS_QUEUE and MORVIK_CUPS_OUTPUT are set "
+                                     "by eval \"$(scripts/start-cups.sh)\" (packages cups, printer-driver-cups-pdf)");
+        MORVIK_SKIP_UNLESS_AVAILABLE(!QPrinterInfo::printerInfo(queue).isNull(),
+                                     "Qt's view of the CUPS queue " + queue.toStdString()
+                                         + " (is CUPS_SERVER set and Qt's CUPS print plugin installed?)");
         // CTest runs the tests side by side; one job at a time in the queue lets
         // each test know which new PDF is its own.
         queueLock = std::make_unique<QLockFile>(QDir(output).filePath(QStringLiteral(".morvik-test.lock")));
@@ -186,8 +186,8 @@ TEST_F(CupsPrintTest, LandscapePageKeepsItsLayout)
 TEST_F(CupsPrintTest, PrinterOriginIsThePrintableCorner)
 {
     const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
-    if (marginQueue.isEmpty() || QPrinterInfo::printerInfo(marginQueue).isNull())
-        GTEST_SKIP() << "scripts/start-cups.sh made no queue with unprintable margins";
+    MORVIK_SKIP_UNLESS_AVAILABLE(!marginQueue.isEmpty() && !QPrinterInfo::printerInfo(marginQueue).isNull(),
+                                 "scripts/start-cups.sh 's queue with unprintable margins");
     MarkView view;
     platform::PrinterDefaults defaults;
     defaults.deviceMode().printerName = marginQueue;
@@ -220,8 +220,8 @@ TEST_F(CupsPrintTest, PrinterOriginIsThePrintableCorner)
 TEST_F(CupsPrintTest, PrinterWithoutThePaperFailsTheJobWithAReason)
 {
     const QString marginQueue = qEnvironmentVariable("MORVIK_CUPS_MARGIN_QUEUE");
-    if (marginQueue.isEmpty() || QPrinterInfo::printerInfo(marginQueue).isNull())
-        GTEST_SKIP() << "scripts/start-cups.sh made no queue without custom paper sizes";
+    MORVIK_SKIP_UNLESS_AVAILABLE(!marginQueue.isEmpty() && !QPrinterInfo::printerInfo(marginQueue).isNull(),
+                                 "scripts/start-cups.sh 's queue without custom paper sizes");
     MarkView view;
     platform::PrinterDefaults defaults;
     defaults.deviceMode().printerName = marginQueue;

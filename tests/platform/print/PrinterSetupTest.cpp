@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "platform/print/PrinterCaps.h"
 #include "platform/print/PrinterSetup.h"
 
@@ -92,8 +93,8 @@ TEST(PrinterSetupTest, UnknownPrinterIsRefusedWithItsName)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::NativeFormat);
-    if (printer.outputFormat() != QPrinter::NativeFormat)
-        GTEST_SKIP() << "no printer is installed, so there is no native output to choose from";
+    MORVIK_SKIP_UNLESS_AVAILABLE(printer.outputFormat() == QPrinter::NativeFormat,
+                                 "an installed printer (CUPS with a queue: scripts/start-cups.sh)");
     DeviceMode mode;
     mode.printerName = QStringLiteral("NoSuchPrinter-Morvik");
     const QString why = PrinterSetup::apply(printer, mode);

@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "platform/shell/FileAssociation.h"
 
 #include <gtest/gtest.h>
@@ -194,8 +195,7 @@ TEST(FileAssociation, FailedWritesAndRemovalsAreReported)
 
 TEST(FileAssociation, CachesAreRefreshedWhenTheToolIsInstalled)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
-        GTEST_SKIP() << "update-mime-database is not installed";
+    MORVIK_REQUIRE_TOOL("update-mime-database", "shared-mime-info");
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     FileAssociation a(noshiAssociation(), home.path());
@@ -206,7 +206,8 @@ TEST(FileAssociation, CachesAreRefreshedWhenTheToolIsInstalled)
     EXPECT_TRUE(readAll(home.filePath(QStringLiteral("mime/globs2"))).contains(QStringLiteral("*.nos")));
     const QString cache = home.filePath(QStringLiteral("applications/mimeinfo.cache"));
     const QString defaultLine = QStringLiteral("application/x-morvik-nos=morvik-nos.desktop;");
-    const bool desktopTool = !QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty();
+    MORVIK_REQUIRE_TOOL("update-desktop-database", "desktop-file-utils");
+    const bool desktopTool = true;
     if (desktopTool) {
         EXPECT_TRUE(readAll(cache).contains(defaultLine));
     }
@@ -219,9 +220,8 @@ TEST(FileAssociation, CachesAreRefreshedWhenTheToolIsInstalled)
 
 TEST(FileAssociation, DesktopEntryPassesTheValidator)
 {
+    MORVIK_REQUIRE_TOOL("desktop-file-validate", "desktop-file-utils");
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (validator.isEmpty())
-        GTEST_SKIP() << "desktop-file-validate is not installed";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     FileAssociation a(noshiAssociation(), home.path());
@@ -239,10 +239,13 @@ TEST(FileAssociation, DesktopEntryPassesTheValidator)
 // type has no default any more.
 TEST(FileAssociation, TheDesktopNamesOurTypeAndEntryUntilRemoved)
 {
+    MORVIK_REQUIRE_TOOL("xdg-mime", "xdg-utils");
+    // xdg-mime finds a file's type with mimetype, which reads our MIME package;
+    // without it xdg-mime falls back to file(1), which does not.
+    MORVIK_REQUIRE_TOOL("mimetype", "libfile-mimeinfo-perl");
+    MORVIK_REQUIRE_TOOL("update-mime-database", "shared-mime-info");
+    MORVIK_REQUIRE_TOOL("update-desktop-database", "desktop-file-utils");
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
-        GTEST_SKIP() << "xdg-utils or the cache tools are not installed";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     auto query = [&](const QStringList& arguments) {

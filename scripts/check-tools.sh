@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Checks that every outside program the test suite calls is installed, before
+# anything is built, and names the Debian package of each one missing.
+# scripts/deps.sh installs them all; this catches an install step missing
+# from it in seconds instead of at the end of a whole run.
+set -euo pipefail
+
+# program  package
+tools=(
+  "cmake cmake"
+  "ninja ninja-build"
+  "pdfinfo poppler-utils"
+  "pdftoppm poppler-utils"
+  "pdftotext poppler-utils"
+  "openssl openssl"
+  "zint zint"
+  "xdg-mime xdg-utils"
+  "mimetype libfile-mimeinfo-perl"
+  "update-mime-database shared-mime-info"
+  "update-desktop-database desktop-file-utils"
+  "desktop-file-validate desktop-file-utils"
+  "cupsd cups-daemon"
+  "lpadmin cups-client"
+  "lpstat cups-client"
+  "cupsenable cups-client"
+  "cupsaccept cups-client"
+  "fc-list fontconfig"
+)
+# Files rather than programs: the PDF printer's backend and driver, and the
+# faces the settings' Japanese fonts are mapped to.
+files=(
+  "/usr/lib/cups/backend/cups-pdf printer-driver-cups-pdf"
+  "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd printer-driver-cups-pdf"
+  "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf fonts-ipafont-mincho"
+  "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf fonts-ipafont-gothic"
+  "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf fonts-ipaexfont-mincho"
+  "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf fonts-ipaexfont-gothic"
+)
+
+missing=()
+for entry in "${tools[@]}"; do
+  read -r program package <<<"$entry"
+  command -v "$program" >/dev/null 2>&1 || PATH=$PATH:/usr/sbin:/sbin command -v "$program" >/dev/null 2>&1 \
+    || missing+=("$program ($package)")
+done
+for entry in "${files[@]}"; do
+  read -r file package <<<"$entry"
+  [[ -e $file ]] || missing+=("$file ($package)")
+done
+
+if ((${#missing[@]})); then
+  echo "check-tools: missing, add the package to scripts/deps.sh:" >&2
+  printf '  %s\n' "${missing[@]}" >&2
+  exit 1
+fi
+echo "check-tools: every outside program the tests call is installed" >&2
