@@ -3,6 +3,8 @@
 // back after a size switch and after a restart, and the preview follows.
 
 #include "app/MorvikView1.h"
+#include "app/PreviewWindowAdapter.h"
+#include "preview/CDlgPreview.h"
 #include "dialogs/DlgShoshiki.h"
 #include "dialogs/DlgYubinwakuDesign.h"
 #include "platform/registry/Registry.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <gtest/gtest.h>
@@ -116,11 +119,14 @@ TEST(FormatSettingsForm, WritingAndFrameDesignStayWithTheirSizeAcrossSwitchesAnd
         d->show();
         d->activateWindow();
         QCoreApplication::processEvents();
-        const AddressFormPreview* before = form->PreviewWindow.get();
+        // The old window is gone, not merely replaced: a new preview may be
+        // allocated where the old one was.
+        auto* adapter = dynamic_cast<PreviewWindowAdapter*>(form->PreviewWindow.get());
+        const QPointer<CDlgPreview> before = adapter ? adapter->window() : nullptr;
         d->button(D::IdYokogaki)->click();
         static_cast<QAbstractButton*>(d->control(D::IdApply))->click();
         QCoreApplication::processEvents();
-        previewRemade = form->PreviewWindow.get() != before;
+        previewRemade = adapter && before.isNull() && form->PreviewWindow;
         modalKept = QApplication::activeModalWidget() == d && d->isVisible();
         activeKept = QApplication::activeWindow() == d;
         d->reject();
