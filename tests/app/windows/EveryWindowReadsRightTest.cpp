@@ -43,6 +43,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSizeGrip>
@@ -154,11 +155,21 @@ QString textFault(QWidget* w)
     return {};
 }
 
-// A group box frames the controls that lie wholly inside it; a box that
-// cuts through a control is a fault like any other overlap.
+// A group box frames the controls that lie wholly inside its frame, below
+// its caption; a box whose frame or caption cuts through a control is a fault
+// like any other overlap.
 bool frames(const QWidget* outer, const QWidget* inner)
 {
-    return qobject_cast<const QGroupBox*>(outer) && outer->geometry().contains(inner->geometry());
+    const auto* box = qobject_cast<const QGroupBox*>(outer);
+    if (!box)
+        return false;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+    return frame.translated(box->pos()).contains(inner->geometry());
 }
 
 // Everything wrong with `window` as it is shown now.
@@ -402,6 +413,21 @@ TEST_F(EveryWindowReadsRight, TheNoticesAndTheRest)
         CAboutDlg d(&frame);
         checkDialog(d, store, u"about"_s);
     }
+}
+
+// A label's underlined letter moves the focus to the control after it, as
+// in the start-margin dialog, whose labels were written with no buddy.
+TEST_F(EveryWindowReadsRight, ALabelsLetterMovesTheFocusToTheControlAfterIt)
+{
+    CDlgPrinterMargin d(&frame);
+    d.setRegistry(&store);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.topEdit()));
+    QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.leftEdit()));
 }
 
 // The checks themselves: each kind of fault is seen.
