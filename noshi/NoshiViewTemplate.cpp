@@ -129,8 +129,8 @@ void CMorvikView2::buildTemplate()
         fc.Text->setTabChangesFocus(true);
         setControlId(fc.Text, ids.text);
         fc.Centering = check(ids.centering, QStringLiteral("センタリング"), gx + 5, gy + 40, 54);
-        fc.Font = button(ids.font, QStringLiteral("フォント"), gx + 60, gy + 38, 30);
-        fc.Color = button(ids.color, QStringLiteral("文字色"), gx + 91, gy + 38, 22);
+        fc.Font = button(ids.font, QStringLiteral("フォント"), gx + 60, gy + 38, 29);
+        fc.Color = button(ids.color, QStringLiteral("文字色"), gx + 90, gy + 38, 24);
         label(0, QStringLiteral("フォント名"), gx + 5, gy + 52 + TextDy, 36);
         fc.Face = readOnly(ids.face, gx + 42, gy + 52, 71);
         fc.Kotei = check(ids.kotei, QStringLiteral("文字縦横比１：１"), gx + 5, gy + 66, 72);

@@ -12,8 +12,11 @@ void fitFileDialogColumns(QFileDialog& dialog)
 {
     for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
         QHeaderView* header = view->header();
-        // The name keeps the width the user may drag; the others follow
-        // their longest entry as the folder's entries arrive.
+        // Size, type and date follow their longest entry as the folder's
+        // entries arrive; the name takes the rest of the width, so that no
+        // column lies beyond the view's right edge.
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }

@@ -6,8 +6,9 @@ namespace platform {
 
 // The detail view of Qt's own file dialog sizes its size, type and date
 // columns from fixed English samples ("128.88 GB", "mp3Folder"), which cut
-// what it really shows ("332 バイト", a long type name). These make those
-// columns follow what they show, so every entry reads whole.
+// what it really shows ("332 バイト", a long type name), and leaves the date
+// beyond the view's right edge. These make those columns follow what they
+// show and give the name the rest, so every entry reads whole.
 
 // Fits the columns of `dialog` (a dialog that draws itself, not a native one).
 void fitFileDialogColumns(QFileDialog& dialog);

@@ -38,6 +38,7 @@ TEST(FileDialogColumns, EveryShownFileDialogShowsSizeTypeAndDateWhole)
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, 5000));
     QTest::qWait(50);
     const QHeaderView* header = view->header();
+    EXPECT_LE(header->length(), view->viewport()->width()) << "every column within the view";
     for (int row = 0; row < 2; ++row)
         for (int column = 1; column < header->count(); ++column) {
             const QModelIndex index = view->model()->index(row, column, view->rootIndex());
