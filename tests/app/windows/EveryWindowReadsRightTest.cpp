@@ -177,6 +177,8 @@ QStringList faultsOf(QWidget* window)
 {
     QList<QWidget*> all;
     collectControls(window, all);
+    // What the user sees: controls not hidden that have a size (a template
+    // control of no size, kept for its id, shows nothing).
     QList<QWidget*> shown;
     for (QWidget* w : all)
         if (w->isVisibleTo(window) && !w->geometry().isEmpty())
