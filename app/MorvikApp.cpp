@@ -10,6 +10,7 @@
 #include "platform/print/PrintView.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/ui/FileDialogColumns.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SingleInstance.h"
 #include "resources/RibbonImages.h"
@@ -123,6 +124,7 @@ bool CMorvikApp::initInstance(const QStringList& arguments)
 
     installFonts();
     installStandardDialogTexts();
+    platform::fitEveryFileDialogsColumns();
     platform::Registry& store = platform::Registry::app();
     reportStoreLoad(store);
 

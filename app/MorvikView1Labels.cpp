@@ -165,6 +165,8 @@ void CMorvikView1::loadLabelSettings()
     f.ASDojiPrint = 0;
 
     const WritingStyle style = writingStyleOf(l.international, preset.MojiMuki);
+    // The sender's name row prints no honorific.
+    c.NameCaption->setText(sender ? QStringLiteral("名前") : QStringLiteral("名前+敬称"));
     if (auto* hint = qobject_cast<QLabel*>(control(ids::LabelSheetLast)))
         hint->setText(sender ? QStringLiteral("表示されているデータを\n繰り返し印刷します")
                              : QStringLiteral("宛先ファイルのデータを最初から最後まで順に印刷します\n"

@@ -102,25 +102,25 @@ void CMorvikView1::buildTemplate()
     c.UpSideDown = check(ids::UpSideDown, "180度回転印刷(&O)", 140, 23, 100);
     label(ids::LabelWidth, "幅", 7, 36 + TextDy, 12);
     c.Width = numberEdit(ids::Width, ids::WidthSpin, 21, 36, 26, &c.WidthSpin);
-    label(ids::LabelWidthUnit, "mm", 58, 36 + TextDy, 12);
+    label(ids::LabelWidthUnit, "mm", 58, 36 + TextDy, 16);
     label(ids::LabelLength, "長さ", 76, 36 + TextDy, 18);
     c.Length = numberEdit(ids::Length, ids::LengthSpin, 95, 36, 26, &c.LengthSpin);
-    label(ids::LabelLengthUnit, "mm", 132, 36 + TextDy, 12);
+    label(ids::LabelLengthUnit, "mm", 132, 36 + TextDy, 16);
     QLabel* flapCaption = label(ids::LabelFlap, "蓋のりしろ寸法(&G)", 7, 50 + TextDy, 72);
     c.Flap = numberEdit(ids::Flap, ids::FlapSpin, 80, 50, 26, &c.FlapSpin);
     flapCaption->setBuddy(c.Flap);
-    label(ids::LabelFlapUnit, "mm", 117, 50 + TextDy, 12);
+    label(ids::LabelFlapUnit, "mm", 117, 50 + TextDy, 16);
 
     // ---- label sheets (label mode), on the same rows ---------------------------
-    label(ids::LabelSheetFirst, "印刷するラベルの枚数", 7, 22 + TextDy, 92);
-    c.LabelCount = numberEdit(ids::LabelCount, ids::LabelCountSpin, 150, 22, 30, &c.LabelCountSpin);
-    label(ids::LabelSheetFirst + 1, "枚", 191, 22 + TextDy, 14);
-    label(ids::LabelSheetFirst + 2, "１枚目のシートの印刷を開始するラベルの位置\n（横を先に数えます）", 7, 35, 140, 2 * TextH);
-    c.LabelStart = numberEdit(ids::LabelStart, ids::LabelStartSpin, 150, 37, 30, &c.LabelStartSpin);
-    label(ids::LabelSheetFirst + 3, "番目", 191, 37 + TextDy, 20);
-    label(ids::LabelSheetFirst + 4, QString(), 7, 52, 0)->hide();
+    label(ids::LabelSheetFirst, "印刷するラベルの枚数", 7, 20 + TextDy, 92);
+    c.LabelCount = numberEdit(ids::LabelCount, ids::LabelCountSpin, 156, 20, 30, &c.LabelCountSpin);
+    label(ids::LabelSheetFirst + 1, "枚", 197, 20 + TextDy, 14);
+    label(ids::LabelSheetFirst + 2, "１枚目のシートの印刷を開始するラベルの位置\n（横を先に数えます）", 7, 33, 147, 2 * TextH);
+    c.LabelStart = numberEdit(ids::LabelStart, ids::LabelStartSpin, 156, 35, 30, &c.LabelStartSpin);
+    label(ids::LabelSheetFirst + 3, "番目", 197, 35 + TextDy, 20);
+    label(ids::LabelSheetFirst + 4, QString(), 7, 50, 0)->hide();
     // The hint of the side shown: two lines below the start position, over the full width.
-    QLabel* hint = label(ids::LabelSheetLast, QString(), 7, 52, 236, 12);
+    QLabel* hint = label(ids::LabelSheetLast, QString(), 7, 50, 236, 14);
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     hint->setFont(small);
@@ -138,7 +138,7 @@ void CMorvikView1::buildTemplate()
     c.PageNext = place(new QPushButton(">>", this), 167, 83, 18, RowH);
     setControlId(c.PageNext, ids::PageNext);
     c.PageCaption->setBuddy(c.Page);
-    c.NewEntry = check(ids::NewEntry, "新規入力(&N)", 192, 84, 48);
+    c.NewEntry = check(ids::NewEntry, "新規入力(&N)", 188, 84, 54);
     rule(98);
 
     // ---- record fields -----------------------------------------------------------

@@ -58,9 +58,10 @@ protected:
     }
 };
 
+// A check box whose caption breaks its lines at the box's right edge.
 class WrapCheckBox : public QCheckBox {
 public:
-    using QCheckBox::QCheckBox;
+    WrapCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) { setProperty("wordWrap", true); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -380,7 +381,10 @@ void CDlgListView::placeControls()
     clearChecks_->setGeometry(from(18), 0, from(30) - from(18), 64);
     saveChecks_->setGeometry(from(31), 0, from(45) - from(31), 64);
     printChecked_->setGeometry(from(46), 0, from(63) - from(46), 64);
-    sortNote_->setGeometry(420, 72, (w - 549) * 19 / 64, 28);
+    // The note's lines may stand taller than 14 pixels: it grows into the
+    // room above the list.
+    const int noteWidth = (w - 549) * 19 / 64;
+    sortNote_->setGeometry(420, 72, noteWidth, std::clamp(sortNote_->heightForWidth(noteWidth), 28, 36));
     rewrite_->setGeometry(from(20), 64, from(39) - from(20), 44);
     renumber_->setGeometry(from(40), 64, from(63) - from(40), 44);
     help_->setGeometry(w - 120, 78, 120, 30);

@@ -148,7 +148,8 @@ CDlgFont::CDlgFont(const QString& face, quint8 charSet, QWidget* parent)
     ok->setDefault(true);
     auto* cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), 172, 36, 63, 14);
     cancel->setObjectName(QStringLiteral("2"));
-    tateCheck_ = place(new QPushButton(QStringLiteral("縦書きフォントの存在確認"), this), 165, 100, 70, 28);
+    // The caption runs over two lines of the tall button.
+    tateCheck_ = place(new QPushButton(QStringLiteral("縦書きフォントの\n存在確認"), this), 165, 100, 70, 28);
     tateCheck_->setObjectName(QString::number(IdTateCheck));
 
     faceList_->addItems(chooserFaces());
@@ -217,11 +218,11 @@ CDlgFontTate::CDlgFontTate(QWidget* parent) : TemplateDialog(QSize(175, 192), pa
 {
     setWindowTitle(QStringLiteral("縦書きフォントの存在確認用"));
     place(new QLabel(QStringLiteral("@ で始まるフォントが縦書きに対応します。"), this), 7, 7, 161, 10);
-    auto* hint = place(new QLabel(QStringLiteral("「フォント選択」に戻って、\n@ の付いていない同名のフォントを選んでください。"),
-                                  this),
-                       7, 19, 161, 20);
-    hint->setWordWrap(true);
-    faceList_ = place(makeFaceList(this), 7, 42, 161, 122);
+    place(new QLabel(QStringLiteral("「フォント選択」に戻って、\n@ の付いていない同名のフォントを選んでください。"),
+                     this),
+          7, 19, 161, 28);
+    // The second line breaks once more at the label's edge.
+    faceList_ = place(makeFaceList(this), 7, 50, 161, 114);
     addHiddenControls(this, false);
     back_ = place(new QPushButton(QStringLiteral("戻る"), this), 56, 171, 63, 14);
     back_->setObjectName(QStringLiteral("1"));

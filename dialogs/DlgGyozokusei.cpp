@@ -116,42 +116,44 @@ CDlgGyozokusei::CDlgGyozokusei(QWidget* parent) : TemplateDialog(QSize(259, 272)
         return b;
     };
 
-    modeLabel_ = label(QString(), IdModeLabel, 4, 4, 200, 9);
+    modeLabel_ = label(QString(), IdModeLabel, 4, 4, 180, 9);
     label(QStringLiteral("行下げ\n (％)"), 0, 40, 16, 26, 18);
     label(QStringLiteral(" 文字 \nサイズ"), 0, 68, 16, 26, 18);
     label(QStringLiteral(" 行間 \nサイズ"), 0, 96, 16, 26, 18);
-    label(QStringLiteral("フォント"), 0, 124, 20, 66, 9);
-    label(QStringLiteral("太\n字"), 0, 205, 16, 10, 18);
-    label(QStringLiteral("斜\n体"), 0, 216, 16, 10, 18);
-    label(QStringLiteral("色"), 0, 228, 20, 10, 9);
-    kansujiCaption_ = label(QStringLiteral("漢数字\n変換"), IdKansujiCaption, 238, 16, 20, 18);
+    label(QStringLiteral("フォント"), 0, 124, 20, 62, 9);
+    label(QStringLiteral("太\n字"), 0, 201, 16, 10, 18);
+    label(QStringLiteral("斜\n体"), 0, 212, 16, 10, 18);
+    label(QStringLiteral("色"), 0, 224, 20, 9, 9);
+    kansujiCaption_ = label(QStringLiteral("漢数字\n変換"), IdKansujiCaption, 234, 16, 22, 18);
 
     buildRows();
 
-    allFutoji_ = box(QStringLiteral("全行(&W)"), IdAllFutoji, 124, 224, 40, 10);
-    allShatai_ = box(QStringLiteral("全行(&S)"), IdAllShatai, 166, 224, 40, 10);
-    allKansuji_ = box(QStringLiteral("全行(&T)"), IdAllKansuji, 208, 224, 44, 10);
-    auto* allFont = button(QStringLiteral("全\n行\n(&A)"), IdAllFont, 124, 236, 40, 10);
-    auto* allColor = button(QStringLiteral("全行(&J)"), IdAllColor, 166, 236, 40, 10);
-    auto* defaults = button(QStringLiteral("デフォルト数値に戻す(&Y)"), IdDefaults, 124, 247, 128, 10);
+    // The font of all rows heads the column of the rows' font buttons.
+    auto* allFont = button(QStringLiteral("全\n行\n(&A)"), IdAllFont, 187, 8, 12, 28);
+    allFutoji_ = box(QStringLiteral("全行(&W)"), IdAllFutoji, 124, 222, 40, 10);
+    allShatai_ = box(QStringLiteral("全行(&S)"), IdAllShatai, 166, 222, 40, 10);
+    allKansuji_ = box(QStringLiteral("全行(&T)"), IdAllKansuji, 208, 222, 44, 10);
+    auto* allColor = button(QStringLiteral("全行(&J)"), IdAllColor, 124, 234, 40, 12);
+    auto* defaults = button(QStringLiteral("デフォルト数値に戻す(&Y)"), IdDefaults, 168, 234, 87, 12);
 
-    clearanceLabel_ = label(QStringLiteral("名前・連名と敬称の間隙"), IdClearanceLabel, 4, 224, 116, 9);
-    clearanceUnit_ = label(QString(), IdClearanceUnit, 4, 237, 40, 9);
+    clearanceLabel_ = label(QStringLiteral("名前・連名と敬称の間隙"), IdClearanceLabel, 4, 222, 116, 9);
+    clearanceUnit_ = label(QString(), IdClearanceUnit, 4, 235, 40, 9);
     // A list only: a typed text would choose no item and leave the gap
     // undefined.
-    clearance_ = place(new QComboBox(this), 46, 235, 40, 12);
+    clearance_ = place(new QComboBox(this), 46, 233, 40, 12);
     clearance_->setObjectName(QString::number(IdClearance));
     clearance_->setEditable(false);
     for (const char16_t* item : {u"０割", u"１割", u"２割", u"３割", u"４割", u"５割", u"６割", u"７割", u"８割",
                                  u"９割", u"１０割"})
         clearance_->addItem(QString::fromUtf16(item));
-    kotei_ = box(QStringLiteral("文字を自動縮小しない(&X)"), IdKotei, 4, 249, 116, 10);
+    kotei_ = box(QStringLiteral("文字を自動縮小しない(&X)"), IdKotei, 4, 247, 116, 10);
 
-    auto* ok = button(QStringLiteral("OK"), 1, 4, 258, 56, 12);
+    // The dialog's buttons on the right, a margin above the bottom edge.
+    auto* ok = button(QStringLiteral("OK"), 1, 124, 251, 30, 14);
     ok->setDefault(true);
-    auto* cancel = button(QStringLiteral("キャンセル"), 2, 64, 258, 56, 12);
-    auto* apply = button(QStringLiteral("適用"), IdApply, 124, 258, 56, 12);
-    auto* help = button(QStringLiteral("ヘルプ(&Z)"), IdHelp, 184, 258, 68, 12);
+    auto* cancel = button(QStringLiteral("キャンセル"), 2, 156, 251, 34, 14);
+    auto* apply = button(QStringLiteral("適用"), IdApply, 192, 251, 28, 14);
+    auto* help = button(QStringLiteral("ヘルプ(&Z)"), IdHelp, 222, 251, 33, 14);
 
     connect(ok, &QPushButton::clicked, this, &CDlgGyozokusei::accept);
     connect(cancel, &QPushButton::clicked, this, &CDlgGyozokusei::reject);
@@ -201,18 +203,18 @@ void CDlgGyozokusei::buildRows()
             connect(edit, &QLineEdit::textChanged, this,
                     [this, timer] { timers_->set(timer, kValidateDelayMs); });
         }
-        c.face = place(new QLineEdit(this), 124, y, 66, 11);
+        c.face = place(new QLineEdit(this), 124, y, 62, 11);
         c.face->setObjectName(QString::number(id.face));
         c.face->setReadOnly(true);
-        c.font = place(new QPushButton(QStringLiteral("&") + QChar(kFontMnemonic[r]), this), 191, y, 12, 11);
+        c.font = place(new QPushButton(QStringLiteral("&") + QChar(kFontMnemonic[r]), this), 187, y, 12, 11);
         c.font->setObjectName(QString::number(id.font));
-        c.futoji = place(new QCheckBox(this), 205, y, 10, 10);
+        c.futoji = place(new QCheckBox(this), 201, y, 10, 10);
         c.futoji->setObjectName(QString::number(id.futoji));
-        c.shatai = place(new QCheckBox(this), 216, y, 10, 10);
+        c.shatai = place(new QCheckBox(this), 212, y, 10, 10);
         c.shatai->setObjectName(QString::number(id.shatai));
-        c.color = place(new QPushButton(QStringLiteral("&") + QChar(kColorMnemonic[r]), this), 227, y, 10, 11);
+        c.color = place(new QPushButton(QStringLiteral("&") + QChar(kColorMnemonic[r]), this), 223, y, 10, 11);
         c.color->setObjectName(QString::number(id.color));
-        c.kansuji = place(new QCheckBox(this), 242, y, 10, 10);
+        c.kansuji = place(new QCheckBox(this), 240, y, 10, 10);
         c.kansuji->setObjectName(QString::number(id.kansuji));
         connect(c.font, &QPushButton::clicked, this, [this, r] { onRowFont(r + 1); });
         connect(c.color, &QPushButton::clicked, this, [this, r] { onRowColor(r + 1); });

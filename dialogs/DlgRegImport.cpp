@@ -23,13 +23,13 @@ DlgRegImport::DlgRegImport(QWidget* parent) : TemplateDialog(QSize(235, 175), pa
     warning_ = place(new QLabel(QStringLiteral("【注意】\nファイルが間違っていると、レジストリを壊してしまい、"
                                                "ウインドウズの動作に影響を及ぼします。\n十分確認してください。"),
                                 this),
-                     7, 80, 221, 30);
+                     7, 80, 221, 33);
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: #FF0000;"));
     place(new QLabel(QStringLiteral("ＯＫボタンを押すと、Morvik は終了し、ウインドウズの確認メッセージが出ます。\n"
                                     "間違いなければ、「はい」を押して続行してください。"),
                      this),
-          7, 114, 221, 30)
+          7, 115, 221, 30)
         ->setWordWrap(true);
     ok_ = place(new QPushButton(QStringLiteral("OK"), this), 124, 154, 50, 14);
     ok_->setDefault(true);

@@ -33,9 +33,19 @@ CDlgSZipYokoStyle::CDlgSZipYokoStyle(CDlgShoshiki& owner) : TemplateDialog(QSize
 {
     setWindowTitle(QStringLiteral("差出人郵便番号の横書きスタイル"));
     auto* group = new QButtonGroup(this);
+    // The one- and two-line layouts on the first row, the taller ones on the
+    // second, all left of the buttons.
+    struct Cell {
+        int x, y, cx, cy;
+    };
+    static constexpr Cell kCells[kStyleCount] = {
+        {8, 8, 60, 20}, {70, 8, 50, 20}, {122, 8, 50, 20},
+        {8, 32, 40, 40}, {50, 32, 40, 40}, {92, 32, 40, 40}, {134, 32, 38, 40},
+    };
     for (int i = 0; i < kStyleCount; ++i) {
-        auto* r = place(new QRadioButton(QString::fromUtf16(kStyleCaptions[i]), this), 8 + (i % 4) * 56,
-                        8 + (i / 4) * 44, 52, 40);
+        const Cell& cell = kCells[i];
+        auto* r = place(new QRadioButton(QString::fromUtf16(kStyleCaptions[i]), this), cell.x, cell.y, cell.cx,
+                        cell.cy);
         r->setObjectName(QString::number(IdFirstStyle + i));
         group->addButton(r);
         styles_ << r;
@@ -61,7 +71,7 @@ CDlgSZipYokoStyle::CDlgSZipYokoStyle(CDlgShoshiki& owner) : TemplateDialog(QSize
     font_->setObjectName(QString::number(IdFont));
     colour_ = place(new QPushButton(QStringLiteral("文字色"), this), 136, 125, 28, 14);
     colour_->setObjectName(QString::number(IdColour));
-    place(new QLabel(QStringLiteral("印字位置はプレビュー上で\nドラッグして調節してください"), this), 174, 96, 60, 24);
+    place(new QLabel(QStringLiteral("印字位置はプレビュー上で\nドラッグして調節してください"), this), 174, 96, 60, 44);
 
     auto* ok = place(new QPushButton(QStringLiteral("OK"), this), 178, 8, 52, 14);
     ok->setDefault(true);

@@ -70,7 +70,8 @@ CDlgShoshiki::CDlgShoshiki(QWidget* parent) : TemplateDialog(QSize(199, 252), pa
     check(IdZipSmall, QStringLiteral("小さめの文字(&$)"), 14, 131, 78, 10);
 
     group(IdZipFrameGroup, QStringLiteral("郵便番号枠"), 102, 58, 90, 90);
-    check(IdWakuLarge, QStringLiteral("大きい枠(&E)\n（定形外封筒用）"), 109, 68, 80, 20);
+    // Its two lines start below the frame line under the caption.
+    check(IdWakuLarge, QStringLiteral("大きい枠(&E)\n（定形外封筒用）"), 109, 70, 80, 19);
     check(IdWakuPrint, QStringLiteral("枠も印刷する(&G)"), 109, 90, 80, 10);
     radios({{IdDotted, u"点線(&D)", 117, 102, 34, 10}, {IdSolid, u"実線(&B)", 153, 102, 34, 10}});
     push(IdFrameDesign, QStringLiteral("枠のデザイン(&F)"), 109, 116, 78, 14);

@@ -30,7 +30,7 @@ DlgSosaOptionKakunin::DlgSosaOptionKakunin(QWidget* parent)
     place(new QLabel(QStringLiteral("表示する設定に戻すのは、\n"
                                     "「設定」→「その他」→「操作オプション」で行います。"),
                      this),
-          20, 58, 155, 18);
+          12, 58, 163, 18);
 
     ok_ = place(new QPushButton(QStringLiteral("OK"), this), 64, 88, 50, 14);
     ok_->setObjectName(QStringLiteral("1"));

@@ -4,8 +4,10 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MnemonicBuddies.h"
 
 #include <QDir>
+#include <QLabel>
 
 namespace morvik
 {
@@ -34,6 +36,9 @@ platform::Registry& TemplateDialog::registry() const
 void TemplateDialog::placeWidget(QWidget* control, int x, int y, int cx, int cy)
 {
     control->setGeometry(units_.toPixels(x, y, cx, cy));
+    // A template's static text breaks its lines at its right edge.
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setWordWrap(true);
 }
 
 bool TemplateDialog::updateData(bool saveAndValidate)
@@ -45,8 +50,10 @@ bool TemplateDialog::updateData(bool saveAndValidate)
 
 void TemplateDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        platform::giveLabelsTheirBuddies(this);
         onInitDialog();
+    }
     QDialog::setVisible(visible);
 }
 

@@ -90,12 +90,12 @@ void CMorvikView2::buildTemplate()
     c.Haba = numberEdit(21353, 55781, 114, 5, 22, &c.HabaSpin);
     label(0, QStringLiteral("長さ"), 149, 5 + TextDy, 16);
     c.Nagasa = numberEdit(21354, 55782, 166, 5, 22, &c.NagasaSpin);
-    label(0, QStringLiteral("mm"), 199, 5 + TextDy, 12);
+    label(0, QStringLiteral("mm"), 198, 5 + TextDy, 14);
     c.Store = button(12342, QStringLiteral("記憶"), 213, 4, 28);
 
     label(56204, QStringLiteral("蓋のりしろ"), 7, 20 + TextDy, 40);
     c.Futa = numberEdit(21192, 55452, 48, 20, 22, &c.FutaSpin);
-    label(56205, QStringLiteral("mm"), 81, 20 + TextDy, 12);
+    label(56205, QStringLiteral("mm"), 81, 20 + TextDy, 16);
 
     auto* mukiBox = place(new QGroupBox(QStringLiteral("プリンタにセットする向き"), this), 4, 33, 239, 25);
     setControlId(mukiBox, 23143);
@@ -123,18 +123,19 @@ void CMorvikView2::buildTemplate()
         auto* group = place(new QGroupBox(QString::fromUtf8(ids.caption), this), gx, gy, 118, gh);
         setControlId(group, ids.group);
         NoshiFormControls::Frame& fc = c.Frames[size_t(f)];
-        fc.Text = place(new QPlainTextEdit(this), gx + 5, gy + 10, 108, 28);
+        // Text; the centring with the two buttons; the face; the aspect.
+        fc.Text = place(new QPlainTextEdit(this), gx + 5, gy + 9, 108, 28);
         fc.Text->setLineWrapMode(QPlainTextEdit::NoWrap);
         fc.Text->setTabChangesFocus(true);
         setControlId(fc.Text, ids.text);
-        fc.Centering = check(ids.centering, QStringLiteral("センタリング"), gx + 5, gy + 41, 48);
-        fc.Kotei = check(ids.kotei, QStringLiteral("文字縦横比１：１"), gx + 54, gy + 41, 62);
-        label(0, QStringLiteral("フォント名"), gx + 5, gy + 55 + TextDy, 34);
-        fc.Face = readOnly(ids.face, gx + 40, gy + 55, 73);
-        fc.Font = button(ids.font, QStringLiteral("フォント"), gx + 5, gy + 68, 40);
-        fc.Color = button(ids.color, QStringLiteral("文字色"), gx + 48, gy + 68, 40);
+        fc.Centering = check(ids.centering, QStringLiteral("センタリング"), gx + 5, gy + 40, 54);
+        fc.Font = button(ids.font, QStringLiteral("フォント"), gx + 60, gy + 38, 29);
+        fc.Color = button(ids.color, QStringLiteral("文字色"), gx + 90, gy + 38, 24);
+        label(0, QStringLiteral("フォント名"), gx + 5, gy + 52 + TextDy, 36);
+        fc.Face = readOnly(ids.face, gx + 42, gy + 52, 71);
+        fc.Kotei = check(ids.kotei, QStringLiteral("文字縦横比１：１"), gx + 5, gy + 66, 72);
     }
-    c.RendoLeft = check(14321, QStringLiteral("緑枠に連動\n（文字サイズ、フォント、色）"), 9, 241, 108, 18);
+    c.RendoLeft = check(14321, QStringLiteral("緑枠に連動\n（文字サイズ、フォント、色）"), 9, 237, 108, 17);
 
     // ---- picture ------------------------------------------------------------------
     c.Bitmap = check(14135, QStringLiteral("画像貼り付け"), 7, 259, 60);
@@ -142,7 +143,7 @@ void CMorvikView2::buildTemplate()
     c.BitmapFile = readOnly(21124, 7, 270, 196);
     c.BitmapBrowse = button(12133, QStringLiteral("参照"), 206, 269, 35);
     c.BitmapSize = check(14136, QStringLiteral("寸法指定"), 7, 286, 44);
-    label(56164, QStringLiteral("(mm)"), 52, 286 + 1, 18);
+    label(56164, QStringLiteral("(mm)"), 52, 286 + 1, 19);
     label(56165, QStringLiteral("幅"), 72, 286 + 1, 10);
     c.BitmapWidth = numberEdit(21126, 55442, 83, 285, 24, &c.BitmapWidthSpin);
     label(56163, QStringLiteral("高さ"), 124, 286 + 1, 16);

@@ -95,7 +95,7 @@ void CMorvikView3::buildTemplate()
 
     c.FilePath = lineEdit(21161, 50, 28, 185, 12);
     c.FilePath->setReadOnly(true);
-    label(0, QStringLiteral("ファイルパス\n        (&O)"), 6, 28, 40, 16, c.FilePath);
+    label(0, QStringLiteral("ファイルパス\n        (&O)"), 6, 28, 43, 16, c.FilePath);
 
     c.Clear = place(new QPushButton(QStringLiteral("すべての\n入力欄を\nクリア(&R)"), this), 190, 208, 40, 32);
     c.Clear->setFlat(true);
@@ -117,7 +117,7 @@ void CMorvikView3::buildTemplate()
     label(0, QStringLiteral("おところ(&Y)"), 5, 176, 40, 8, c.Haraikominin);
     c.PrintJusho = check(14311, QStringLiteral("受領証に\n依頼人の住所も\n印字する(&J)"), 177, 162, 60, 30);
     c.Haraikominin2 = multiLine(21472, 50, 200, 125, 36);
-    label(0, QStringLiteral("おなまえ(&N)"), 5, 214, 35, 8, c.Haraikominin2);
+    label(0, QStringLiteral("おなまえ(&N)"), 5, 214, 41, 8, c.Haraikominin2);
     c.Denwabango = lineEdit(21142, 50, 240, 100, 10);
     label(0, QStringLiteral("ご連絡先\n電話番号(&Z)"), 5, 240, 40, 16, c.Denwabango);
     label(0, QStringLiteral("入力形式例： 0111-22-3333"), 50, 250, 100, 8);
@@ -134,7 +134,8 @@ void CMorvikView3::buildTemplate()
     c.Page->installEventFilter(new DigitKeysOnly(c.Page));
     c.PageLabel = label(56352, QStringLiteral("ページ番号(&B)"), 105, 278, 50, 8, c.Page);
     c.PageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.PageSpin = place(new platform::UpDown(this), 185, 276, 17, 13);
+    // The arrows end where "<<" begins.
+    c.PageSpin = place(new platform::UpDown(this), 185, 276, 15, 13);
     c.PageSpin->setBuddy(c.Page);
     setControlId(c.PageSpin, 55881);
     c.PagePrev = place(new QPushButton(QStringLiteral("<<"), this), 200, 276, 15, 13);

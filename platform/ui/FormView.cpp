@@ -1,6 +1,10 @@
 #include "platform/ui/FormView.h"
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MnemonicBuddies.h"
+
+#include <QEvent>
+#include <QLabel>
 
 namespace platform {
 
@@ -23,6 +27,9 @@ void FormView::placeWidget(QWidget* control, const QRect& dluRect)
         control->setParent(this);
     control->setFont(font_);
     control->setGeometry(units_.toPixels(dluRect));
+    // A template's static text breaks its lines at its right edge.
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setWordWrap(true);
 }
 
 void FormView::setControlId(QWidget* control, int id)
@@ -48,6 +55,14 @@ int FormView::controlId(const QWidget* control) const
 }
 
 void FormView::onInitialUpdate() { updateData(false); }
+
+bool FormView::event(QEvent* e)
+{
+    // Before the first showing every control of the template exists.
+    if (e->type() == QEvent::Polish)
+        giveLabelsTheirBuddies(this);
+    return QWidget::event(e);
+}
 
 void FormView::doDataExchange(DataExchange&) {}
 

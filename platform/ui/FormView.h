@@ -57,6 +57,9 @@ public:
     // on the control).
     bool updateData(bool saveAndValidate = true);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     QSize templateDlu_;
     DialogUnits units_;

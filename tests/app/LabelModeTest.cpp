@@ -117,9 +117,11 @@ TEST_F(LabelMode, F8SwitchesToLabelSheetsAndF7Back)
     EXPECT_TRUE(shown(*form, ids::LabelCount));
     EXPECT_TRUE(shown(*form, ids::LabelSheetFirst));
     EXPECT_EQ(form->FormFields.LabelCount, 1);
+    EXPECT_EQ(form->FormControls.NameCaption->text(), u"名前"_s) << "a sender's name has no honorific";
     form->FormControls.SwitchAddressee->click();
     ASSERT_EQ(form->FormFields.SwitchNumber, 0);
     EXPECT_FALSE(shown(*form, ids::LabelCount));
+    EXPECT_EQ(form->FormControls.NameCaption->text(), u"名前+敬称"_s);
 
     // Label mode survives a restart.
     form.reset();

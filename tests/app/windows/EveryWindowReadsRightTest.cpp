@@ -1,0 +1,469 @@
+// Every dialog and form of the program, built as the program builds it and
+// shown at the platform's font, read as a user reads it: each label, check
+// box, radio button and push button shows its whole text, no two visible
+// controls overlap, none reaches outside its window and no label shows a
+// literal "&". ctest runs these once at 96 dpi and once at a device pixel
+// ratio of 2 (QT_SCALE_FACTOR=2).
+
+#include "app/AboutDlg.h"
+#include "app/FormFactory.h"
+#include "app/MorvikView1.h"
+#include "app/MorvikView1PostcodeProgress.h"
+#include "dialogs/DlgAddressList.h"
+#include "dialogs/DlgDeleteRecent.h"
+#include "dialogs/DlgExcelFileHenkan.h"
+#include "dialogs/DlgFont.h"
+#include "dialogs/DlgFutoSizeFree.h"
+#include "dialogs/DlgGetmetrics.h"
+#include "dialogs/DlgGyozokusei.h"
+#include "dialogs/DlgLabelSettei.h"
+#include "dialogs/DlgListPrintPage.h"
+#include "dialogs/DlgPrintOption.h"
+#include "dialogs/DlgPrintPos.h"
+#include "dialogs/DlgPrinterMargin.h"
+#include "dialogs/DlgRegExport.h"
+#include "dialogs/DlgRegImport.h"
+#include "dialogs/DlgSZipYokoStyle.h"
+#include "dialogs/DlgShoshiki.h"
+#include "dialogs/DlgSosaOption.h"
+#include "dialogs/DlgSosaOptionDirty.h"
+#include "dialogs/DlgSosaOptionKakunin.h"
+#include "dialogs/DlgSosaOptionShinki.h"
+#include "dialogs/DlgStamp.h"
+#include "dialogs/DlgYubinwakuDesign.h"
+#include "dialogs/DlgZipFileGetSet.h"
+#include "dialogs/DlgZipView.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/MnemonicBuddies.h"
+#include "tests/app/ProgramAddressForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString nameOf(const QWidget* w)
+{
+    QString text;
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        text = g->title();
+    QString id = w->objectName();
+    if (id.isEmpty() && w->property("controlId").isValid())
+        id = w->property("controlId").toString();
+    return u"%1 \"%2\"%3"_s.arg(QString::fromLatin1(w->metaObject()->className()), text.replace(u'\n', u"\\n"_s),
+                               id.isEmpty() ? QString() : u" #"_s + id);
+}
+
+QString rectText(const QRect& r)
+{
+    return u"(%1,%2 %3x%4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The controls of a window: its child widgets, and those of the group boxes
+// and plain container widgets among them. What a control builds inside
+// itself (a combo box's line edit, a list's viewport) is its own.
+void collectControls(QWidget* container, QList<QWidget*>& out)
+{
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        // A resizable window's corner grip lies over whatever is there.
+        if (!w || w->isWindow() || qobject_cast<QSizeGrip*>(w))
+            continue;
+        out << w;
+        if (qobject_cast<QGroupBox*>(w) || w->metaObject() == &QWidget::staticMetaObject)
+            collectControls(w, out);
+    }
+}
+
+// A button's text against the room its style gives the text. (A push
+// button's size hint also holds the style's minimum button width, and a check
+// box's the margins of its focus frame; neither says whether the text shows.)
+QString buttonFault(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement room = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b))
+        room = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(b))
+        room = QStyle::SE_RadioButtonContents;
+    else if (auto* push = qobject_cast<QPushButton*>(b); push && push->isDefault())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    const QRect r = b->style()->subElementRect(room, &opt, b);
+    // A button that breaks its caption's lines says so in "wordWrap".
+    const QSize text = b->property("wordWrap").toBool()
+                           ? b->fontMetrics()
+                                 .boundingRect(QRect(0, 0, r.width(), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                               b->text())
+                                 .size()
+                           : b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    if (text.width() > r.width() || text.height() > r.height())
+        return u"%1 needs %2x%3 for its text, has %4x%5"_s.arg(nameOf(b))
+            .arg(text.width())
+            .arg(text.height())
+            .arg(r.width())
+            .arg(r.height());
+    return {};
+}
+
+QString textFault(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        const bool kind = qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)
+                          || qobject_cast<QRadioButton*>(w);
+        return kind && !b->text().isEmpty() ? buttonFault(b) : QString();
+    }
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l || l->text().isEmpty())
+        return {};
+    // A label that breaks its lines needs the width of its longest unbroken
+    // run and the height of the lines it breaks into.
+    const QSize hint = l->wordWrap() ? QSize(l->minimumSizeHint().width(), l->heightForWidth(l->width()))
+                                     : l->sizeHint();
+    if (hint.width() > w->width() || hint.height() > w->height())
+        return u"%1 needs %2x%3, has %4x%5"_s.arg(nameOf(w))
+            .arg(hint.width())
+            .arg(hint.height())
+            .arg(w->width())
+            .arg(w->height());
+    return {};
+}
+
+// A group box frames the controls that lie wholly inside its frame, below
+// its caption; a box whose frame or caption cuts through a control is a fault
+// like any other overlap.
+bool frames(const QWidget* outer, const QWidget* inner)
+{
+    const auto* box = qobject_cast<const QGroupBox*>(outer);
+    if (!box)
+        return false;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+    return frame.translated(box->pos()).contains(inner->geometry());
+}
+
+// Everything wrong with `window` as it is shown now.
+QStringList faultsOf(QWidget* window)
+{
+    QList<QWidget*> all;
+    collectControls(window, all);
+    // What the user sees: controls not hidden that have a size (a template
+    // control of no size, kept for its id, shows nothing).
+    QList<QWidget*> shown;
+    for (QWidget* w : all)
+        if (w->isVisibleTo(window) && !w->geometry().isEmpty())
+            shown << w;
+
+    QStringList faults;
+    for (QWidget* w : shown) {
+        if (const QString f = textFault(w); !f.isEmpty())
+            faults << u"clipped: "_s + f;
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            faults << u"outside its window: %1 %2 in %3"_s.arg(nameOf(w), rectText(w->geometry()),
+                                                               rectText(parent->rect()));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            if (!l->buddy() && l->textFormat() != Qt::RichText && l->text().contains(u'&'))
+                faults << u"literal &: "_s + nameOf(w);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            QWidget* a = shown[i];
+            QWidget* b = shown[j];
+            if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry()))
+                continue;
+            if (frames(a, b) || frames(b, a))
+                continue;
+            faults << u"overlap: %1 %2 and %3 %4"_s.arg(nameOf(a), rectText(a->geometry()), nameOf(b),
+                                                       rectText(b->geometry()));
+        }
+    return faults;
+}
+
+// Shows `window` as the program would (a dialog's initialisation runs) and
+// reports what is wrong with it under `what`.
+void expectReadsRight(QWidget* window, const QString& what)
+{
+    window->show();
+    QApplication::processEvents();
+    const QStringList faults = faultsOf(window);
+    EXPECT_TRUE(faults.isEmpty()) << what.toStdString() << " (" << window->windowTitle().toStdString() << "):\n  "
+                                  << faults.join(u"\n  "_s).toStdString();
+    window->hide();
+}
+
+class EveryWindowReadsRight : public ::testing::Test {
+protected:
+    QWidget frame;
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+};
+
+// ---- the forms ---------------------------------------------------------------
+
+TEST_F(EveryWindowReadsRight, TheAddressFormInEveryModeAndSide)
+{
+    auto form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    const auto check = [&](const QString& what) { expectReadsRight(form.get(), what); };
+    check(u"address form, envelope, addressee"_s);
+    form->FormControls.SwitchSender->click();
+    check(u"address form, envelope, sender"_s);
+    form->FormControls.SwitchAddressee->click();
+    ASSERT_TRUE(form->commandMap().dispatch(3226));  // label sheets
+    check(u"address form, labels, addressee"_s);
+    form->FormControls.SwitchSender->click();
+    check(u"address form, labels, sender"_s);
+}
+
+TEST_F(EveryWindowReadsRight, TheNoshiAndTransferForms)
+{
+    for (int number : {2, 3}) {
+        FormContext context;
+        context.parent = &frame;
+        context.store = &store;
+        std::unique_ptr<platform::FormView> form = FormFactory::create(number, context);
+        ASSERT_TRUE(form) << number;
+        form->onInitialUpdate();
+        expectReadsRight(form.get(), FormFactory::formName(number));
+    }
+}
+
+// ---- the dialogs ---------------------------------------------------------------
+
+// A dialog on the test's store, shown and checked.
+template <class D>
+void checkDialog(D& dialog, platform::Registry& store, const QString& what,
+                 const std::function<void(D&)>& before = {})
+{
+    if constexpr (requires { dialog.setRegistry(&store); })
+        dialog.setRegistry(&store);
+    if (before)
+        before(dialog);
+    expectReadsRight(&dialog, what);
+}
+
+TEST_F(EveryWindowReadsRight, TheSettingsDialogs)
+{
+    {
+        CDlgShoshiki d(&frame);
+        checkDialog(d, store, u"format"_s);
+    }
+    {
+        // Its sub-dialogs belong to it.
+        CDlgShoshiki owner(&frame);
+        owner.setRegistry(&store);
+        owner.RunSubDialog = [](QDialog&) { return int(QDialog::Rejected); };
+        checkDialog(owner.zipStyleDialog(), store, u"sender postcode style"_s);
+        checkDialog(owner.frameDesignDialog(), store, u"postcode frame design"_s);
+    }
+    for (int side : {0, 1}) {
+        CDlgPrintOption d(&frame);
+        d.m_SwitchNumber = side;
+        d.m_FutoHaba = 120;
+        d.m_FutoNagasa = 235;
+        checkDialog(d, store, u"print options, side %1"_s.arg(side));
+    }
+    {
+        CDlgPrintOption options(&frame);
+        options.setRegistry(&store);
+        for (int kind : {0, 1}) {
+            CDlgStamp d(&frame);
+            d.m_LayoutSection = u"SizeCho3"_s;
+            d.PrintOptions = &options;
+            checkDialog<CDlgStamp>(d, store, u"stamp, kind %1"_s.arg(kind), [kind](CDlgStamp& s) {
+                s.show();
+                s.template control<QAbstractButton>(kind == 0 ? 53131 : 51121)->click();
+            });
+        }
+    }
+    for (int side : {0, 1})
+        for (int labels : {0, 1}) {
+            CDlgGyozokusei d(&frame);
+            d.m_SwitchNumber = side;
+            d.m_LabelMode = labels;
+            checkDialog(d, store, u"line attributes, side %1, labels %2"_s.arg(side).arg(labels));
+        }
+    {
+        CDlgLabelSettei d(&frame);
+        checkDialog(d, store, u"label sheets"_s);
+    }
+    {
+        DlgFutoSizeFree d(&frame);
+        checkDialog(d, store, u"free size"_s);
+    }
+    {
+        DlgSosaOption d(&frame);
+        checkDialog(d, store, u"operation options"_s);
+    }
+}
+
+TEST_F(EveryWindowReadsRight, TheFontChoosers)
+{
+    CDlgFont chooser(u"ＭＳ 明朝"_s, 128, &frame);
+    checkDialog(chooser, store, u"font chooser"_s);
+    CDlgFontTate vertical(&frame);
+    checkDialog(vertical, store, u"vertical fonts"_s);
+}
+
+TEST_F(EveryWindowReadsRight, ThePrinterAndListDialogs)
+{
+    {
+        CDlgPrinterMargin d(&frame);
+        checkDialog(d, store, u"start margin"_s);
+    }
+    {
+        CDlgPrintPos d(&frame);
+        checkDialog(d, store, u"print position"_s);
+    }
+    {
+        CDlgListPrintPage d(&frame);
+        checkDialog(d, store, u"list page"_s);
+    }
+    {
+        CDlgGetmetrics d(&frame);
+        checkDialog(d, store, u"printer metrics"_s);
+    }
+}
+
+TEST_F(EveryWindowReadsRight, TheDataAndPostcodeDialogs)
+{
+    {
+        // The list sizes itself to the work area of its screen and spreads
+        // its buttons over the width: read it on a 1600 x 1000 desktop.
+        CDlgListView d(&frame);
+        checkDialog<CDlgListView>(d, store, u"address list"_s, [](CDlgListView& list) {
+            list.show();
+            list.setGeometry(20, 20, 1560, 960);
+        });
+    }
+    {
+        CDlgZipView d(&frame);
+        checkDialog(d, store, u"postcode search"_s);
+    }
+    {
+        CDlgZipFileGetSet d(&frame);
+        checkDialog(d, store, u"postcode files"_s);
+    }
+    {
+        PostcodeProgressWindow d(&frame);
+        checkDialog(d, store, u"postcode progress"_s);
+    }
+    {
+        CDlgExcelFileHenkan d(&frame);
+        checkDialog(d, store, u"spreadsheet convert"_s);
+    }
+    {
+        DlgDeleteRecent d(&frame);
+        checkDialog(d, store, u"file history"_s);
+    }
+}
+
+TEST_F(EveryWindowReadsRight, TheNoticesAndTheRest)
+{
+    {
+        DlgSosaOptionDirty d(&frame);
+        checkDialog(d, store, u"unsaved edit"_s);
+    }
+    {
+        DlgSosaOptionKakunin d(&frame);
+        checkDialog(d, store, u"save confirm"_s);
+    }
+    {
+        DlgSosaOptionShinki d(&frame);
+        checkDialog(d, store, u"new entry notice"_s);
+    }
+    {
+        DlgRegExport d(&frame);
+        checkDialog(d, store, u"export"_s);
+    }
+    {
+        DlgRegImport d(&frame);
+        checkDialog(d, store, u"import"_s);
+    }
+    {
+        CAboutDlg d(&frame);
+        checkDialog(d, store, u"about"_s);
+    }
+}
+
+// A label's underlined letter moves the focus to the control after it, as
+// in the start-margin dialog, whose labels were written with no buddy.
+TEST_F(EveryWindowReadsRight, ALabelsLetterMovesTheFocusToTheControlAfterIt)
+{
+    CDlgPrinterMargin d(&frame);
+    d.setRegistry(&store);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.topEdit()));
+    QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.leftEdit()));
+}
+
+// The checks themselves: each kind of fault is seen.
+TEST(WindowFaults, EachKindIsSeen)
+{
+    QWidget w;
+    w.resize(200, 100);
+    auto* clipped = new QLabel(u"a label far too long for its place"_s, &w);
+    clipped->setGeometry(5, 5, 30, 20);
+    auto* amp = new QLabel(u"文字(&M)"_s, &w);
+    amp->setGeometry(5, 40, 100, 20);
+    auto* a = new QPushButton(u"A"_s, &w);
+    a->setGeometry(120, 5, 40, 24);
+    auto* b = new QCheckBox(u"B"_s, &w);
+    b->setGeometry(150, 20, 40, 20);
+    auto* out = new QRadioButton(u"C"_s, &w);
+    out->setGeometry(150, 80, 60, 20);
+    auto* box = new QGroupBox(u"box"_s, &w);
+    box->setGeometry(0, 60, 110, 40);
+    auto* inside = new QCheckBox(u"D"_s, &w);
+    inside->setGeometry(10, 75, 40, 20);
+    inside->lower();
+    w.show();
+    const QString all = faultsOf(&w).join(u'\n');
+    EXPECT_TRUE(all.contains(u"clipped: QLabel \"a label far"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"literal &: QLabel \"文字(&M)\""_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"overlap: QPushButton \"A\""_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"outside its window: QRadioButton \"C\""_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"QCheckBox \"D\""_s)) << "a group box frames what lies in it";
+
+    platform::giveLabelsTheirBuddies(&w);
+    EXPECT_EQ(amp->buddy(), a) << "the next control in the tab order";
+    EXPECT_FALSE(faultsOf(&w).join(u'\n').contains(u"literal &"_s));
+}
+
+} // namespace
+} // namespace morvik
