@@ -81,6 +81,7 @@ std::unique_ptr<AddressFormPreview> createPreviewWindow(CMorvikView1& form)
     s.EnvelopeOrientation = form.FormSettings.FutoMuki;
     s.PageWidthPx = f.PreviewPageWidth;
     s.PageHeightPx = f.PreviewPageHeight;
+    s.EnvelopeWidthMm = form.FormFields.FutoHaba;
     s.Zoom = f.PreviewZoom;
     s.BaseScale = f.BaseScale;
     s.PreviewScale = f.PreviewScale;

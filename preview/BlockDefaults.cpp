@@ -35,7 +35,8 @@ FramePercents addressFrameOfLayout10(int size)
     case 4: return {63, 51, 28, 34};
     case 5: case 9: return {62, 52, 27, 34};
     case 6: return {62, 49, 29, 37};
-    case 8: case 18: return {61, 51, 28, 35};
+    case 8: return {61, 51, 27, 35};
+    case 18: return {61, 51, 28, 35};
     case 10: return {61, 52, 27, 34};
     case 11: return {30, 54, 12, 32};
     case 12: return {63, 50, 30, 36};

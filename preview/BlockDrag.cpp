@@ -154,7 +154,8 @@ DragPaint moveSenderPostcode(PreviewState& s, QPoint step)
 // upright, vertically written envelope, and stands it up again at the top.
 void applyBarcodeOrientation(PreviewState& s)
 {
-    if (s.EnvelopeOrientation != 0 || s.Settings.AMojiMuki != 0)
+    // A label's barcode lies as the preset's writing and turn say.
+    if (s.LabelMode == 1 || s.EnvelopeOrientation != 0 || s.Settings.AMojiMuki != 0)
         return;
     const QPoint c = s.BarcodeCentre;
     const int along = barcodeHalfLength(s.PreviewScale);

@@ -33,6 +33,17 @@ struct Pointer {
     void topAtMost(int v) { y = std::min(y, v + g.gT); }
     void bottomAtMost(int v) { y = std::min(y, v - g.gB); }
     void bottomAtLeast(int v) { y = std::max(y, v - g.gB); }
+    // An edge beyond `limit` is put back at `to`, further in.
+    void rightBeyond(int limit, int to)
+    {
+        if (x + g.gR > limit)
+            x = to - g.gR;
+    }
+    void bottomBeyond(int limit, int to)
+    {
+        if (y + g.gB > limit)
+            y = to - g.gB;
+    }
 };
 
 int frac(double f, int length)
@@ -239,6 +250,63 @@ QPoint limitTransferPointer(const PreviewState& s, QPoint pt)
     return pt;
 }
 
+// The blocks of one label cell stay inside it: the frames 3 pixels in and
+// at least half the cell each way, the image 1 pixel in (past its right or
+// bottom limit it is put back 5 or 6 pixels in), the side note 4, the
+// barcode 3 at the left and top, 5 and 6 at the right and bottom.
+QPoint limitLabelPointer(const PreviewState& s, QPoint pt)
+{
+    const LabelCell& cell = s.PreviewLabelCell;
+    const BlockDrags& d = s.DragState;
+    const FrameRoom frameRoom{cell.left + 3,           cell.right - 3,
+                              cell.top + 3,            cell.bottom - 3,
+                              frac(0.5, cell.widthPx), frac(0.5, cell.heightPx)};
+    if (d.address.dragging) {
+        const Polygon& f = s.AddressPolygon;
+        return limitFrame(gripOf(d.address, f.left(), f.top(), f.right(), f.bottom()),
+                          s.HitCode - hit::AddressFrame, frameRoom, pt, -1);
+    }
+    if (d.sender.dragging) {
+        const Polygon& f = s.SenderPolygon;
+        return limitFrame(gripOf(d.sender, f.left(), f.top(), f.right(), f.bottom()),
+                          s.HitCode - hit::SenderFrame, frameRoom, pt, -1);
+    }
+    if (d.image.dragging) {
+        const Polygon& f = s.ImagePolygon;
+        const Grip g = gripOf(d.image, f.left(), f.top(), f.right(), f.bottom());
+        Pointer p{pt.x(), pt.y(), g};
+        p.leftAtLeast(cell.left + 1);
+        p.rightBeyond(cell.right - 1, cell.right - 5);
+        p.topAtLeast(cell.top + 1);
+        p.bottomBeyond(cell.bottom - 1, cell.bottom - 6);
+        return {p.x, p.y};
+    }
+    if (d.sideNote.dragging) {
+        const EdgeBox& b = s.SideNoteBox;
+        return limitMove(gripOf(d.sideNote, b.left, b.top, b.right, b.bottom), pt, cell.left + 4, cell.right - 4,
+                         cell.top + 4, cell.bottom - 4);
+    }
+    if (d.barcode.dragging) {
+        const Polygon& f = s.BarcodePolygon;
+        return limitMove(gripOf(d.barcode, f.left(), f.top(), f.right(), f.bottom()), pt, cell.left + 3,
+                         cell.right - 5, cell.top + 3, cell.bottom - 6);
+    }
+    return pt;
+}
+
+// The date keeps the page's limits, turned or upright.
+QPoint limitDate(const PreviewState& s, const Page& pg, bool turned, QPoint pt)
+{
+    const EdgeBox& b = s.DateBox;
+    const Grip g = gripOf(s.DragState.date, b.left, b.top, b.right, b.bottom);
+    if (turned) {
+        const bool fm1 = pg.f == 1, fm2 = pg.f == 2;
+        return limitMove(g, pt, 5, pg.H - 12, fm2 && pg.dbl ? pg.c + pg.W / 2 + 7 : pg.c + 7,
+                         fm1 && pg.dbl ? pg.W / 2 + 40 : pg.W + 40);
+    }
+    return limitMove(g, pt, 5, pg.dbl ? pg.W / 2 - 8 : pg.W - 8, 5, pg.H - 8);
+}
+
 } // namespace
 
 QPoint limitPointer(const PreviewState& s, QPoint pt)
@@ -247,10 +315,17 @@ QPoint limitPointer(const PreviewState& s, QPoint pt)
         return limitTransferPointer(s, pt);
     if (s.PreviewMode == static_cast<int>(PreviewModeKind::Noshi))
         return limitNoshiPointer(s, pt);
-    if (s.PreviewMode != static_cast<int>(PreviewModeKind::Address) || s.LabelMode == 1)
+    if (s.PreviewMode != static_cast<int>(PreviewModeKind::Address))
         return pt;
     const Page pg = pageOf(s);
     const BlockDrags& d = s.DragState;
+    if (s.LabelMode == 1) {
+        // The date is no block of the cell: it keeps the page's limits,
+        // turned where the window would turn the envelope.
+        if (d.date.dragging)
+            return limitDate(s, pg, s.PreviewTurned == 1 && s.EnvelopeOrientation != 0, pt);
+        return limitLabelPointer(s, pt);
+    }
     const bool fm1 = pg.f == 1, fm2 = pg.f == 2;
     const bool dblFm2 = pg.dbl && fm2;
 
@@ -289,14 +364,8 @@ QPoint limitPointer(const PreviewState& s, QPoint pt)
                              fm1 && pg.dbl ? pg.c + pg.W / 2 - 8 : pg.c + pg.W - 8, dblFm2);
         return limitMove(g, pt, 8, pg.dbl ? pg.W / 2 - 8 : pg.W - 8, 8, pg.H - 8, dblFm2);
     }
-    if (d.date.dragging) {
-        const EdgeBox& b = s.DateBox;
-        const Grip g = gripOf(d.date, b.left, b.top, b.right, b.bottom);
-        if (pg.turned)
-            return limitMove(g, pt, 5, pg.H - 12, dblFm2 ? pg.c + pg.W / 2 + 7 : pg.c + 7,
-                             fm1 && pg.dbl ? pg.W / 2 + 40 : pg.W + 40);
-        return limitMove(g, pt, 5, pg.dbl ? pg.W / 2 - 8 : pg.W - 8, 5, pg.H - 8);
-    }
+    if (d.date.dragging)
+        return limitDate(s, pg, pg.turned, pt);
     if (d.barcode.dragging) {
         const Polygon& f = s.BarcodePolygon;
         const Grip g = gripOf(d.barcode, f.left(), f.top(), f.right(), f.bottom());

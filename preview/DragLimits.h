@@ -13,9 +13,9 @@ namespace morvik {
 struct PreviewState;
 
 // The pointer limited for the block being dragged (the state's dragging
-// flag, HitCode, grab offsets and the block's current edges). With no drag
-// under way, or a block whose limits are not built here (the label cell,
-// noshi and transfer pages), the point is returned as it is.
+// flag, HitCode, grab offsets and the block's current edges): on the page of
+// an envelope, a postcard, the noshi or the transfer form, or inside the
+// label cell. With no drag under way the point is returned as it is.
 QPoint limitPointer(const PreviewState& s, QPoint p);
 
 } // namespace morvik

@@ -7,6 +7,7 @@
 #include "preview/PageGeometry.h"
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
+#include "preview/TextBlockMoves.h"
 #include "resources/LotteryStrip.h"
 
 #include <QRect>
@@ -71,16 +72,6 @@ PageFace frontFace(const PreviewState& s)
     return PageFace(s, frontTurn(s));
 }
 
-PageFace senderFace(const PreviewState& s)
-{
-    return PageFace(s, senderTurn(s));
-}
-
-EdgeBox boxAround(QPoint centre, int halfWidth, int halfHeight)
-{
-    return {centre.x() - halfWidth, centre.y() - halfHeight, centre.x() + halfWidth, centre.y() + halfHeight};
-}
-
 void measureSideNote(PreviewState& s, platform::Dc& dc)
 {
     const PreviewSettings& set = s.Settings;
@@ -92,25 +83,7 @@ void measureSideNote(PreviewState& s, platform::Dc& dc)
     const platform::Size extent = dc.getTextExtentPoint32(set.SideNote.text);
     dc.selectObject(old);
     s.SideNoteExtent = {extent.cx, extent.cy};
-
-    bool tall = false;
-    if (s.LabelMode == 1)
-        tall = set.SideNote.direction == set.LabelPrintMuki;
-    else if (pageTurned(s))
-        tall = vertical;
-    else
-        tall = (s.EnvelopeOrientation == 0 && vertical) || (s.EnvelopeOrientation > 0 && !vertical);
-    const int along = extent.cx / 2;
-    const int across = extent.cy / 2;
-    const QPoint centre = s.LabelMode == 1 ? s.SideNoteCentre : frontFace(s)(s.SideNoteCentre);
-    s.SideNoteBox = tall ? boxAround(centre, across, along) : boxAround(centre, along, across);
-    if (s.LabelMode == 1) {
-        const LabelCell& cell = s.PreviewLabelCell;
-        s.SideNoteBox.left = std::max(s.SideNoteBox.left, cell.left);
-        s.SideNoteBox.top = std::max(s.SideNoteBox.top, cell.top);
-        s.SideNoteBox.right = std::min(s.SideNoteBox.right, cell.right);
-        s.SideNoteBox.bottom = std::min(s.SideNoteBox.bottom, cell.bottom);
-    }
+    s.SideNoteBox = sideNoteBox(s);
 }
 
 void measureDate(PreviewState& s)
@@ -120,13 +93,7 @@ void measureDate(PreviewState& s)
     for (qsizetype i = 0; i < characters.size() && i < 32; ++i)
         units += platform::halfWidthUnits(characters[i]);
     s.DateTextUnits = units;
-    const int d = s.Settings.SDateSize;
-    const int along = int(units * d * s.PreviewScale * 0.25 + 0.7);
-    const int across = int(d * s.PreviewScale * 0.5 + 0.7);
-    const bool turned = pageTurned(s);
-    const QPoint centre = turned ? senderFace(s)(s.DateCentre) : s.DateCentre;
-    const bool tall = !turned && (s.Settings.SMojiMuki == 0 || s.EnvelopeOrientation > 0);
-    s.DateBox = tall ? boxAround(centre, across, along) : boxAround(centre, along, across);
+    s.DateBox = dateBox(s);
 }
 
 void drawHelpPanel(const PreviewState& s, platform::Dc& dc)

@@ -235,6 +235,7 @@ struct PreviewState {
     int Side = 0;                // "SwitchNumber": 0 addressee, 1 sender
     int BothSides = 0;           // "ASDojiPrint"
     int EnvelopeSize = 0;        // "FutoSize"; 10, 11 postcards, 19 and up free sizes
+    int EnvelopeWidthMm = 120;   // "FutoHaba" of that size, millimetres (size 0 is 120 mm wide)
     int LabelMode = 0;           // Common "Label"
     int LabelIndex = 0;          // Label "SetteiIndex"
     int LabelBarcodeFits = 0;    // the label cell is large enough for a barcode

@@ -3,6 +3,8 @@
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 
+#include <algorithm>
+
 namespace morvik {
 
 namespace {
@@ -36,6 +38,19 @@ EdgeBox sideNoteBox(const PreviewState& s)
     const int t2 = s.SideNoteExtent.across / 2;
     const int l2 = s.SideNoteExtent.along / 2;
     const bool vertical = s.Settings.SideNote.direction == 0;
+    if (s.LabelMode == 1) {
+        // Vertical text stands in an upright cell, horizontal text in a
+        // turned one; the box, never the centre, is cut to the cell.
+        const bool cellTurned = s.Settings.LabelPrintMuki == 1;
+        const bool tall = vertical != cellTurned;
+        EdgeBox b = tall ? boxAround(s.SideNoteCentre, t2, l2) : boxAround(s.SideNoteCentre, l2, t2);
+        const LabelCell& cell = s.PreviewLabelCell;
+        b.left = std::max(b.left, cell.left);
+        b.top = std::max(b.top, cell.top);
+        b.right = std::min(b.right, cell.right);
+        b.bottom = std::min(b.bottom, cell.bottom);
+        return b;
+    }
     const Turn turn = frontTurn(s);
     if (turn != Turn::None) {
         const QPoint c = turnPoint(turn, s.SideNoteCentre, pageFrameOf(s));
@@ -79,6 +94,18 @@ SideNoteText sideNoteText(const PreviewState& s)
     const int f = s.EnvelopeOrientation;
     const int t = s.SideNoteExtent.across;
     const int cx = s.SideNoteCentre.x(), cy = s.SideNoteCentre.y();
+    if (s.LabelMode == 1) {
+        // The text turns with the cell: down (vertical) or along (horizontal)
+        // an upright cell, along or up a turned one.
+        if (s.Settings.LabelPrintMuki == 1) {
+            out.escapement = vertical ? 0 : 900;
+            out.reference = vertical ? QPoint(cx, cy - t / 2) : QPoint(cx - t / 2, cy);
+        } else {
+            out.escapement = vertical ? -900 : 0;
+            out.reference = vertical ? QPoint(cx + t / 2, cy) : QPoint(cx, cy - t / 2);
+        }
+        return out;
+    }
     if (frontTurn(s) != Turn::None) {
         out.escapement = vertical ? -900 : 0;
         const int H = s.PageHeightPx, W = s.PageWidthPx, c = s.CaptionBandPx;

@@ -3,9 +3,11 @@
 // The side note (脇付) and the date move as text: each drag step moves the
 // centre, rebuilds the box around it and has the text drawn there again.
 //
-// The side note's centre is in window pixels on an upright page and in page
-// pixels of the page's own orientation when the page is shown turned; its box
-// is always in window pixels. The date likewise, on the sender frame's face.
+// The side note's centre is in window pixels on an upright page and in the
+// label cell, and in page pixels of the page's own orientation when the page
+// is shown turned; its box is always in window pixels, and in the label cell
+// cut to the cell. The date likewise, on the sender frame's face (the date
+// is no block of a label cell and keeps the page's rules).
 
 #include "preview/BlockGeometry.h"
 
@@ -16,8 +18,7 @@ namespace morvik {
 struct PreviewState;
 
 // Moves the centre by the window step (dx, dy) and rebuilds the box from
-// SideNoteExtent (upright page and turned page; the label cell comes with
-// label sheets).
+// SideNoteExtent (upright page, turned page and label cell).
 void moveSideNote(PreviewState& s, QPoint step);
 // The side note's box around its current centre.
 EdgeBox sideNoteBox(const PreviewState& s);

@@ -77,14 +77,6 @@ int screenStampHalf(int sizeMm, double scale)
     return static_cast<int>(sizeMm * 3.94 * scale) / 2;
 }
 
-bool isWideEnvelope(int pageWidthPixels, double scale)
-{
-    // The page is the envelope's width × 3.937 × scale, rounded twice on the
-    // way (the full page, then the zoom): from a scale of 0.4 up, 99 mm comes
-    // out at most 99.2 and 100 mm at least 99.35, so 99.3 tells them apart.
-    return scale > 0 && pageWidthPixels / scale / 3.937 > 99.3;
-}
-
 MarkItems layoutBusinessReplyOnScreen(const StampMarks& m, const ScreenMarksPage& page, const MarkExtentOf& extentOf)
 {
     const Scaled n{page.scale};
@@ -263,9 +255,7 @@ void PreviewPostageMarks(PreviewState& state, platform::Dc& dc)
     page.scale = state.PreviewScale;
     page.width = state.PageWidthPx;
     page.height = state.PageHeightPx;
-    // Postcards are 100 mm wide whatever the scale.
-    page.wideEnvelope = state.EnvelopeSize == 10 || state.EnvelopeSize == 11
-        || isWideEnvelope(state.PageWidthPx, state.PreviewScale);
+    page.wideEnvelope = state.EnvelopeWidthMm > 99;
     page.turned = isShownTurned(state);
     const PageFrame frame = pageFrameOf(state);
     const int orientation = state.EnvelopeOrientation;

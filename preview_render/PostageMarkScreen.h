@@ -28,11 +28,6 @@ struct ScreenMarksPage {
 // Half the stamp's size on the screen: trunc(size × 3.94 × scale) / 2.
 int screenStampHalf(int sizeMm, double scale);
 
-// An envelope wider than 99 mm, from the upright page's pixels: the preview
-// holds the page, not the millimetres it was made from. Sure from a preview
-// scale of 0.4 up.
-bool isWideEnvelope(int pageWidthPixels, double scale);
-
 // The domestic marking; turned, the validity lines stand 4 pixels further
 // along their text.
 MarkItems layoutBusinessReplyOnScreen(const StampMarks& marks, const ScreenMarksPage& page,

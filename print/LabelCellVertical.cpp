@@ -147,7 +147,9 @@ DrawItems layoutAddresseeLabelVertical(const LabelAddresseeVerticalInput& in, co
         }
     }
     const bool titleAbove = in.mibun == 0 && !part1.isEmpty();
-    const bool titleRight = in.mibun == 1 && !tx.title.isEmpty();
+    // Every position other than 0 gives the title a column of its own, as on
+    // envelopes.
+    const bool titleRight = in.mibun != 0 && !tx.title.isEmpty();
 
     // 2, 3. Frame and lengths.
     const LabelTextFrame frame = labelTextFrame(in.frame, t, true);

@@ -16,7 +16,7 @@ namespace morvik {
 struct LabelAddresseeVerticalInput {
     AddresseeVerticalTexts texts;
     LineAttributes attributes;   // the "A Tategaki" family, with its Clearance and Kotei
-    int mibun = 0;               // "A Mibun": 0 above the name, 1 a column right of it
+    int mibun = 0;               // "A Mibun": 0 above the name, any other a column right of it
     int keishoIkiSmall = 0;      // "Keisho Iki Small"
     LabelBlockEdges frame;       // the address frame, preview pixels
 };

@@ -323,3 +323,81 @@ TEST(BlockDrag, NoDragStartsOnNothingOrOnABlockThatTakesNoPart)
     s.BothSides = 1;
     EXPECT_EQ(morvik::beginDrag(s, {5, 5}).block, DragBlock::None);
 }
+
+// The blocks of a label cell keep inside it: the cell at (50, 100) to
+// (350, 250), 300 × 150 pixels, in a window whose envelope page is 472 × 925.
+TEST(BlockDrag, LabelCellBlocksStayInsideTheCell)
+{
+    enum class Block { Address, Sender, Image, SideNote, Barcode, Date };
+    struct Case {
+        const char* why;
+        Block block;
+        int hitCode;
+        QPoint press, to;
+        Edges expected;
+    };
+    // Frames 3 pixels in, at least half the cell (150 × 75); the image 1 in,
+    // put back 5 and 6 in past its right and bottom limits; the side note 4
+    // in; the barcode 3 in at the left and top, 5 and 6 at the right and
+    // bottom; the date keeps the page's limits (5 and W − 8 …).
+    const Case cases[] = {
+        {"address frame far up-left", Block::Address, 0, {200, 175}, {-1000, -1000}, {53, 103, 253, 193}},
+        {"address frame far down-right", Block::Address, 0, {200, 175}, {2000, 2000}, {147, 157, 347, 247}},
+        {"left edge to the right: half the cell wide", Block::Address, 1, {100, 175}, {1000, 175},
+         {150, 130, 300, 220}},
+        {"left edge far out", Block::Address, 1, {100, 175}, {-1000, 175}, {53, 130, 300, 220}},
+        {"bottom-right corner to the top left: half the cell each way", Block::Address, 7, {300, 220}, {0, 0},
+         {100, 130, 250, 205}},
+        {"bottom-right corner far out", Block::Address, 7, {300, 220}, {2000, 2000}, {100, 130, 347, 247}},
+        {"top edge far up", Block::Address, 3, {200, 130}, {200, -500}, {100, 103, 300, 220}},
+        {"sender frame far down-left", Block::Sender, 20, {200, 175}, {-1000, 2000}, {53, 157, 253, 247}},
+        {"image far up-left", Block::Image, 29, {130, 150}, {-1000, -1000}, {51, 101, 111, 141}},
+        {"image just inside its limits", Block::Image, 29, {130, 150}, {318, 228}, {288, 208, 348, 248}},
+        {"image past its right and bottom limits: put back 5 and 6 in", Block::Image, 29, {130, 150},
+         {2000, 2000}, {285, 204, 345, 244}},
+        {"side note far up-left", Block::SideNote, 30, {200, 175}, {-1000, -1000}, {54, 104, 74, 164}},
+        {"side note far down-right", Block::SideNote, 30, {200, 175}, {2000, 2000}, {326, 186, 346, 246}},
+        {"barcode far up-left", Block::Barcode, 32, {215, 190}, {-1000, -1000}, {53, 103, 83, 183}},
+        {"barcode far down-right", Block::Barcode, 32, {215, 190}, {2000, 2000}, {315, 164, 345, 244}},
+        {"date far up-left: the page's limits", Block::Date, 31, {200, 175}, {-1000, -1000}, {5, 5, 21, 85}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PreviewState s = page();
+        s.LabelMode = 1;
+        s.PreviewLabelCell = morvik::LabelCell{900, 378, 300, 150, 50, 100, 350, 250};
+        s.Side = c.block == Block::Sender || c.block == Block::Date ? 1 : 0;
+        s.Settings.Picture.on = 1;
+        s.Settings.AWakiBanmen = 1;
+        s.Settings.ABarcode = 1;
+        s.Settings.SDate = 1;
+        s.AddressPolygon = Polygon::fromEdges(100, 130, 300, 220);
+        s.SenderPolygon = Polygon::fromEdges(100, 130, 300, 220);
+        s.ImagePolygon = Polygon::fromEdges(100, 130, 160, 170);
+        s.BarcodePolygon = Polygon::fromEdges(200, 150, 230, 230);
+        s.SideNoteExtent = {60, 20};
+        s.SideNoteCentre = {200, 175};
+        s.SideNoteBox = morvik::EdgeBox{190, 145, 210, 205};
+        s.Settings.SDateSize = 16;
+        s.DateTextUnits = 10;
+        s.DateCentre = {200, 175};
+        s.DateBox = morvik::EdgeBox{192, 135, 208, 215};
+        s.HitCode = c.hitCode;
+        morvik::beginDrag(s, c.press);
+        morvik::mouseMove(s, c.to);
+        morvik::endDrag(s);
+        Edges e{};
+        switch (c.block) {
+        case Block::Address: e = edgesOf(s.AddressPolygon); break;
+        case Block::Sender: e = edgesOf(s.SenderPolygon); break;
+        case Block::Image: e = edgesOf(s.ImagePolygon); break;
+        case Block::Barcode: e = edgesOf(s.BarcodePolygon); break;
+        case Block::SideNote: e = {s.SideNoteBox.left, s.SideNoteBox.top, s.SideNoteBox.right, s.SideNoteBox.bottom}; break;
+        case Block::Date: e = {s.DateBox.left, s.DateBox.top, s.DateBox.right, s.DateBox.bottom}; break;
+        }
+        EXPECT_EQ(e.L, c.expected.L);
+        EXPECT_EQ(e.T, c.expected.T);
+        EXPECT_EQ(e.R, c.expected.R);
+        EXPECT_EQ(e.B, c.expected.B);
+    }
+}

@@ -24,6 +24,17 @@ PreviewState page(int turned, int orientation)
     return s;
 }
 
+// The same centre in the label cell of a window; the cell's left and bottom
+// edges cut through the box.
+PreviewState labelCell(int printMuki)
+{
+    PreviewState s = page(0, 0);
+    s.LabelMode = 1;
+    s.Settings.LabelPrintMuki = printMuki;
+    s.PreviewLabelCell = morvik::LabelCell{900, 378, 255, 120, 95, 100, 350, 220};
+    return s;
+}
+
 } // namespace
 
 TEST(TextBlockMoves, SideNoteBoxByOrientationAndDirection)
@@ -47,6 +58,58 @@ TEST(TextBlockMoves, SideNoteBoxByOrientationAndDirection)
         s.Settings.SideNote.direction = c.direction;
         EXPECT_EQ(morvik::sideNoteBox(s), c.expected) << c.turned << c.orientation << c.direction;
     }
+
+    // In the label cell: tall for vertical text in an upright cell and for
+    // horizontal text in a turned one, then cut to the cell (left 95,
+    // bottom 220); the centre stays where it is.
+    struct LabelCase {
+        int printMuki, direction;
+        EdgeBox expected;
+    };
+    const LabelCase labelCases[] = {
+        {0, 0, {95, 170, 110, 220}},
+        {0, 1, {95, 190, 130, 210}},
+        {1, 0, {95, 190, 130, 210}},
+        {1, 1, {95, 170, 110, 220}},
+    };
+    for (const auto& c : labelCases) {
+        PreviewState s = labelCell(c.printMuki);
+        s.Settings.SideNote.direction = c.direction;
+        EXPECT_EQ(morvik::sideNoteBox(s), c.expected) << "label " << c.printMuki << c.direction;
+        EXPECT_EQ(s.SideNoteCentre, QPoint(100, 200));
+    }
+}
+
+TEST(TextBlockMoves, ALabelSideNoteMovesWithThePointerAndItsBoxIsCutAtTheCell)
+{
+    PreviewState s = labelCell(0);
+    s.Settings.SideNote.direction = 1;   // wide: along 60 across x
+    s.SideNoteCentre = {200, 160};
+    s.SideNoteBox = morvik::sideNoteBox(s);
+    ASSERT_EQ(s.SideNoteBox, (EdgeBox{170, 150, 230, 170}));
+    s.HitCode = 30;
+    morvik::beginDrag(s, {200, 160});
+    // The first step keeps the box's shape; the text is drawn again.
+    morvik::DragPaint paint = morvik::mouseMove(s, {190, 165});
+    EXPECT_TRUE(paint.redrawText);
+    EXPECT_EQ(s.SideNoteCentre, QPoint(190, 165));
+    EXPECT_EQ(s.SideNoteBox, (EdgeBox{160, 155, 220, 175}));
+    EXPECT_EQ(morvik::sideNoteText(s).reference, QPoint(190, 155));
+    // Far to the left: the box's left edge stops 4 pixels inside the cell.
+    paint = morvik::mouseMove(s, {-500, 165});
+    EXPECT_EQ(s.SideNoteBox.left, 95 + 4);
+    EXPECT_EQ(s.SideNoteCentre, QPoint(95 + 4 + 30, 165));
+    morvik::endDrag(s);
+
+    // A box longer than the cell's room is cut at the cell while its centre
+    // goes on with the pointer.
+    s.SideNoteExtent = {400, 20};
+    s.SideNoteCentre = {220, 160};
+    s.SideNoteBox = morvik::sideNoteBox(s);
+    EXPECT_EQ(s.SideNoteBox, (EdgeBox{95, 150, 350, 170}));
+    morvik::moveSideNote(s, {7, 0});
+    EXPECT_EQ(s.SideNoteCentre, QPoint(227, 160));
+    EXPECT_EQ(s.SideNoteBox, (EdgeBox{95, 150, 350, 170}));
 }
 
 TEST(TextBlockMoves, TurnedSideNoteDraggedRightMovesTowardThePagesTop)
@@ -99,6 +162,31 @@ TEST(TextBlockMoves, SideNoteTextPlacement)
         EXPECT_EQ(t.atFace, c.atFace) << c.turned << c.orientation << c.direction;
         EXPECT_EQ(t.escapement, c.escapement) << c.turned << c.orientation << c.direction;
         EXPECT_EQ(t.reference, c.reference) << c.turned << c.orientation << c.direction;
+    }
+
+    // In the label cell the text turns with the cell, whatever the envelope
+    // and the turned window would do.
+    struct LabelCase {
+        int printMuki, direction;
+        bool atFace;
+        int escapement;
+        QPoint reference;
+    };
+    const LabelCase labelCases[] = {
+        {0, 0, true, -900, {110, 200}},
+        {0, 1, false, 0, {100, 190}},
+        {1, 0, true, 0, {100, 190}},
+        {1, 1, false, 900, {90, 200}},
+    };
+    for (const auto& c : labelCases) {
+        PreviewState s = labelCell(c.printMuki);
+        s.PreviewTurned = 1;
+        s.EnvelopeOrientation = 1;
+        s.Settings.SideNote.direction = c.direction;
+        const morvik::SideNoteText t = morvik::sideNoteText(s);
+        EXPECT_EQ(t.atFace, c.atFace) << "label " << c.printMuki << c.direction;
+        EXPECT_EQ(t.escapement, c.escapement) << "label " << c.printMuki << c.direction;
+        EXPECT_EQ(t.reference, c.reference) << "label " << c.printMuki << c.direction;
     }
 }
 

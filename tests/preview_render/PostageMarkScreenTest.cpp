@@ -59,6 +59,7 @@ struct Screen {
     explicit Screen(const StampMarks& marks, double scale = 1.0, int widthMm = 120)
     {
         state.PreviewScale = scale;
+        state.EnvelopeWidthMm = widthMm;
         state.PageWidthPx = int(widthMm * 3.937 * scale + 0.7);
         state.PageHeightPx = int(235 * 3.937 * scale + 0.7);
         state.CaptionBandPx = 48;
@@ -253,8 +254,10 @@ TEST_F(PostageMarkScreen, BusinessReplyByEnvelopeWidth)
         int centre;
     };
     // 16 mm from the left edge below 100 mm, 20 mm from it above.
-    for (const Case& c : {Case{90, 63}, Case{100, 79}, Case{120, 79}}) {
-        for (const double scale : {1.0, 0.5}) {
+    for (const Case& c : {Case{90, 63}, Case{99, 63}, Case{100, 79}, Case{120, 79}}) {
+        // The envelope's width in millimetres decides, also at the small
+        // scales where its pixels could no longer tell 99 mm from 100.
+        for (const double scale : {1.0, 0.5, 0.3, 0.2}) {
             SCOPED_TRACE(testing::Message() << c.widthMm << " mm at " << scale);
             Screen s(reply(), scale, c.widthMm);
             s.draw();
@@ -264,24 +267,6 @@ TEST_F(PostageMarkScreen, BusinessReplyByEnvelopeWidth)
             ASSERT_EQ(bars.size(), 3u);
             const int L = int(78.8 * scale + 0.7);
             EXPECT_EQ(int(bars[0].rect.left()), centre - L / 2);
-        }
-    }
-}
-
-TEST(PostageMarkScreenWidth, WiderThan99MillimetresFromThePage)
-{
-    // The page as the preview window makes it: the full page at the base
-    // scale, then the zoom.
-    for (const double base : {0.8, 1.0, 1.3, 1.79, 2.0}) {
-        for (int z = 40; z <= 100; ++z) {
-            const double zoom = z / 100.0;
-            if (zoom * base < 0.4)
-                continue;
-            for (const int mm : {90, 99, 100, 101, 120}) {
-                const int full = int(mm * 3.937 * base + 0.7);
-                const int width = zoom < 1 ? int(zoom * full) : full;
-                EXPECT_EQ(isWideEnvelope(width, zoom * base), mm > 99) << mm << " mm, base " << base << ", zoom " << zoom;
-            }
         }
     }
 }

@@ -139,6 +139,33 @@ TEST_F(LabelHorizontal, TheInternationalNameLineSplitsWhereTheNameBegins)
     }
 }
 
+// The small 行/宛 of a joint name reads its honorific field, not the last
+// character of the line: a company 三井銀行 keeps its 行 at full size, a
+// joint name typed with the honorific 宛 gets the small one.
+TEST_F(LabelHorizontal, TheSmallHonorificOfAJointNameReadsItsHonorificField)
+{
+    AddresseeHorizontalInput in = addressee();
+    in.keishoIkiSmall = 1;
+    in.texts.jointNames = {QString::fromUtf8("三井銀行"), QString::fromUtf8("佐藤宛"), QString()};
+    in.texts.jointNameLengths = {4, 2, 0};
+    in.texts.jointHonorifics = {QString(), QString::fromUtf8("宛"), QString()};
+    for (const Member& m : members()) {
+        SCOPED_TRACE(m.name);
+        const LabelCellTarget t = targetOf(m);
+        const LabelBlockEdges edges = frameOf(m, 400, 300, false);   // room: nothing shrinks
+        const DrawItems items = layoutAddresseeLabelHorizontal(in, edges, t, extentOf());
+        const DrawItem* bank = findText(items, QString::fromUtf8("三井銀行"));
+        ASSERT_NE(bank, nullptr) << "the whole line in one piece";
+        EXPECT_EQ(bank->font.height, 16);
+        const DrawItem* name = findText(items, QString::fromUtf8("佐藤"));
+        const DrawItem* small = findText(items, QString::fromUtf8("宛"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(name->font.height, 16);
+        EXPECT_EQ(small->font.height, 16 * 2 / 3);
+    }
+}
+
 TEST_F(LabelHorizontal, CentredRowsShareTheFramesMiddle)
 {
     for (const Member& m : members()) {

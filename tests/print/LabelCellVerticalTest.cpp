@@ -146,6 +146,15 @@ TEST_F(AddresseeLabelVertical, CasesHoldOnPaperAndPreviewUprightAndSideways)
              return in;
          },
          400, 200, {{"部\u3000\u3000長", 0, 93 + 14, 7, 14}}},
+        {"a title position other than 0 and 1 is a column right of the name, as on envelopes",
+         [] {
+             LabelAddresseeVerticalInput in;
+             set(in.attributes, kMibun, attribute(0, 14, 0));
+             in.mibun = 2;
+             in.texts.title = QString::fromUtf8("部長");
+             return in;
+         },
+         400, 200, {{"部\u3000\u3000長", 0, 93 + 14, 7, 14}}},
         {"a block wider than the frame: 27 at U = 0.9 becomes 24, from the edge",
          [] {
              LabelAddresseeVerticalInput in;
