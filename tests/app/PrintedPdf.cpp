@@ -26,18 +26,36 @@ PdfFacts pdfFacts(const QString& pdf)
     return facts;
 }
 
-QImage rasterPage(const QString& pdf, int page, int dpi)
+namespace {
+
+// pdftoppm's page in grey (PGM) or in colour (PPM).
+QImage pdftoppm(const QString& pdf, int page, int dpi, bool grey)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
     const QString n = QString::number(page);
+    QStringList args;
+    if (grey)
+        args << QStringLiteral("-gray");
+    args << QStringLiteral("-r") << QString::number(dpi) << QStringLiteral("-f") << n << QStringLiteral("-l") << n
+         << QStringLiteral("-singlefile") << pdf << base;
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                         QStringLiteral("-singlefile"), pdf, base});
+    p.start(QStringLiteral("pdftoppm"), args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
-    return QImage(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+    return QImage(base + (grey ? QStringLiteral(".pgm") : QStringLiteral(".ppm")));
+}
+
+} // namespace
+
+QImage rasterPage(const QString& pdf, int page, int dpi)
+{
+    return pdftoppm(pdf, page, dpi, true).convertToFormat(QImage::Format_Grayscale8);
+}
+
+QImage rasterPageInColour(const QString& pdf, int page, int dpi)
+{
+    return pdftoppm(pdf, page, dpi, false).convertToFormat(QImage::Format_RGB32);
 }
 
 Ink inkOf(const QImage& image, int dpi, QRect area)

@@ -20,6 +20,8 @@ PdfFacts pdfFacts(const QString& pdf);
 // One page (from 1) rasterised in 8-bit grey at `dpi`; a null image when
 // pdftoppm fails.
 QImage rasterPage(const QString& pdf, int page, int dpi);
+// The same page in colour (RGB32).
+QImage rasterPageInColour(const QString& pdf, int page, int dpi);
 
 // The dark pixels (grey < 128) of a page: how many, and their box in
 // millimetres from the paper's top-left corner.
