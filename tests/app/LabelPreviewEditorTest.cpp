@@ -140,123 +140,121 @@ void expectInside(const Box& b, const LabelCell& c, const Room& in, const char* 
 TEST_P(LabelPreviewEditor, NoDragLeavesTheCellAndClosingStoresWhereTheBlocksWereLeft)
 {
     const Layout l = GetParam();
-    {
-        prepare(l);
-        form = test::startProgramAddressForm(frame, store);
-        ASSERT_TRUE(form);
-        ASSERT_EQ(form->Labels.LabelMode, 1);
-        CDlgPreview* w = preview();
-        ASSERT_NE(w, nullptr);
-        w->show();
-        w->drawPreview();
-        PreviewState& s = w->State;
-        const LabelCell cell = s.PreviewLabelCell;
-        ASSERT_GT(cell.widthPx, 50);
-        ASSERT_EQ(s.Settings.LabelPrintMuki, l.printMuki);
-        const bool addressee = l.side == 0;
-        ASSERT_EQ(s.Settings.AWakiBanmen, addressee ? 1 : 0);
-        ASSERT_EQ(s.Settings.Picture.on, 1);
-        ASSERT_FALSE(s.ImagePolygon.isEmpty()) << "the picture is drawn in the cell";
-        if (addressee) {
-            ASSERT_FALSE(s.BarcodePolygon.isEmpty()) << "the barcode is drawn in the cell";
-        }
-
-        const int frameCode = addressee ? hit::AddressFrame : hit::SenderFrame;
-        auto frameBox = [&] { return boxOf(addressee ? s.AddressPolygon : s.SenderPolygon); };
-        struct Block {
-            const char* what;
-            int code;
-            std::function<Box()> box;
-            Room room;
-            QPoint farStop;   // how far in from the right and bottom a drag past them stops
-        };
-        std::vector<Block> blocks = {
-            {"frame", frameCode, frameBox, {3, 3, 3, 3}, {3, 3}},
-            {"picture", hit::Image, [&] { return boxOf(s.ImagePolygon); }, {1, 1, 1, 1}, {5, 6}},
-        };
-        if (addressee) {
-            blocks.push_back({"side note", hit::SideNote, [&] { return boxOf(s.SideNoteBox); }, {4, 4, 4, 4}, {4, 4}});
-            blocks.push_back({"barcode", hit::Barcode, [&] { return boxOf(s.BarcodePolygon); }, {3, 3, 5, 6}, {5, 6}});
-        }
-        const QPoint far[] = {{-3000, -3000}, {3000, 3000}, {-3000, 3000}, {3000, -3000}, {cell.left + 20, cell.top + 20}};
-        for (const Block& b : blocks) {
-            SCOPED_TRACE(b.what);
-            w->drawPreview();
-            const std::optional<QPoint> grab = pointOn(*w, b.box(), b.code);
-            ASSERT_TRUE(grab) << "the block is found under the mouse";
-            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, *grab);
-            for (const QPoint& to : far) {
-                QTest::mouseMove(w, to);
-                expectInside(b.box(), cell, b.room, b.what);
-                // Pressed against the limits it went past.
-                if (to == far[0]) {
-                    EXPECT_EQ(b.box().left, cell.left + b.room.left);
-                    EXPECT_EQ(b.box().top, cell.top + b.room.top);
-                } else if (to == far[1]) {
-                    EXPECT_EQ(b.box().right, cell.right - b.farStop.x());
-                    EXPECT_EQ(b.box().bottom, cell.bottom - b.farStop.y());
-                }
-            }
-            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, far[4]);
-            w->drawPreview();
-            expectInside(b.box(), cell, b.room, b.what);
-        }
-
-        // The frame resized by its bottom-right corner: inward it keeps half
-        // the cell each way, outward it stops 3 pixels inside the cell.
-        w->drawPreview();
-        const Box before = frameBox();
-        const std::optional<QPoint> corner =
-            pointOn(*w, {before.right - 2, before.bottom - 2, before.right + 2, before.bottom + 2}, frameCode + 7);
-        ASSERT_TRUE(corner) << "the bottom-right corner is found under the mouse";
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, *corner);
-        QTest::mouseMove(w, {-3000, -3000});
-        EXPECT_GE(frameBox().right - frameBox().left, cell.widthPx / 2);
-        EXPECT_GE(frameBox().bottom - frameBox().top, cell.heightPx / 2);
-        QTest::mouseMove(w, {3000, 3000});
-        expectInside(frameBox(), cell, {3, 3, 3, 3}, "resized frame");
-        EXPECT_EQ(frameBox().right, cell.right - 3);
-        EXPECT_EQ(frameBox().bottom, cell.bottom - 3);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {3000, 3000});
-        w->drawPreview();
-
-        // Closed and made anew: every block is where it was left, to the
-        // percent of the cell, and still inside it.
-        const Box frameLeft = frameBox();
-        const QPoint imageLeft = s.ImagePosition;
-        const QPoint noteLeft = s.SideNoteCentre;
-        const QPoint barcodeLeft = s.BarcodeCentre;
-        form->destroyPreviewWindow();
-        for (const char* name : {"WakuACenterX", "WakuSCenterX", "WakiCenterX", "BarcodeCenterX"}) {
-            const int v = store.readInt(Preset, QString::fromLatin1(name), 50);
-            EXPECT_GE(v, 0) << name;
-            EXPECT_LE(v, 100) << name;
-        }
-        form->placePreviewWindow();
-        w = preview();
-        ASSERT_NE(w, nullptr);
-        w->drawPreview();
-        const PreviewState& again = w->State;
-        const int dx = cell.widthPx / 100 + 1;
-        const int dy = cell.heightPx / 100 + 1;
-        const Box frameBack = boxOf(addressee ? again.AddressPolygon : again.SenderPolygon);
-        EXPECT_NEAR(frameBack.left, frameLeft.left, dx);
-        EXPECT_NEAR(frameBack.right, frameLeft.right, dx);
-        EXPECT_NEAR(frameBack.top, frameLeft.top, dy);
-        EXPECT_NEAR(frameBack.bottom, frameLeft.bottom, dy);
-        EXPECT_NEAR(again.ImagePosition.x(), imageLeft.x(), dx);
-        EXPECT_NEAR(again.ImagePosition.y(), imageLeft.y(), dy);
-        if (addressee) {
-            EXPECT_NEAR(again.SideNoteCentre.x(), noteLeft.x(), dx);
-            EXPECT_NEAR(again.SideNoteCentre.y(), noteLeft.y(), dy);
-            EXPECT_NEAR(again.BarcodeCentre.x(), barcodeLeft.x(), dx);
-            EXPECT_NEAR(again.BarcodeCentre.y(), barcodeLeft.y(), dy);
-        }
-        // Whole percents round the edges by up to a percent and a half.
-        expectInside(frameBack, again.PreviewLabelCell, {-(3 * dx) / 2, -(3 * dy) / 2, -(3 * dx) / 2, -(3 * dy) / 2},
-                     "frame read back");
-        form.reset();
+    prepare(l);
+    form = test::startProgramAddressForm(frame, store);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->Labels.LabelMode, 1);
+    CDlgPreview* w = preview();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->drawPreview();
+    PreviewState& s = w->State;
+    const LabelCell cell = s.PreviewLabelCell;
+    ASSERT_GT(cell.widthPx, 50);
+    ASSERT_EQ(s.Settings.LabelPrintMuki, l.printMuki);
+    const bool addressee = l.side == 0;
+    ASSERT_EQ(s.Settings.AWakiBanmen, addressee ? 1 : 0);
+    ASSERT_EQ(s.Settings.Picture.on, 1);
+    ASSERT_FALSE(s.ImagePolygon.isEmpty()) << "the picture is drawn in the cell";
+    if (addressee) {
+        ASSERT_FALSE(s.BarcodePolygon.isEmpty()) << "the barcode is drawn in the cell";
     }
+
+    const int frameCode = addressee ? hit::AddressFrame : hit::SenderFrame;
+    auto frameBox = [&] { return boxOf(addressee ? s.AddressPolygon : s.SenderPolygon); };
+    struct Block {
+        const char* what;
+        int code;
+        std::function<Box()> box;
+        Room room;
+        QPoint farStop;   // how far in from the right and bottom a drag past them stops
+    };
+    std::vector<Block> blocks = {
+        {"frame", frameCode, frameBox, {3, 3, 3, 3}, {3, 3}},
+        {"picture", hit::Image, [&] { return boxOf(s.ImagePolygon); }, {1, 1, 1, 1}, {5, 6}},
+    };
+    if (addressee) {
+        blocks.push_back({"side note", hit::SideNote, [&] { return boxOf(s.SideNoteBox); }, {4, 4, 4, 4}, {4, 4}});
+        blocks.push_back({"barcode", hit::Barcode, [&] { return boxOf(s.BarcodePolygon); }, {3, 3, 5, 6}, {5, 6}});
+    }
+    const QPoint far[] = {{-3000, -3000}, {3000, 3000}, {-3000, 3000}, {3000, -3000}, {cell.left + 20, cell.top + 20}};
+    for (const Block& b : blocks) {
+        SCOPED_TRACE(b.what);
+        w->drawPreview();
+        const std::optional<QPoint> grab = pointOn(*w, b.box(), b.code);
+        ASSERT_TRUE(grab) << "the block is found under the mouse";
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, *grab);
+        for (const QPoint& to : far) {
+            QTest::mouseMove(w, to);
+            expectInside(b.box(), cell, b.room, b.what);
+            // Pressed against the limits it went past.
+            if (to == far[0]) {
+                EXPECT_EQ(b.box().left, cell.left + b.room.left);
+                EXPECT_EQ(b.box().top, cell.top + b.room.top);
+            } else if (to == far[1]) {
+                EXPECT_EQ(b.box().right, cell.right - b.farStop.x());
+                EXPECT_EQ(b.box().bottom, cell.bottom - b.farStop.y());
+            }
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, far[4]);
+        w->drawPreview();
+        expectInside(b.box(), cell, b.room, b.what);
+    }
+
+    // The frame resized by its bottom-right corner: inward it keeps half
+    // the cell each way, outward it stops 3 pixels inside the cell.
+    w->drawPreview();
+    const Box before = frameBox();
+    const std::optional<QPoint> corner =
+        pointOn(*w, {before.right - 2, before.bottom - 2, before.right + 2, before.bottom + 2}, frameCode + 7);
+    ASSERT_TRUE(corner) << "the bottom-right corner is found under the mouse";
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, *corner);
+    QTest::mouseMove(w, {-3000, -3000});
+    EXPECT_GE(frameBox().right - frameBox().left, cell.widthPx / 2);
+    EXPECT_GE(frameBox().bottom - frameBox().top, cell.heightPx / 2);
+    QTest::mouseMove(w, {3000, 3000});
+    expectInside(frameBox(), cell, {3, 3, 3, 3}, "resized frame");
+    EXPECT_EQ(frameBox().right, cell.right - 3);
+    EXPECT_EQ(frameBox().bottom, cell.bottom - 3);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {3000, 3000});
+    w->drawPreview();
+
+    // Closed and made anew: every block is where it was left, to the
+    // percent of the cell, and still inside it.
+    const Box frameLeft = frameBox();
+    const QPoint imageLeft = s.ImagePosition;
+    const QPoint noteLeft = s.SideNoteCentre;
+    const QPoint barcodeLeft = s.BarcodeCentre;
+    form->destroyPreviewWindow();
+    for (const char* name : {"WakuACenterX", "WakuSCenterX", "WakiCenterX", "BarcodeCenterX"}) {
+        const int v = store.readInt(Preset, QString::fromLatin1(name), 50);
+        EXPECT_GE(v, 0) << name;
+        EXPECT_LE(v, 100) << name;
+    }
+    form->placePreviewWindow();
+    w = preview();
+    ASSERT_NE(w, nullptr);
+    w->drawPreview();
+    const PreviewState& again = w->State;
+    const int dx = cell.widthPx / 100 + 1;
+    const int dy = cell.heightPx / 100 + 1;
+    const Box frameBack = boxOf(addressee ? again.AddressPolygon : again.SenderPolygon);
+    EXPECT_NEAR(frameBack.left, frameLeft.left, dx);
+    EXPECT_NEAR(frameBack.right, frameLeft.right, dx);
+    EXPECT_NEAR(frameBack.top, frameLeft.top, dy);
+    EXPECT_NEAR(frameBack.bottom, frameLeft.bottom, dy);
+    EXPECT_NEAR(again.ImagePosition.x(), imageLeft.x(), dx);
+    EXPECT_NEAR(again.ImagePosition.y(), imageLeft.y(), dy);
+    if (addressee) {
+        EXPECT_NEAR(again.SideNoteCentre.x(), noteLeft.x(), dx);
+        EXPECT_NEAR(again.SideNoteCentre.y(), noteLeft.y(), dy);
+        EXPECT_NEAR(again.BarcodeCentre.x(), barcodeLeft.x(), dx);
+        EXPECT_NEAR(again.BarcodeCentre.y(), barcodeLeft.y(), dy);
+    }
+    // Whole percents round the edges by up to a percent and a half.
+    expectInside(frameBack, again.PreviewLabelCell, {-(3 * dx) / 2, -(3 * dy) / 2, -(3 * dx) / 2, -(3 * dy) / 2},
+                 "frame read back");
+    form.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLabelLayout, LabelPreviewEditor,

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
+#include <optional>
 
 namespace morvik {
 namespace {

@@ -382,10 +382,15 @@ TEST(BlockDrag, LabelCellBlocksStayInsideTheCell)
         s.DateTextUnits = 10;
         s.DateCentre = {200, 175};
         s.DateBox = morvik::EdgeBox{192, 135, 208, 215};
+        // A page no longer than the cell: an envelope's barcode would lie
+        // across near the page's bottom, a label's keeps its preset's way.
+        if (c.block == Block::Barcode)
+            s.PageHeightPx = 235;
         s.HitCode = c.hitCode;
         morvik::beginDrag(s, c.press);
         morvik::mouseMove(s, c.to);
         morvik::endDrag(s);
+        EXPECT_EQ(s.BarcodeYoko, 0);
         Edges e{};
         switch (c.block) {
         case Block::Address: e = edgesOf(s.AddressPolygon); break;
