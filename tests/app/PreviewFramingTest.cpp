@@ -2,7 +2,8 @@
 // its form was reached: at start-up, before the window manager has framed
 // the main window, and after a form switch, when it has. The offscreen
 // platform frames a shown window too (a 2-pixel frame), which is what these
-// tests rely on; a frameless main window stands for a manager that draws none.
+// tests rely on; a main window kept off the screen reports no frame, as one
+// not framed yet does.
 
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -74,62 +77,74 @@ TEST(PreviewFraming, OuterRectangleIsTheSameFramedOrNot)
         const double scaleBefore = previewBaseScale(&window);
         window.show();
         QCoreApplication::processEvents();
-        if (!frameless)
+        if (!frameless) {
             ASSERT_NE(window.frameGeometry().size(), window.size()) << "the platform framed the window";
+        }
         EXPECT_EQ(platform::outerWindowRect(window), before);
         EXPECT_EQ(before, unframed);
         EXPECT_DOUBLE_EQ(previewBaseScale(&window), scaleBefore);
     }
 }
 
-// Each form started on an unframed main window, then reached again by the form
-// commands on the framed one: the same preview at the same place, clear of
-// the main window where the screen leaves room beside it.
+// Each form started, then reached again by the form commands, on a main
+// window without a frame (as before the window manager frames it) and on a
+// framed one: the same preview at the same place every time, clear of the
+// main window where the screen leaves room beside it.
 TEST(PreviewFraming, EachFormsPreviewKeepsItsScaleSizeAndPlace)
 {
     struct Case {
         int form;
-        int other;           // the form switched to and back from
-        bool roomBeside;     // the screen leaves room for the page beside the main window
+        int other;        // the form switched to and back from
+        bool roomBeside;  // the screen leaves room for the page beside the main window
     };
     const Case cases[] = {{1, 2, true}, {2, 1, true}, {3, 1, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.form);
-        platform::Registry store;
-        platform::MessageBoxRecorder boxes;
-        store.writeInt(u"Common"_s, u"View Number"_s, c.form);
-        store.writeInt(u"Common"_s, u"Window Left"_s, 780);
-        store.writeInt(u"Common"_s, u"Window Top"_s, 0);
-        for (const char* section : {"SizeNoshi", "YFurikae"}) {
-            store.writeInt(QString::fromLatin1(section), u"Window Left"_s, 780);
-            store.writeInt(QString::fromLatin1(section), u"Window Top"_s, 0);
+        std::optional<Seen> first;
+        for (const bool frameless : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "form " << c.form << (frameless ? ", frameless" : ", framed"));
+            platform::Registry store;
+            platform::MessageBoxRecorder boxes;
+            store.writeInt(u"Common"_s, u"View Number"_s, c.form);
+            for (const char* section : {"Common", "SizeNoshi", "YFurikae"}) {
+                store.writeInt(QString::fromLatin1(section), u"Window Left"_s, 780);
+                store.writeInt(QString::fromLatin1(section), u"Window Top"_s, 0);
+            }
+
+            CMainFrame frame(store);
+            // A window kept off the screen reports no frame, as one the
+            // window manager has not framed yet.
+            frame.setAttribute(Qt::WA_DontShowOnScreen, frameless);
+            frame.show();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(frame.frameGeometry().size() == frame.size(), frameless);
+            ASSERT_EQ(CMorvikApp::startFirstForm(frame, CommandLine::fromArguments({u"/usr/bin/morvik"_s}), store),
+                      c.form);
+            QCoreApplication::processEvents();
+            const Seen atStart = seenPreview();
+            ASSERT_GT(atStart.baseScale, 0);
+            EXPECT_DOUBLE_EQ(atStart.baseScale, previewBaseScale(&frame));
+
+            ASSERT_TRUE(frame.selectView(c.other));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(frame.selectView(c.form));
+            QCoreApplication::processEvents();
+            const Seen after = seenPreview();
+
+            const Seen& expected = first ? *first : atStart;
+            for (const Seen* seen : {&atStart, &after}) {
+                EXPECT_DOUBLE_EQ(seen->baseScale, expected.baseScale);
+                EXPECT_DOUBLE_EQ(seen->scale, expected.scale);
+                EXPECT_EQ(seen->size, expected.size);
+                EXPECT_EQ(seen->place, expected.place);
+                if (c.roomBeside) {
+                    EXPECT_FALSE(seen->frame.intersects(frame.frameGeometry()))
+                        << "preview from " << seen->frame.x() << " wide " << seen->frame.width() << ", main from "
+                        << frame.frameGeometry().x();
+                }
+            }
+            first = atStart;
+            EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
         }
-
-        CMainFrame frame(store);
-        ASSERT_EQ(CMorvikApp::startFirstForm(frame, CommandLine::fromArguments({u"/usr/bin/morvik"_s}), store), c.form);
-        ASSERT_EQ(frame.frameGeometry().size(), frame.size()) << "not framed yet";
-        const Seen atStart = seenPreview();
-        ASSERT_GT(atStart.baseScale, 0);
-
-        frame.show();
-        QCoreApplication::processEvents();
-        ASSERT_NE(frame.frameGeometry().size(), frame.size()) << "framed now";
-        ASSERT_TRUE(frame.selectView(c.other));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(frame.selectView(c.form));
-        QCoreApplication::processEvents();
-        const Seen after = seenPreview();
-
-        EXPECT_DOUBLE_EQ(after.baseScale, atStart.baseScale);
-        EXPECT_DOUBLE_EQ(after.scale, atStart.scale);
-        EXPECT_EQ(after.size, atStart.size);
-        EXPECT_EQ(after.place, atStart.place);
-        EXPECT_DOUBLE_EQ(atStart.baseScale, previewBaseScale(&frame));
-        if (c.roomBeside) {
-            EXPECT_FALSE(after.frame.intersects(frame.frameGeometry()))
-                << "preview " << after.frame.x() << "+" << after.frame.width() << ", main " << frame.frameGeometry().x();
-        }
-        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
     }
 }
 
