@@ -41,9 +41,9 @@ void AddressFormTransferHost::saveFormStateForExport()
     writeAddressFormExportState(s, f.store());
 }
 
-QString AddressFormTransferHost::programFolder() const
+QString AddressFormTransferHost::documentsFolder() const
 {
-    return form_.FormState.ProgramFolder;
+    return form_.FormState.DocumentsFolder;
 }
 
 std::optional<QString> AddressFormTransferHost::askExportFolder(const QString& startFolder)

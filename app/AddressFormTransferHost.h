@@ -12,7 +12,7 @@ public:
     explicit AddressFormTransferHost(CMorvikView1& form) : form_(form) {}
 
     void saveFormStateForExport() override;
-    QString programFolder() const override;
+    QString documentsFolder() const override;
     std::optional<QString> askExportFolder(const QString& startFolder) override;
     std::optional<QString> askImportFile() override;
     void destroyPreview() override;

@@ -59,13 +59,6 @@ CMorvikView1* CMorvikView1::addressForm()
     return theAddressForm;
 }
 
-double CMorvikView1::baseScaleForHeight(int height)
-{
-    if (height <= 0)
-        return 1.0;
-    return static_cast<double>(height) / 603.0;
-}
-
 void CMorvikView1::doDataExchange(platform::DataExchange& dx)
 {
     AddressFormControls& c = FormControls;

@@ -111,11 +111,6 @@ public:
     // owner did not.
     void onDestroy();
 
-    // Preview pixels per hundredth of an inch for a main window `height`
-    // pixels high: height / 603, and 1 when the height is not known (0 or
-    // less), so that nothing later divides by a zero scale.
-    static double baseScaleForHeight(int height);
-
     // ---- timers --------------------------------------------------------------
     void onTimer(int id);
     void onPostcodeAgeTimer();

@@ -11,6 +11,7 @@
 #include "app/PreviewPlacement.h"
 #include "app/RecentFileList.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
 #include "preview/PreviewState.h"
@@ -244,7 +245,7 @@ void CMorvikView1::placePreviewWindow()
     in.storedTop = s.readInt(section, turned ? QStringLiteral("PreviewYokoTop") : QStringLiteral("PreviewTop"), -1);
     in.rightSide = s.readInt(section, QStringLiteral("Right Side Preview"),
                              s.readInt(Common, QStringLiteral("Right Side Preview"), 0));
-    in.mainWindow = main->frameGeometry();
+    in.mainWindow = platform::outerWindowRect(*main);
     const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     in.workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     in.frameWidth = FormState.DialogFrameWidth;

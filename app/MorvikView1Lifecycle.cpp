@@ -11,6 +11,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
+#include "preview/PreviewBaseScale.h"
 #include "settings/CheckedSettings.h"
 #include "settings/SettingsVersion.h"
 
@@ -32,7 +33,7 @@ void CMorvikView1::onInitialUpdate()
     platform::FormView::onInitialUpdate();
     raise();
 
-    FormState.BaseScale = baseScaleForHeight(window()->frameGeometry().height());
+    FormState.BaseScale = previewBaseScale(window());
     FormState.PreviewScale = FormState.BaseScale * FormState.PreviewZoom;
 
     {

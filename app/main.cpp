@@ -1,9 +1,11 @@
 #include "app/MorvikApp.h"
+#include "platform/ui/JapaneseLocale.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::useJapaneseLocale();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvik"));
     QApplication::setOrganizationName(QStringLiteral("Halvessund"));

@@ -101,13 +101,13 @@ QStringList chooserFaces()
 
 QStringList verticalListFaces()
 {
+    const QStringList plain = chooserFaces();
     QStringList faces;
-    for (const QString& face : chooserFaces()) {
-        faces << face;
+    for (const QString& face : plain) {
         if (writesJapanese(face))
             faces << u'@' + face;
     }
-    return faces;
+    return faces + plain;
 }
 
 QList<ScriptEntry> scriptsOfFace(const QString& face)
@@ -214,7 +214,8 @@ void CDlgFont::onTateCheck()
 
 // ---- the vertical-font list --------------------------------------------------
 
-CDlgFontTate::CDlgFontTate(QWidget* parent) : TemplateDialog(QSize(175, 192), parent, templateFont())
+CDlgFontTate::CDlgFontTate(QWidget* parent, const QString& chosenFace)
+    : TemplateDialog(QSize(175, 192), parent, templateFont())
 {
     setWindowTitle(QStringLiteral("縦書きフォントの存在確認用"));
     place(new QLabel(QStringLiteral("@ で始まるフォントが縦書きに対応します。"), this), 7, 7, 161, 10);
@@ -230,6 +231,12 @@ CDlgFontTate::CDlgFontTate(QWidget* parent) : TemplateDialog(QSize(175, 192), pa
     // No face is chosen here: the list only shows what exists.
     faceList_->addItems(verticalListFaces());
     faceList_->setCurrentRow(-1);
+    // The vertical form of the face just chosen is in view at the top, so
+    // that the user finds it under the name the chooser showed.
+    const QList<QListWidgetItem*> vertical
+        = faceList_->findItems(u'@' + chosenFace, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!chosenFace.isEmpty() && !vertical.isEmpty())
+        faceList_->scrollToItem(vertical.first(), QAbstractItemView::PositionAtTop);
     connect(back_, &QPushButton::clicked, this, &CDlgFontTate::accept);
 }
 
@@ -250,7 +257,7 @@ std::optional<FaceChoice> ChooseFaceAndCharset(const QString& face, quint8 charS
             return chooser.choice();
         if (chooser.TateListRequested != 1)
             return std::nullopt;
-        CDlgFontTate list(parent);
+        CDlgFontTate list(parent, chooser.choice().face);
         if (runModal(list) != QDialog::Accepted)
             return std::nullopt;
     }

@@ -42,8 +42,9 @@ struct ScriptEntry {
 
 // Every face the chooser offers, sorted, without "@" faces.
 QStringList chooserFaces();
-// The chooser's faces and, after each face whose drawing family writes
-// Japanese, the same face with an "@".
+// The vertical faces first: an "@" before each of the chooser's faces whose
+// drawing family writes Japanese, under the chooser's own names ("@ＭＳ 明朝");
+// then the chooser's faces.
 QStringList verticalListFaces();
 // The character sets of the family that draws `face`, Japanese first.
 QList<ScriptEntry> scriptsOfFace(const QString& face);
@@ -98,7 +99,9 @@ class CDlgFontTate : public TemplateDialog
 {
     Q_OBJECT
   public:
-    explicit CDlgFontTate(QWidget* parent = nullptr);
+    // `chosenFace`: the face the chooser showed; its "@" form is scrolled
+    // into view, not selected.
+    explicit CDlgFontTate(QWidget* parent = nullptr, const QString& chosenFace = QString());
     ~CDlgFontTate() override;
 
     QListWidget* faceList() const { return faceList_; }

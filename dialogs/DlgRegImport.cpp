@@ -20,14 +20,14 @@ DlgRegImport::DlgRegImport(QWidget* parent) : TemplateDialog(QSize(235, 175), pa
     fileEdit_->setObjectName(QStringLiteral("edit21221"));
     auto* browseButton = place(new QPushButton(QStringLiteral("参照"), this), 178, 60, 50, 14);
     browseButton->setObjectName(QStringLiteral("button12251"));
-    warning_ = place(new QLabel(QStringLiteral("【注意】\nファイルが間違っていると、レジストリを壊してしまい、"
-                                               "ウインドウズの動作に影響を及ぼします。\n十分確認してください。"),
+    warning_ = place(new QLabel(QStringLiteral("【注意】\nファイルが間違っていると、Morvik の設定が壊れ、"
+                                               "正しく動作しなくなることがあります。\n十分確認してください。"),
                                 this),
                      7, 80, 221, 33);
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    place(new QLabel(QStringLiteral("ＯＫボタンを押すと、Morvik は終了し、ウインドウズの確認メッセージが出ます。\n"
-                                    "間違いなければ、「はい」を押して続行してください。"),
+    place(new QLabel(QStringLiteral("ＯＫボタンを押すと、Morvik が確認のメッセージを出します。\n"
+                                    "「はい」で Morvik は終了し、次の起動から新しい設定で動作します。"),
                      this),
           7, 115, 221, 30)
         ->setWordWrap(true);

@@ -13,7 +13,7 @@ namespace morvik
 
 DlgSosaOptionShinki::DlgSosaOptionShinki(QWidget* parent) : TemplateDialog(QSize(203, 146), parent)
 {
-    setWindowTitle(QStringLiteral("テータ追加後「新規入力」"));
+    setWindowTitle(QStringLiteral("データ追加後「新規入力」"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     place(new QLabel(QStringLiteral("データ追加後は、そのデータが盤面の入力欄に残り、\n"
@@ -26,7 +26,7 @@ DlgSosaOptionShinki::DlgSosaOptionShinki(QWidget* parent) : TemplateDialog(QSize
           10, 8, 186, 58);
 
     newEntry_ =
-        place(new QCheckBox(QStringLiteral("テータ追加後「新規入力」を ON にする(&A)"), this), 10,
+        place(new QCheckBox(QStringLiteral("データ追加後「新規入力」を ON にする(&A)"), this), 10,
               70, 186, 10);
     newEntry_->setObjectName(QString::number(IdNewEntry));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// "テータ追加後「新規入力」": the one-time notice after the first added record.
+// "データ追加後「新規入力」": the one-time notice after the first added record.
 // The caller presets `m_nTsuikaGoShinki` from the form's value; each click on
 // the box inverts it and writes Common "TsuikaGoShinki" at once. The caller
 // reads the member back after the dialog closes.

@@ -3,7 +3,9 @@
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiFrameText.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "preview/CDlgPreview.h"
+#include "preview/PreviewBaseScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -101,9 +103,9 @@ NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
 void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWidget& view, platform::Registry& store)
 {
     QWidget* main = view.window();
-    const QRect mainRect = main->frameGeometry();
+    const QRect mainRect = platform::outerWindowRect(*main);
     if (form.baseScale <= 0)
-        form.baseScale = std::max(1, main->height()) / 603.0;
+        form.baseScale = previewBaseScale(main);
 
     NoshiPreviewRoom room;
     room.mainWindow = mainRect;

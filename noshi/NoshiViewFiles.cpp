@@ -76,7 +76,11 @@ public:
         writeFormWindowPlace(s, NoshiSettings::section(), form_.window(), form_.preview());
         NoshiSettings::writeOnSwitch(form_.State, s);
     }
-    QString programFolder() const override { return form_.ProgramFolder; }
+    QString documentsFolder() const override
+    {
+        const auto& folder = form_.services().documentsFolder;
+        return folder ? folder() : QString();
+    }
     std::optional<QString> askExportFolder(const QString& startFolder) override
     {
         return form_.AskExportFolder ? form_.AskExportFolder() : DlgRegExport::run(&form_, startFolder);

@@ -1,5 +1,6 @@
 // The noshi form's start, close, keys, timers and form switch.
 
+#include "dialogs/DlgGetmetrics.h"
 #include "dialogs/EditLineBreaks.h"
 #include "dialogs/FormWindowPlace.h"
 #include "noshi/NoshiPaperSize.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"
 #include "settings/SettingsVersion.h"
 
@@ -137,8 +139,7 @@ void CMorvikView2::onInitialUpdate()
     platform::Registry& s = store();
     QWidget* main = window();
 
-    const int mainHeight = main && main != this ? main->frameGeometry().height() : 0;
-    State.baseScale = mainHeight > 0 ? mainHeight / 603.0 : 1.0;
+    State.baseScale = previewBaseScale(main != this ? main : nullptr);
 
     Version2 = SettingsVersion::applyOtherForm(common::Version2, s);
 
@@ -157,10 +158,9 @@ void CMorvikView2::onInitialUpdate()
             services_.placeMainWindow(stored);
         else
             main->move(stored);
-        const QSize outer = main->frameGeometry().size();
-        const QSize inner = main->geometry().size();
-        State.frameBorderX = std::max(0, outer.width() - inner.width());
-        State.frameBorderY = std::max(0, outer.height() - inner.height());
+        const QSize frame = CDlgGetmetrics::measureFrame(this);
+        State.frameBorderX = frame.width();
+        State.frameBorderY = frame.height();
     }
     raise();
 

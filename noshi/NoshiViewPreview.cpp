@@ -11,6 +11,7 @@
 #include "platform/print/PrintResult.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "preview/CDlgPreview.h"
 
 #include <QFileInfo>
@@ -46,8 +47,10 @@ void showPlainPreview(NoshiFormState& s, QPointer<CDlgPreview>& preview, QWidget
         preview = window;
     }
     const QWidget* main = view.window();
-    if (main && main != &view)
-        preview->move(main->frameGeometry().right() + 14, main->frameGeometry().top() + 6);
+    if (main && main != &view) {
+        const QRect outer = platform::outerWindowRect(*main);
+        preview->move(outer.right() + 14, outer.top() + 6);
+    }
     preview->show();
 }
 

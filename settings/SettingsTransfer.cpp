@@ -69,7 +69,7 @@ SettingsTransfer::Outcome SettingsTransfer::exportSettings(SettingsTransferHost&
                                                            platform::Registry& r)
 {
     host.saveFormStateForExport();
-    const std::optional<QString> folder = host.askExportFolder(host.programFolder());
+    const std::optional<QString> folder = host.askExportFolder(host.documentsFolder());
     if (!folder)
         return Outcome::Cancelled;
 

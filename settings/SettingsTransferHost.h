@@ -17,8 +17,9 @@ public:
     // Takes the form's values from its controls and writes the state that
     // belongs in an export (the address form: writeAddressFormExportState).
     virtual void saveFormStateForExport() = 0;
-    // The folder the export dialog starts in.
-    virtual QString programFolder() const = 0;
+    // The folder the export dialog proposes: the user's Documents folder,
+    // which the user can write (the program's own folder usually not).
+    virtual QString documentsFolder() const = 0;
     // Runs the export dialog; nullopt when it was not confirmed with OK.
     virtual std::optional<QString> askExportFolder(const QString& startFolder) = 0;
     // Runs the import dialog; nullopt when it was not confirmed with OK.

@@ -1,6 +1,7 @@
 #include "transfer/TransferPreviewWindow.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 #include "transfer/TransferFormState.h"
@@ -67,7 +68,7 @@ CDlgPreview* ShowTransferFormPreview(std::unique_ptr<CDlgPreview>& preview, cons
     const QSize page = transferPreviewPage(host.baseScale);
     in.pageWidth = page.width();
     in.frameBorderX = host.frameBorder.width();
-    in.mainWindow = main ? main->frameGeometry() : QRect();
+    in.mainWindow = main ? platform::outerWindowRect(*main) : QRect();
     const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     in.workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QPoint at = transferPreviewPlace(in);

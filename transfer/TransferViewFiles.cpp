@@ -86,7 +86,11 @@ public:
         writeFormWindowPlace(s, kSection, form_.window(), form_.preview());
         TransferFormSettings::save(form_.State, s);
     }
-    QString programFolder() const override { return form_.ProgramFolder; }
+    QString documentsFolder() const override
+    {
+        const auto& folder = form_.services().documentsFolder;
+        return folder ? folder() : QString();
+    }
     std::optional<QString> askExportFolder(const QString& startFolder) override
     {
         return DlgRegExport::run(&form_, startFolder);

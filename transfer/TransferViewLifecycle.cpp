@@ -1,6 +1,7 @@
 // The transfer form's start, close, colours, keys and form switch.
 
 #include "data/DataFileFormat.h"
+#include "dialogs/DlgGetmetrics.h"
 #include "dialogs/EditLineBreaks.h"
 #include "dialogs/FormWindowPlace.h"
 #include "platform/registry/Registry.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UpDown.h"
 #include "preview/CDlgPreview.h"
+#include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"
 #include "settings/SettingsVersion.h"
 #include "transfer/TransferFieldRules.h"
@@ -185,8 +187,7 @@ void CMorvikView3::onInitialUpdate()
     platform::Registry& s = store();
     QWidget* main = window();
 
-    const int mainHeight = main && main != this ? main->frameGeometry().height() : 0;
-    BaseScale = mainHeight > 0 ? mainHeight / 603.0 : 1.0;
+    BaseScale = previewBaseScale(main != this ? main : nullptr);
 
     Version3 = SettingsVersion::applyOtherForm(common::Version3, s);
 
@@ -205,10 +206,9 @@ void CMorvikView3::onInitialUpdate()
             services_.placeMainWindow(stored);
         else
             main->move(stored);
-        const QSize outer = main->frameGeometry().size();
-        const QSize inner = main->geometry().size();
-        FrameBorderX = std::max(0, outer.width() - inner.width());
-        FrameBorderY = std::max(0, outer.height() - inner.height());
+        const QSize frame = CDlgGetmetrics::measureFrame(this);
+        FrameBorderX = frame.width();
+        FrameBorderY = frame.height();
     }
     raise();
 

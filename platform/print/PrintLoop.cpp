@@ -7,6 +7,7 @@
 #include "platform/print/PrinterCaps.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetup.h"
+#include "platform/print/PrinterSetupDialog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -309,12 +310,7 @@ PrintResult PrintLoop::preview()
 
 bool PrintLoop::showSetupDialog(QPrinter& printer, QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("印刷設定"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    PrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

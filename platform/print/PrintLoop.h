@@ -85,7 +85,8 @@ public:
 
     // The standard print dialog (QPrintDialog) with the job's page range.
     static bool showPrintDialog(QPrinter& printer, PrintInfo& info, QWidget* parent);
-    // The standard print set-up dialog: printer, paper and orientation.
+    // The print set-up dialog (PrinterSetupDialog): printer, paper and
+    // orientation, confirmed with OK.
     static bool showSetupDialog(QPrinter& printer, QWidget* parent);
     // The printing window (PrintingWindow), shown over `parent`.
     static std::unique_ptr<PrintProgress> showPrintingWindow(const QString& document, const QString& printer,

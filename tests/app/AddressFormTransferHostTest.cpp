@@ -69,6 +69,8 @@ TEST(AddressFormTransferHost, ExportStoresTheSideThePreviewStandsOn)
         EXPECT_EQ(store.readInt("Common", "Right Side Preview", -1), c.expected);
         EXPECT_EQ(store.readInt("SizeCho3", "Right Side Preview", -1), c.expected);
         EXPECT_EQ(store.readInt("Common", "Window Left", -1), form.window()->frameGeometry().left());
+        // The export proposes a folder the user can write, not the program's.
+        EXPECT_EQ(AddressFormTransferHost(form).documentsFolder(), "/tmp/morvik-transfer-host-documents");
     }
 }
 

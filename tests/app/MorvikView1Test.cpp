@@ -310,11 +310,6 @@ TEST(MorvikView1Startup, WithoutDocumentsFolderThePostcodeFeaturesSaySoAndStayOf
 
 TEST(MorvikView1Startup, BaseScaleIsNeverZero)
 {
-    EXPECT_DOUBLE_EQ(CMorvikView1::baseScaleForHeight(603), 1.0);
-    EXPECT_DOUBLE_EQ(CMorvikView1::baseScaleForHeight(1206), 2.0);
-    EXPECT_DOUBLE_EQ(CMorvikView1::baseScaleForHeight(0), 1.0);
-    EXPECT_DOUBLE_EQ(CMorvikView1::baseScaleForHeight(-5), 1.0);
-
     Harness h;
     auto form = h.makeForm();  // never shown: its window has no height yet
     form->onInitialUpdate();

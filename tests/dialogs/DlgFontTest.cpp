@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -122,8 +123,26 @@ TEST(DlgFont, VerticalListAddsAnAtFaceForEachJapaneseFaceOnly)
             << face.toStdString();
     }
     EXPECT_EQ(faces.size(), plain.size() + atFaces);
+    // The vertical faces lead the list.
+    EXPECT_TRUE(faces.mid(0, atFaces).filter(QRegularExpression(u"^[^@]"_s)).isEmpty());
     // Nothing is chosen in it.
     EXPECT_EQ(list.faceList()->currentItem(), nullptr);
+}
+
+// Opened from the chooser, the list shows the vertical form of the face just
+// chosen under the chooser's own name, in view, chosen by nobody.
+TEST(DlgFont, VerticalListShowsTheChosenFacesAtFormInView)
+{
+    for (const QString& face : {u"ＭＳ 明朝"_s, u"ＭＳ ゴシック"_s, u"MS UI Gothic"_s}) {
+        SCOPED_TRACE(face.toStdString());
+        CDlgFontTate list(nullptr, face);
+        list.show();
+        QListWidget* faces = list.faceList();
+        const QList<QListWidgetItem*> found = faces->findItems(u'@' + face, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_TRUE(faces->viewport()->rect().contains(faces->visualItemRect(found.first())));
+        EXPECT_EQ(faces->currentItem(), nullptr);
+    }
 }
 
 TEST(DlgFont, VerticalFontButtonIsShownOnlyToTheCallersThatOfferIt)

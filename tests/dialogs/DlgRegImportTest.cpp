@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +68,17 @@ TEST(DlgRegImport, FileChooserStartsInTheDocumentsFolderWithTheFilterAlone)
     EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(QDir::currentPath(), workingBefore);
+}
+
+// The notes say what happens here: Morvik asks, ends, and the values hold from
+// the next start; no registry editor of another system is involved.
+TEST(DlgRegImport, NotesDescribeWhatThisProgramDoes)
+{
+    DlgRegImport dlg;
+    QString all;
+    for (const QLabel* label : dlg.findChildren<QLabel*>())
+        all += label->text();
+    EXPECT_FALSE(all.contains(u"ウインドウズ"_qs)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"Morvik が確認のメッセージを出します"_qs)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"Morvik は終了し、次の起動から新しい設定で動作します"_qs)) << all.toStdString();
 }

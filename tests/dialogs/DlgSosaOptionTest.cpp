@@ -326,12 +326,13 @@ TEST(DlgSosaOptionConfirmations, HaveNoCloseBoxAndTheirCaptions)
     DlgSosaOptionKakunin kakunin;
     DlgSosaOptionShinki shinki;
     const std::pair<QDialog*, const char*> dialogs[] = {
-        {&dirty, "編集未保存警告"}, {&kakunin, "保存確認"}, {&shinki, "テータ追加後「新規入力」"}};
+        {&dirty, "編集未保存警告"}, {&kakunin, "保存確認"}, {&shinki, "データ追加後「新規入力」"}};
     for (const auto& [dlg, caption] : dialogs) {
         EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8(caption));
         EXPECT_FALSE(dlg->windowFlags() & Qt::WindowCloseButtonHint) << caption;
         EXPECT_FALSE(dlg->windowFlags() & Qt::WindowSystemMenuHint) << caption;
     }
+    EXPECT_EQ(shinki.newEntryBox()->text(), QStringLiteral("データ追加後「新規入力」を ON にする(&A)"));
 }
 
 } // namespace

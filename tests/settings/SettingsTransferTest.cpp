@@ -18,7 +18,7 @@ public:
     explicit FakeHost(Registry& r) : registry(r) {}
 
     void saveFormStateForExport() override { calls << "save"; registry.writeInt("Common", "SwitchNumber", 1); }
-    QString programFolder() const override { return "/opt/morvik/"; }
+    QString documentsFolder() const override { return "/home/u/Documents"; }
     std::optional<QString> askExportFolder(const QString& start) override
     {
         calls << "askFolder:" + start;
@@ -152,7 +152,7 @@ TEST(SettingsTransfer, ExportCancelledLeavesThePreviewAlone)
     Registry r;
     FakeHost host(r);
     EXPECT_EQ(SettingsTransfer::exportSettings(host, r), SettingsTransfer::Outcome::Cancelled);
-    EXPECT_EQ(host.calls, (QStringList{"save", "askFolder:/opt/morvik/"}));
+    EXPECT_EQ(host.calls, (QStringList{"save", "askFolder:/home/u/Documents"}));
     EXPECT_EQ(r.readInt("Common", "SwitchNumber", 0), 1);  // the state written stays
 }
 

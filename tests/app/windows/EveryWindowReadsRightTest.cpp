@@ -23,6 +23,7 @@
 #include "dialogs/DlgPrinterMargin.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
+#include "platform/print/PrinterSetupDialog.h"
 #include "dialogs/DlgSZipYokoStyle.h"
 #include "dialogs/DlgShoshiki.h"
 #include "dialogs/DlgSosaOption.h"
@@ -40,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -414,6 +416,12 @@ TEST_F(EveryWindowReadsRight, TheNoticesAndTheRest)
     {
         CAboutDlg d(&frame);
         checkDialog(d, store, u"about"_s);
+    }
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        platform::PrinterSetupDialog d(printer, &frame);
+        checkDialog(d, store, u"print set-up"_s);
     }
 }
 
