@@ -9,7 +9,8 @@
 // the preview is re-created whatever happened.
 //
 // Import: the user picks a file, which is read and checked whole (own key,
-// texts and numbers only, the Windows framework's "Workspace" key left out)
+// texts and numbers only; the Windows framework's binary "Workspace" values
+// left out)
 // before anything happens; after the user confirms,
 // the checked content is handed to the store and the program closes with the
 // form's imported flag set. The store applies the content once the windows

@@ -69,15 +69,15 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
             out.leftOutWorkspaceValues = 0;
             return out;
         }
-        if (lastInWorkspace) {
-            // The Windows framework's window and pane state: nothing the
-            // program reads, and binary besides.
-            if (e.kind == RegFileEntry::Kind::Value)
-                ++out.leftOutWorkspaceValues;
+        const bool otherType = e.kind == RegFileEntry::Kind::Value && settingsOnly
+            && e.value.type != quint32(RegType::Sz) && e.value.type != quint32(RegType::Dword);
+        if (otherType && lastInWorkspace) {
+            // The Windows framework's window and pane state, which this
+            // program never reads; its visual style, a number, is taken.
+            ++out.leftOutWorkspaceValues;
             continue;
         }
-        if (e.kind == RegFileEntry::Kind::Value && settingsOnly
-            && e.value.type != quint32(RegType::Sz) && e.value.type != quint32(RegType::Dword)) {
+        if (otherType) {
             out.error = RegFileError{RegFileError::Code::UnsupportedType, e.line,
                                      e.value.name.isEmpty() ? QStringLiteral("@") : e.value.name};
             out.steps.clear();

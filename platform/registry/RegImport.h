@@ -4,10 +4,10 @@
 // Only keys at or under the root key (compared without regard to case) and
 // only text and number values are accepted; the vendor key above it may
 // appear as an empty [key] line, as the editor's export of the vendor key
-// writes it. The Windows framework's "Workspace" key under the root (window
-// and pane state in binary values, which this program never reads) is left
-// out and its values counted. Anything else refuses the whole file with the
-// line at fault, so an import applies all or nothing.
+// writes it. In the Windows framework's "Workspace" key under the root, the
+// values of other types (window and pane state in binary, which this program
+// never reads) are left out and counted. Anything else refuses the whole file
+// with the line at fault, so an import applies all or nothing.
 
 #include "platform/registry/RegFile.h"
 #include "platform/registry/RegistryTree.h"
@@ -28,7 +28,7 @@ public:
     // `rootPath` is the full key, e.g. "HKEY_CURRENT_USER\Software\Halvessund\Morvik".
     // With `settingsOnly` false every value type is kept (the store's own
     // file may hold what an older import left), otherwise only REG_SZ and
-    // REG_DWORD are accepted and the "Workspace" key is left out.
+    // REG_DWORD are accepted (other values of the "Workspace" key are left out).
     static RegImport prepare(const RegFileParse& parsed, const QString& rootPath,
                              bool settingsOnly = true);
 
@@ -42,7 +42,7 @@ public:
 
     std::vector<Step> steps;
     std::optional<RegFileError> error;
-    int leftOutWorkspaceValues = 0;  // values of the "Workspace" key not taken
+    int leftOutWorkspaceValues = 0;  // values of other types in the "Workspace" key, not taken
 };
 
 } // namespace platform

@@ -239,7 +239,7 @@ TEST(SettingsTransfer, ImportLandsAfterTheWindowsClosed)
     EXPECT_EQ(back.readInt("Common", "View Number", 0), 2);
 }
 
-TEST(SettingsTransfer, AWindowsExportImportsWithoutTheFrameworksWorkspaceKey)
+TEST(SettingsTransfer, AWindowsExportImportsWithoutTheFrameworksBinaryWorkspaceValues)
 {
     // What the registry editor of Windows writes for the vendor key: UTF-16
     // with its mark, and the framework's window and pane state in binary
@@ -250,7 +250,8 @@ TEST(SettingsTransfer, AWindowsExportImportsWithoutTheFrameworksWorkspaceKey)
                          "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Common]\r\n"
                          "\"Window Left\"=dword:00000190\r\n"
                          "\"Unicode\"=dword:00000001\r\n\r\n"
-                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace]\r\n"
+                         "\"ApplicationLook\"=dword:000000d8\r\n\r\n"
                          "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace\\BasePane-59392]\r\n"
                          "\"BasePane-59392\"=hex:30,00,00,00,ff,ff,ff,ff,\\\r\n"
                          "  00,00,00,00\r\n"
@@ -270,14 +271,18 @@ TEST(SettingsTransfer, AWindowsExportImportsWithoutTheFrameworksWorkspaceKey)
     host.file = writeFile(bytes);
     ASSERT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Done) << host.messages.join('|').toStdString();
     ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_TRUE(host.messages[0].contains(u"「Workspace」の値 3 個は読み込みません"_qs)) << host.messages[0].toStdString();
+    EXPECT_TRUE(host.messages[0].contains(u"「Workspace」の値 2 個は読み込みません"_qs)) << host.messages[0].toStdString();
     ASSERT_TRUE(r.applyPendingImport());
 
     Registry next(storePath);  // the next start
     EXPECT_EQ(next.readInt("Common", "Window Left", 0), 400);
     EXPECT_EQ(next.readInt("Common", "Unicode", 0), 1);
     EXPECT_EQ(next.readString("WorkspaceNotes", "Note", QString()), "kept");
-    EXPECT_FALSE(next.hasKey("Workspace"));
+    // The framework's numbers and texts are kept, its visual style among them.
+    EXPECT_EQ(next.readInt("Workspace\\BasePane-59392", "IsVisible", 0), 1);
+    EXPECT_EQ(next.readInt("Workspace", "ApplicationLook", 0), 216);
+    EXPECT_FALSE(next.hasValue("Workspace\\BasePane-59392", "BasePane-59392"));
+    EXPECT_FALSE(next.hasValue("Workspace\\WindowPlacement", "MainWindowRect"));
 
     // The same file with one binary value anywhere else is still refused whole.
     Registry untouched;
