@@ -11,6 +11,11 @@ QString ArchiveFile::tooLargeReason()
     return QStringLiteral("ファイルが大きすぎます（4 MB まで）。");
 }
 
+QString ArchiveFile::tooLargeToWriteBackReason()
+{
+    return QStringLiteral("ファイルが大きすぎます。古い形式の文字は保存すると２バイトになり、4 MB を超えます。");
+}
+
 QString ArchiveFile::damagedReason(const ArchiveError& error)
 {
     return QStringLiteral("ファイルが壊れています。\n%1").arg(error.describe());
@@ -55,9 +60,12 @@ ArchiveFileBytes ArchiveFile::readBytes(const QString& path, const QString& notF
         result.reason = QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString());
         return result;
     }
-    // One byte past the cap shows a file that grew since it was measured;
-    // the parser refuses it.
-    result.bytes = file.read(kMaxFileBytes + 1);
+    // The measured size and one byte more, which shows a file that grew
+    // since it was measured: then up to one byte past the cap, which the
+    // parser refuses.
+    result.bytes = file.read(info.size() + 1);
+    if (result.bytes.size() > info.size() && file.error() == QFileDevice::NoError)
+        result.bytes += file.read(kMaxFileBytes + 1 - result.bytes.size());
     if (file.error() != QFileDevice::NoError) {
         result.status = ArchiveReadStatus::Unreadable;
         result.reason = QStringLiteral("ファイルを読めません（%1）。").arg(file.errorString());

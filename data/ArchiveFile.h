@@ -58,7 +58,15 @@ public:
     // refused before it is read.
     static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
+    // Written back, an 8-bit text takes two bytes a character (UTF-16) and
+    // every text its mark: a file of up to this size always fits the cap
+    // again; a larger one is checked against what writing it would give.
+    static constexpr qint64 kSurelyWritableBytes = kMaxFileBytes / 2 - 4096;
+
     static QString tooLargeReason();
+    // A file within the cap whose 8-bit texts would take it past the cap
+    // once written back.
+    static QString tooLargeToWriteBackReason();
     static QString damagedReason(const ArchiveError& error);
 
     // Reads the first text; a file too short for one is damaged.

@@ -1,6 +1,7 @@
 #include "data/BulkPostcodeTable.h"
 
 #include "data/PostcodeSearchTable.h"
+#include "data/PostcodeTable.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ BulkPostcodeTable::BulkPostcodeTable(QString text) : text_(std::move(text))
     });
     index_.reserve(lines_.size());
     for (size_t i = 0; i < lines_.size(); ++i) {
+        if (!postcode_table::hasTableShape(lines_[i]))
+            continue;  // no postcode: never answers
         const auto town = townField(lines_[i]);
         if (!town || town->isEmpty())
             continue;  // never answers an address
@@ -49,7 +52,7 @@ bool BulkPostcodeTable::inPrefectureAndCity(QStringView line, const BulkPostcode
 
 bool BulkPostcodeTable::answers(QStringView line, QStringView address, const BulkPostcodeKeywords& k) const
 {
-    if (!inPrefectureAndCity(line, k))
+    if (!postcode_table::hasTableShape(line) || !inPrefectureAndCity(line, k))
         return false;
     const auto town = townField(line);
     return town && !town->isEmpty() && town->startsWith(k.town) && address.contains(*town);

@@ -6,6 +6,7 @@
 // field to the lines that carry them.
 //
 // A line answers an address when
+//   - it has the table's shape (a quoted seven-digit postcode and a comma),
 //   - it contains the prefecture (unless that is "全国"),
 //   - it contains the city part,
 //   - its town field starts with the town character, and

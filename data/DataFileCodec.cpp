@@ -226,29 +226,27 @@ QList<QStringView> DataFileCodec::splitLines(QStringView text, int limit, bool* 
     qsizetype start = 0;
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n) {
+    while (i < n && lines.size() < limit) {
         const char16_t c = text[i].unicode();
         if (c != kCR && c != kLF) {
             ++i;
             continue;
         }
-        if (lines.size() == limit) {
-            if (limitExceeded)
-                *limitExceeded = true;
-            return lines;
-        }
         lines.append(text.sliced(start, i - start));
         i += (c == kCR && i + 1 < n && text[i + 1].unicode() == kLF) ? 2 : 1;
         start = i;
     }
-    if (start < n) {  // a last line without its line end is still a record
-        if (lines.size() == limit) {
-            if (limitExceeded)
-                *limitExceeded = true;
-        } else {
+    if (lines.size() < limit) {
+        if (start < n)  // a last line without its line end is still a record
             lines.append(text.sliced(start));
-        }
+        return lines;
     }
+    // Behind the limit-th line end: one line end alone is no further record,
+    // two characters or more are; so is one character that is no line end.
+    const qsizetype rest = n - start;
+    const bool more = rest >= 2 || (rest == 1 && text[start].unicode() != kCR && text[start].unicode() != kLF);
+    if (limitExceeded)
+        *limitExceeded = more;
     return lines;
 }
 

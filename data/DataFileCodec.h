@@ -34,8 +34,9 @@ public:
     // file holds nothing (status Empty is set by the parse functions).
     static ReadResult decode(QByteArrayView bytes, DataEncoding encoding, QString& text);
 
-    // Lines of text, at most limit; limitExceeded is set when anything that
-    // would make a further line follows the limit-th line.
+    // Lines of text, at most limit; limitExceeded is set when two or more
+    // characters follow the limit-th line's end, or one that is not a line
+    // end (a lone line end there makes no further record).
     static QList<QStringView> splitLines(QStringView text, int limit, bool* limitExceeded);
 
     // One line into fields.size() fields (missing ones empty, field 0 "***"

@@ -99,9 +99,13 @@ QString TabConversion::tabFilePath(const QString& dataPath)
 QString TabConversion::dataFilePath(const QString& tabPath)
 {
     const auto [folder, name] = splitPath(tabPath);
-    QString base = withoutExtension(name);
-    base.remove(QStringLiteral(".tab"));
-    return folder + base + QStringLiteral(".csv");
+    // The ".tab" the conversion put before the extension (the last one
+    // followed by a dot); any other ".tab" in the name is the user's own.
+    QString base = name;
+    const qsizetype tab = base.lastIndexOf(QStringLiteral(".tab."));
+    if (tab >= 0)
+        base.remove(tab, 4);
+    return folder + withoutExtension(base) + QStringLiteral(".csv");
 }
 
 TabConversionResult TabConversion::toTabFile(QByteArrayView dataBytes, QByteArray& tabBytes)

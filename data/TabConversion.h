@@ -60,8 +60,9 @@ public:
     static bool isTabFileName(const QString& path);
     // "<folder>/<name>.tab.csv" for "<folder>/<name>.<ext>".
     static QString tabFilePath(const QString& dataPath);
-    // "<folder>/<name>.csv" for "<folder>/<name>.<ext>", every ".tab" taken
-    // out of <name>: the data file a tab file was made from.
+    // "<folder>/<name>.csv" for "<folder>/<name>.tab.<ext>": the data file a
+    // tab file was made from. Only the last ".tab" followed by a dot is
+    // taken out, so "my.table.tab.csv" gives back "my.table.csv".
     static QString dataFilePath(const QString& tabPath);
     // Where replaceDataFile keeps the file it replaces.
     static QString originalPath(const QString& dataPath) { return dataPath + QStringLiteral(".org"); }

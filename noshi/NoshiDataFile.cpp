@@ -3,6 +3,7 @@
 #include "data/ArchiveText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morvik {
 
@@ -136,8 +137,12 @@ void readPicture(Parser& p, NoshiFileData& d)
 {
     p.flag(QStringLiteral("画像あり"), &d.bitmapOn);
     p.text(QStringLiteral("画像ファイル"), &d.bitmapFile);
-    p.ranged(QStringLiteral("画像の位置X"), &d.bitmapX, 0, 100);
-    p.ranged(QStringLiteral("画像の位置Y"), &d.bitmapY, 0, 100);
+    // A picture larger than the page can be dragged past its left or top
+    // edge: any negative position is one the preview gives.
+    p.ranged(QStringLiteral("画像の位置X"), &d.bitmapX, std::numeric_limits<qint32>::min(),
+             NoshiDataFile::kMaxPicturePercent);
+    p.ranged(QStringLiteral("画像の位置Y"), &d.bitmapY, std::numeric_limits<qint32>::min(),
+             NoshiDataFile::kMaxPicturePercent);
 }
 
 void readGivenSize(Parser& p, NoshiFileData& d)
@@ -200,8 +205,8 @@ QByteArray NoshiDataFile::encode(const NoshiFileData& d)
     }
     w.writeInt(asFlag(d.bitmapOn));
     w.writeText(d.bitmapFile);
-    w.writeInt(clampTo(d.bitmapX, 0, 100));
-    w.writeInt(clampTo(d.bitmapY, 0, 100));
+    w.writeInt(std::min(d.bitmapX, kMaxPicturePercent));
+    w.writeInt(std::min(d.bitmapY, kMaxPicturePercent));
     w.writeInt(asFlag(d.bitmapSizeOn));
     w.writeInt(clampTo(d.bitmapWidth, 0, kMaxSizeMm));
     w.writeInt(clampTo(d.bitmapHeight, 0, kMaxSizeMm));
@@ -256,6 +261,12 @@ NoshiReadResult NoshiDataFile::parse(QByteArrayView bytes, qint32 rendoLeftBefor
         result.reason = ArchiveFile::damagedReason(p.error());
         return result;
     }
+    // What opens must save: 8-bit texts double when written back.
+    if (bytes.size() > ArchiveFile::kSurelyWritableBytes && encode(d).size() > kMaxFileBytes) {
+        result.status = NoshiReadStatus::TooLarge;
+        result.reason = ArchiveFile::tooLargeToWriteBackReason();
+        return result;
+    }
     // Bytes after the layout are ignored, as the Windows program does.
     result.data = std::move(d);
     return result;
@@ -283,7 +294,7 @@ qint32 NoshiDataFile::pictureEdgePercent(qint64 edgePx, qint64 pagePx)
     if (pagePx <= 0)
         return 0;
     const qint64 percent = edgePx * 100 / pagePx;  // C++ division truncates toward zero
-    return qint32(std::clamp<qint64>(percent, 0, 100));
+    return qint32(std::clamp<qint64>(percent, std::numeric_limits<qint32>::min(), kMaxPicturePercent));
 }
 
 const std::array<QString, 4 * NoshiFileData::kFrameCount>& NoshiDataFile::geometryValueNames()

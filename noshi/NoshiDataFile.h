@@ -56,8 +56,8 @@ struct NoshiFileData {
     std::array<NoshiFrameGeometry, kFrameCount> geometry;
     qint32 bitmapOn = 0;
     QString bitmapFile;
-    qint32 bitmapX = 0;        // left edge, percent of the page width ("BMPCenterX")
-    qint32 bitmapY = 0;        // top edge, percent of the page length ("BMPCenterY")
+    qint32 bitmapX = 0;        // left edge, percent of the page width ("BMPCenterX"); may be negative
+    qint32 bitmapY = 0;        // top edge, percent of the page length ("BMPCenterY"); may be negative
     qint32 bitmapSizeOn = 0;   // the given size below applies
     qint32 bitmapWidth = 0;    // mm
     qint32 bitmapHeight = 0;   // mm
@@ -91,9 +91,13 @@ public:
     // whose file would exceed kMaxFileBytes (the reader could not open it).
     static NoshiWriteResult write(const QString& path, const NoshiFileData& data);
 
+    // The picture's left or top edge lies before the page's far edge; it may
+    // lie before the near one (negative) by any amount.
+    static constexpr qint32 kMaxPicturePercent = 100;
+
     // The value the picture position fields hold: edge × 100 / page, both in
     // preview pixels, truncated toward zero; 0 for a page of 0 pixels (a
-    // size stored as 0), and kept within 0…100 so the file reads back.
+    // size stored as 0), and at most kMaxPicturePercent so the file reads back.
     static qint32 pictureEdgePercent(qint64 edgePx, qint64 pagePx);
 
     // The "SizeNoshi" values that hold the geometry between previews, in

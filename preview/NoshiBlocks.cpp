@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace morvik {
 
@@ -34,6 +35,28 @@ BlockDrag& dragOf(PreviewState& s, int frame)
     case 2: return d.blue;
     default: return d.red;
     }
+}
+
+// The picture's corner keeps its percent through every preview: it loads
+// to the pixel nearest the page's near edge that still writes back as that
+// percent (the file writes the percent truncated toward zero), and stores
+// with the same rounding on both sides of the edge. A negative corner is a
+// picture dragged past the page's left or top edge.
+int pictureCornerPixels(int percent, int size)
+{
+    const long long scaled = static_cast<long long>(percent) * size;
+    long long px = scaled / 100;  // toward zero
+    if (scaled % 100 != 0)
+        px += scaled > 0 ? 1 : -1;
+    return static_cast<int>(std::clamp<long long>(px, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int pictureCornerPercent(int point, int size)
+{
+    if (point >= 0)
+        return pointToPercent(point, size);
+    const int distance = point == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -point;
+    return -pointToPercent(distance, size);
 }
 
 const BlockDrag& dragOf(const PreviewState& s, int frame)
@@ -120,8 +143,9 @@ void LoadNoshiBlocks(PreviewState& s, const platform::Registry& r)
         p.halfLength = half(valueName(f, "HHRatio"), d.halfLength);
         s.NoshiPolygon[std::size_t(f)] = percentToPolygon(p, s.PageWidthPx, s.PageHeightPx);
     }
-    s.ImagePosition = {percentToPixels(percent(QStringLiteral("BMPCenterX"), 0), s.PageWidthPx),
-                       percentToPixels(percent(QStringLiteral("BMPCenterY"), 0), s.PageHeightPx)};
+    auto corner = [&](const QString& name) { return std::min(r.readInt(Section, name, 0), 100); };
+    s.ImagePosition = {pictureCornerPixels(corner(QStringLiteral("BMPCenterX")), s.PageWidthPx),
+                       pictureCornerPixels(corner(QStringLiteral("BMPCenterY")), s.PageHeightPx)};
 }
 
 void SaveNoshiBlocks(PreviewState& s, platform::Registry& r)
@@ -137,9 +161,9 @@ void SaveNoshiBlocks(PreviewState& s, platform::Registry& r)
     }
     // A page of no size keeps the values stored before.
     if (page.width > 0)
-        r.writeInt(Section, QStringLiteral("BMPCenterX"), pointToPercent(s.ImagePosition.x(), page.width));
+        r.writeInt(Section, QStringLiteral("BMPCenterX"), pictureCornerPercent(s.ImagePosition.x(), page.width));
     if (page.height > 0)
-        r.writeInt(Section, QStringLiteral("BMPCenterY"), pointToPercent(s.ImagePosition.y(), page.height));
+        r.writeInt(Section, QStringLiteral("BMPCenterY"), pictureCornerPercent(s.ImagePosition.y(), page.height));
 }
 
 int noshiHitTest(const PreviewState& s, QPoint p)

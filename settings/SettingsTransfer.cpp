@@ -86,12 +86,15 @@ SettingsTransfer::Outcome SettingsTransfer::exportSettings(SettingsTransferHost&
     return ok ? Outcome::Done : Outcome::Failed;
 }
 
-QString SettingsTransfer::confirmImportText(const QString& path)
+QString SettingsTransfer::confirmImportText(const QString& path, int leftOutWorkspaceValues)
 {
-    return QStringLiteral("「%1」の設定をレジストリに追加します。\n"
-                          "間違ったファイルの場合、Morvik が正しく動作しなくなることがあります。\n"
-                          "続行しますか？")
-        .arg(QDir::toNativeSeparators(path));
+    QString text = QStringLiteral("「%1」の設定をレジストリに追加します。\n").arg(QDir::toNativeSeparators(path));
+    if (leftOutWorkspaceValues > 0)
+        text += QStringLiteral("ウインドウの配置を記録した「Workspace」の値 %1 個は読み込みません。\n")
+                    .arg(leftOutWorkspaceValues);
+    return text
+        + QStringLiteral("間違ったファイルの場合、Morvik が正しく動作しなくなることがあります。\n"
+                         "続行しますか？");
 }
 
 SettingsTransfer::Outcome SettingsTransfer::importSettings(SettingsTransferHost& host,
@@ -107,7 +110,7 @@ SettingsTransfer::Outcome SettingsTransfer::importSettings(SettingsTransferHost&
         host.showMessage(QStringLiteral("インポートできませんでした\n") + content.error->message());
         return Outcome::Failed;
     }
-    if (!host.askYesNo(confirmImportText(*path)))
+    if (!host.askYesNo(confirmImportText(*path, content.leftOutWorkspaceValues)))
         return Outcome::Cancelled;
 
     r.setPendingImport(std::move(content));

@@ -9,7 +9,9 @@
 // the preview is re-created whatever happened.
 //
 // Import: the user picks a file, which is read and checked whole (own key,
-// texts and numbers only) before anything happens; after the user confirms,
+// texts and numbers only; the Windows framework's binary "Workspace" values
+// left out)
+// before anything happens; after the user confirms,
 // the checked content is handed to the store and the program closes with the
 // form's imported flag set. The store applies the content once the windows
 // are gone, so their close-time writes cannot land on top of it, and saves
@@ -60,7 +62,9 @@ public:
     static Outcome importSettings(SettingsTransferHost& host,
                                   platform::Registry& r = platform::Registry::app());
 
-    static QString confirmImportText(const QString& path);
+    // The question before an import; it tells how many values of the
+    // Windows framework's "Workspace" key the import leaves out.
+    static QString confirmImportText(const QString& path, int leftOutWorkspaceValues = 0);
 };
 
 } // namespace morvik

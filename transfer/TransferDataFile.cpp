@@ -196,6 +196,12 @@ TransferReadResult TransferDataFile::parse(QByteArrayView bytes)
         result.reason = ArchiveFile::damagedReason(p.error());
         return result;
     }
+    // What opens must save: 8-bit texts double when written back.
+    if (bytes.size() > ArchiveFile::kSurelyWritableBytes && encode(d).size() > kMaxFileBytes) {
+        result.status = TransferReadStatus::TooLarge;
+        result.reason = ArchiveFile::tooLargeToWriteBackReason();
+        return result;
+    }
     // Bytes after the layout are ignored, as the Windows program does.
     result.data = std::move(d);
     return result;

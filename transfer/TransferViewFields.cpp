@@ -96,10 +96,11 @@ void CMorvikView3::onChangeKingaku()
         for (const QString& message : check.messages)
             exclaim(this, message);
     }
-    // Typed without a file, the amount is the form's own; a requester's own
-    // amount, or none, shown while requester printing is on is not.
+    // Typed, the amount is the form's own, with a file open or not, like the
+    // requester fields; a requester's own amount, or none, shown while
+    // requester printing is on is not.
     const bool formsAmount = !State.sashidasFile || State.amountState == AmountState::FormAmount;
-    if (!fileInUse(OpenFilePath) && formsAmount)
+    if (formsAmount)
         State.ownKingaku = State.kingaku;
     copyToPreview();
 }
@@ -193,10 +194,12 @@ void CMorvikView3::onClearAll()
     s.denwabango.clear();
     s.kanyushameiLine = {};
     s.kouzabangouDigits.clear();
-    // The own requester values stay: the edits are filled as the program's
-    // own change, which the handlers of the one-line edits still answer.
+    // The own amount and requester values stay: the edits are filled as the
+    // program's own change, which the handlers of the one-line edits still
+    // answer.
     const TransferFormState kept = s;
     showInControls();
+    s.ownKingaku = kept.ownKingaku;
     s.ownYubinbango = kept.ownYubinbango;
     s.ownDenwabango = kept.ownDenwabango;
     copyToPreview();

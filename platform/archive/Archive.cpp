@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform::archive {
@@ -133,8 +134,12 @@ ReadResult Archive::readEntry(const QString& name, qint64 maxBytes) const
             result.status = ReadStatus::TooLarge;
             return result;
         }
-        if (entry.size > 0)
-            result.data.reserve(entry.size);
+        // A listed size is the one the data must have; more or less is a
+        // damaged archive. Without one the buffer grows, never past the cap.
+        const qint64 expected = entry.size;
+        const qint64 limit = expected >= 0 ? expected : maxBytes;
+        if (expected > 0)
+            result.data.reserve(expected);
         char block[64 * 1024];
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), block, sizeof block);
@@ -146,12 +151,24 @@ ReadResult Archive::readEntry(const QString& name, qint64 maxBytes) const
                 result.status = ReadStatus::Damaged;
                 return result;
             }
-            if (result.data.size() + n > maxBytes) {
-                result.data.clear();
-                result.status = ReadStatus::TooLarge;
+            if (result.data.size() + n > limit) {
+                result = ReadResult{};
+                result.status = expected >= 0 ? ReadStatus::Damaged : ReadStatus::TooLarge;
+                if (expected >= 0)
+                    result.detail = QStringLiteral("more data than the listed %1 bytes").arg(expected);
                 return result;
             }
+            if (result.data.size() + n > result.data.capacity())
+                result.data.reserve(
+                    std::min<qint64>(maxBytes, std::max<qint64>(2 * result.data.capacity(), result.data.size() + n)));
             result.data.append(block, n);
+        }
+        if (expected >= 0 && result.data.size() != expected) {
+            const qint64 got = result.data.size();
+            result = ReadResult{};
+            result.status = ReadStatus::Damaged;
+            result.detail = QStringLiteral("%1 bytes where %2 are listed").arg(got).arg(expected);
+            return result;
         }
     }
     if (!found) {

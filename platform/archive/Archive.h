@@ -49,7 +49,9 @@ public:
     // matches a bare name, and two matching entries are refused rather than
     // one of them chosen. More than `maxBytes` of data is TooLarge: the cap
     // is checked while decompressing, so a small archive that inflates to
-    // gigabytes stops at the cap whatever size its directory claims.
+    // gigabytes stops at the cap whatever size its directory claims. An entry
+    // whose size is listed must hold exactly that many bytes, else it is
+    // Damaged; the data never takes more memory than the cap.
     ReadResult readEntry(const QString& name, qint64 maxBytes) const;
 
 private:

@@ -28,6 +28,14 @@ bool sameText(const QString& a, const QString& b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
+// The "Workspace" key under the root and everything below it.
+bool inWorkspace(const QString& section)
+{
+    const QString name = RegImport::workspaceKeyName();
+    return section.startsWith(name, Qt::CaseInsensitive)
+        && (section.size() == name.size() || section[name.size()] == QLatin1Char('\\'));
+}
+
 } // namespace
 
 RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath, bool settingsOnly)
@@ -42,10 +50,12 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
     QString lastPath;
     std::optional<QString> lastSection;
     bool lastIsParent = false;
+    bool lastInWorkspace = false;
     for (const RegFileEntry& e : parsed.entries) {
         if (lastPath.isNull() || !sameText(e.keyPath, lastPath)) {
             lastPath = e.keyPath;
             lastSection = relativeSection(e.keyPath, rootPath, &lastIsParent);
+            lastInWorkspace = settingsOnly && lastSection && inWorkspace(*lastSection);
         }
         const bool isParent = lastIsParent;
         const std::optional<QString>& section = lastSection;
@@ -56,13 +66,22 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
                 continue;
             out.error = RegFileError{RegFileError::Code::ForeignKey, e.line, e.keyPath};
             out.steps.clear();
+            out.leftOutWorkspaceValues = 0;
             return out;
         }
-        if (e.kind == RegFileEntry::Kind::Value && settingsOnly
-            && e.value.type != quint32(RegType::Sz) && e.value.type != quint32(RegType::Dword)) {
+        const bool otherType = e.kind == RegFileEntry::Kind::Value && settingsOnly
+            && e.value.type != quint32(RegType::Sz) && e.value.type != quint32(RegType::Dword);
+        if (otherType && lastInWorkspace) {
+            // The Windows framework's window and pane state, which this
+            // program never reads; its visual style, a number, is taken.
+            ++out.leftOutWorkspaceValues;
+            continue;
+        }
+        if (otherType) {
             out.error = RegFileError{RegFileError::Code::UnsupportedType, e.line,
                                      e.value.name.isEmpty() ? QStringLiteral("@") : e.value.name};
             out.steps.clear();
+            out.leftOutWorkspaceValues = 0;
             return out;
         }
         out.steps.push_back(Step{e.kind, *section, e.value});

@@ -4,8 +4,10 @@
 // Only keys at or under the root key (compared without regard to case) and
 // only text and number values are accepted; the vendor key above it may
 // appear as an empty [key] line, as the editor's export of the vendor key
-// writes it. Anything else refuses the whole file with the line at fault, so
-// an import applies all or nothing.
+// writes it. In the Windows framework's "Workspace" key under the root, the
+// values of other types (window and pane state in binary, which this program
+// never reads) are left out and counted. Anything else refuses the whole file
+// with the line at fault, so an import applies all or nothing.
 
 #include "platform/registry/RegFile.h"
 #include "platform/registry/RegistryTree.h"
@@ -26,7 +28,7 @@ public:
     // `rootPath` is the full key, e.g. "HKEY_CURRENT_USER\Software\Halvessund\Morvik".
     // With `settingsOnly` false every value type is kept (the store's own
     // file may hold what an older import left), otherwise only REG_SZ and
-    // REG_DWORD are accepted.
+    // REG_DWORD are accepted (other values of the "Workspace" key are left out).
     static RegImport prepare(const RegFileParse& parsed, const QString& rootPath,
                              bool settingsOnly = true);
 
@@ -35,8 +37,12 @@ public:
     // values are added or replaced, deletions remove; nothing else changes.
     void applyTo(RegistryTree& tree) const;
 
+    // The key under the root where the Windows framework keeps its state.
+    static QString workspaceKeyName() { return QStringLiteral("Workspace"); }
+
     std::vector<Step> steps;
     std::optional<RegFileError> error;
+    int leftOutWorkspaceValues = 0;  // values of other types in the "Workspace" key, not taken
 };
 
 } // namespace platform

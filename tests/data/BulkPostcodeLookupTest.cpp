@@ -129,6 +129,24 @@ TEST(BulkPostcodeTableTest, LinesAnswerOnPrefectureCityAndWholeTownField)
     });
 }
 
+TEST(BulkPostcodeTableTest, OnlyLinesOfTheTablesShapeAnswer)
+{
+    // Damaged lines ahead of the good one, each holding the address's
+    // prefecture, city and town: none of them may give a postcode.
+    const BulkPostcodeTable table(QStringLiteral(
+        "\"ABCDEFG\",\"東京都\",\"千代田区\",\"千代田\"\n"
+        "\"100000\",\"東京都\",\"千代田区\",\"千代田\"\n"
+        "1000001,\"東京都\",\"千代田区\",\"千代田\"\n"
+        "\"１０００００１\",\"東京都\",\"千代田区\",\"千代田\"\n"
+        "\"1000001\"\"東京都\",\"千代田区\",\"千代田\"\n"
+        "\"1000001\",\"東京都\",\"千代田区\",\"千代田\"\n"
+        "\"XYZ1234\",\"北海道\",\"札幌市\",\"北\"\n"));
+    expectLookups(table, {
+        {"東京都千代田区千代田１－１", "1000001"},
+        {"北海道札幌市北区", ""},
+    });
+}
+
 TEST(BulkPostcodeTableTest, TownFieldIsFoundFromTheCommas)
 {
     const struct {

@@ -137,6 +137,8 @@ std::vector<ReadCase> readCases()
         {"records_3000_without_final_line_end", A, SJ, manyLines(2999, "r3000,100-0001"), ReadStatus::Ok, {}, 3000},
         {"records_3001", A, SJ, manyLines(3001, ""), ReadStatus::Ok, {}, 3000, true},
         {"records_3000_and_a_blank_line", A, SJ, manyLines(3000, "\r\n"), ReadStatus::Ok, {}, 3000, true},
+        {"records_3000_and_one_more_LF", A, SJ, manyLines(3000, "\n"), ReadStatus::Ok, {}, 3000},
+        {"records_3000_and_one_more_CR", S, SJ, manyLines(3000, "\r"), ReadStatus::Ok, {}, 3000},
         {"records_3000_and_unended_text", S, SJ, manyLines(3000, "x"), ReadStatus::Ok, {}, 3000, true},
     };
 }

@@ -67,7 +67,12 @@ TEST(TabConversionNames, OnlyTheFileNameCounts)
         // to another folder.
         {u"/d/x.tab.y/data.csv"_s, false, u"/d/x.tab.y/data.tab.csv"_s, u"/d/x.tab.y/data.csv"_s},
         {u"/d/x.tab.y/data.tab.csv"_s, true, u"/d/x.tab.y/data.tab.tab.csv"_s, u"/d/x.tab.y/data.csv"_s},
-        {u"/d/a.tab.b.tab.csv"_s, true, u"/d/a.tab.b.tab.tab.csv"_s, u"/d/a.b.csv"_s},
+        {u"/d/a.tab.b.tab.csv"_s, true, u"/d/a.tab.b.tab.tab.csv"_s, u"/d/a.tab.b.csv"_s},
+        // Only the ".tab" the conversion added goes.
+        {u"/d/my.table.csv"_s, false, u"/d/my.table.tab.csv"_s, u"/d/my.table.csv"_s},
+        {u"/d/my.table.tab.csv"_s, true, u"/d/my.table.tab.tab.csv"_s, u"/d/my.table.csv"_s},
+        {u"/d/x.tabular.tab.txt"_s, true, u"/d/x.tabular.tab.tab.csv"_s, u"/d/x.tabular.csv"_s},
+        {u"/d/a.tab.b.csv"_s, true, u"/d/a.tab.b.tab.csv"_s, u"/d/a.b.csv"_s},
         {u"/d/v1.2.csv"_s, false, u"/d/v1.2.tab.csv"_s, u"/d/v1.2.csv"_s},
         {u"/d/plain"_s, false, u"/d/plain.tab.csv"_s, u"/d/plain.csv"_s},
         {u"/d/x.tab"_s, false, u"/d/x.tab.csv"_s, u"/d/x.csv"_s},
@@ -217,7 +222,11 @@ TEST(TabConversionBothWays, AtMost3000Lines)
         {"exactly 3000 lines", u"last\n"_s, false},
         {"3000 lines ended by CR LF", u"last\r\n"_s, false},
         {"a 3001st line without a line end", u"last\nx"_s, true},
-        {"a 3001st empty line", u"last\n\n"_s, true},
+        // One line end more makes no record: nothing is left out.
+        {"one more line end", u"last\n\n"_s, false},
+        {"one more CR", u"last\n\r"_s, false},
+        {"two more line ends", u"last\n\n\n"_s, true},
+        {"a 3001st line of two characters", u"last\nxy\n"_s, true},
     };
     QString head;
     for (int i = 0; i < 2999; ++i)

@@ -214,6 +214,37 @@ TEST(NoshiDataFile, UntaggedEightBitFileKeepsTheBlueLink)
     EXPECT_EQ(r.data.nagasa, 180);
 }
 
+TEST(NoshiDataFile, AnEightBitFileOpensOnlyWhenItCanBeSavedAgain)
+{
+    // An untagged file whose green text is n single-byte characters: saved,
+    // each becomes two bytes.
+    auto untagged = [](qsizetype n) {
+        Bytes b;
+        b.ansiBytes(QByteArray(n, 'a')).ansi("").ansi("").ansi("");
+        b.ints({1, 1, 0, 0}).ansi("").ansi("").ansi("").ansi("").ansi("").i32(0).ints({0, 0, 0, 0});
+        b.ints({210, 148, 0, 1});
+        return geometry(b).bytes();
+    };
+    // 200 bytes of the layout with empty texts, 6 more for the long length form.
+    const qsizetype fits = (NoshiDataFile::kMaxFileBytes - 206) / 2;
+    for (const qsizetype n : {qsizetype(NoshiDataFile::kMaxFileBytes / 2 - 4096), fits}) {
+        SCOPED_TRACE(n);
+        const auto r = NoshiDataFile::parse(untagged(n), 0);
+        ASSERT_TRUE(r.ok()) << r.reason.toStdString();
+        EXPECT_EQ(r.data.frames[0].text.size(), n);
+        EXPECT_LE(NoshiDataFile::encode(r.data).size(), NoshiDataFile::kMaxFileBytes);
+    }
+    for (const qsizetype n : {fits + 200, qsizetype(3'000'000), qsizetype(NoshiDataFile::kMaxFileBytes - 300)}) {
+        SCOPED_TRACE(n);
+        const QByteArray bytes = untagged(n);
+        ASSERT_LE(bytes.size(), NoshiDataFile::kMaxFileBytes);
+        const auto r = NoshiDataFile::parse(bytes, 0);
+        EXPECT_EQ(r.status, NoshiReadStatus::TooLarge);
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("２バイト"))) << r.reason.toStdString();
+        EXPECT_EQ(r.data, NoshiFileData{});
+    }
+}
+
 TEST(NoshiDataFile, EveryCutOfAWrittenFileIsRefused)
 {
     const QByteArray whole = NoshiDataFile::encode(sample());
@@ -254,7 +285,6 @@ TEST(NoshiDataFile, OutOfRangeValuesAreRefusedOrClamped)
         {"green centre X 101", 108, 101, true, u"緑の枠の中心X"},
         {"red half height -1", 168, -1, true, u"赤の枠の半高"},
         {"picture X 101", 180, 101, true, u"画像の位置X"},
-        {"picture Y -3", 184, -3, true, u"画像の位置Y"},
         {"negative picture height", 196, -1, true, u"画像の高さ"},
         {"width 1200", 92, 1200, false, nullptr, &NoshiFileData::haba, 999},
         {"length INT32_MAX", 96, INT32_MAX, false, nullptr, &NoshiFileData::nagasa, 999},
@@ -265,6 +295,11 @@ TEST(NoshiDataFile, OutOfRangeValuesAreRefusedOrClamped)
         {"given size flag 2", 188, 2, false, nullptr, &NoshiFileData::bitmapSizeOn, 1},
         {"reserved int anything", 88, -77, false, nullptr, &NoshiFileData::haba, 105},
         {"percent 100 kept", 180, 100, false, nullptr, &NoshiFileData::bitmapX, 100},
+        // A picture dragged past the page's left or top edge.
+        {"picture X -1", 180, -1, false, nullptr, &NoshiFileData::bitmapX, -1},
+        {"picture Y -3", 184, -3, false, nullptr, &NoshiFileData::bitmapY, -3},
+        {"picture X -2400", 180, -2400, false, nullptr, &NoshiFileData::bitmapX, -2400},
+        {"picture Y INT32_MIN", 184, INT32_MIN, false, nullptr, &NoshiFileData::bitmapY, INT32_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,6 +335,7 @@ TEST(NoshiDataFile, WriterKeepsValuesWithinWhatTheReaderAccepts)
     d.muki = 9;
     d.geometry[0].centreX = 140;
     d.bitmapX = -2;
+    d.bitmapY = 130;
     d.frames[1].kotei = 5;
     const auto r = NoshiDataFile::parse(NoshiDataFile::encode(d), 0);
     ASSERT_TRUE(r.ok()) << r.reason.toStdString();
@@ -308,7 +344,8 @@ TEST(NoshiDataFile, WriterKeepsValuesWithinWhatTheReaderAccepts)
     EXPECT_EQ(r.data.futa, 300);
     EXPECT_EQ(r.data.muki, 0);
     EXPECT_EQ(r.data.geometry[0].centreX, 100);
-    EXPECT_EQ(r.data.bitmapX, 0);
+    EXPECT_EQ(r.data.bitmapX, -2);  // as it stands
+    EXPECT_EQ(r.data.bitmapY, 100);
     EXPECT_EQ(r.data.frames[1].kotei, 1);
 }
 
@@ -389,7 +426,9 @@ TEST(NoshiDataFile, PicturePositionPercent)
     const Case cases[] = {
         {612, 1020, 60}, {611, 1020, 59}, {0, 1020, 0}, {1020, 1020, 100},
         {50, 0, 0},      // a page stored as 0 mm
-        {-30, 1020, 0},  // a picture hanging off the left edge
+        {-30, 1020, -2},  // a picture hanging off the left edge
+        {-611, 1020, -59}, {-612, 1020, -60},
+        {-30'000'000'000LL, 1020, INT32_MIN},
         {5000, 1020, 100},
     };
     for (const Case& c : cases)

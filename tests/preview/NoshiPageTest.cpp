@@ -91,6 +91,30 @@ TEST(NoshiPage, StoresWhatItLoadedAndWhatADragChanged)
     EXPECT_EQ(r.readInt(kSection, QStringLiteral("BMPCenterY"), -1), 25);
 }
 
+TEST(NoshiPage, ThePicturesCornerKeepsItsPercentThroughPreviewsAndTheFile)
+{
+    // Pages whose pixels are no whole multiple of a percent, and corners
+    // past the left and top edges (a picture larger than the page).
+    for (const int width : {400, 413, 587}) {
+        for (const int percent : {0, 1, 20, 59, 60, 99, 100, -1, -7, -20, -2400}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(width).arg(percent).toStdString());
+            platform::Registry r;
+            r.writeInt(kSection, QStringLiteral("BMPCenterX"), percent);
+            r.writeInt(kSection, QStringLiteral("BMPCenterY"), -percent);
+            PreviewState s = noshiPage();
+            s.PageWidthPx = width;
+            LoadNoshiBlocks(s, r);
+            // The .nos file's fields: the corner × 100 / page, truncated toward zero.
+            EXPECT_EQ(qint64(s.ImagePosition.x()) * 100 / s.PageWidthPx, percent);
+            EXPECT_EQ(qint64(s.ImagePosition.y()) * 100 / s.PageHeightPx, std::min(-percent, 100));
+            // The next preview, after this one stored its values.
+            SaveNoshiBlocks(s, r);
+            EXPECT_EQ(r.readInt(kSection, QStringLiteral("BMPCenterX"), -9999), percent);
+            EXPECT_EQ(r.readInt(kSection, QStringLiteral("BMPCenterY"), -9999), std::min(-percent, 100));
+        }
+    }
+}
+
 TEST(NoshiPage, APageOfNoSizeKeepsTheStoredPercents)
 {
     platform::Registry r;

@@ -238,3 +238,60 @@ TEST(SettingsTransfer, ImportLandsAfterTheWindowsClosed)
     EXPECT_EQ(back.readInt("Common", "Window Left", 0), 400);
     EXPECT_EQ(back.readInt("Common", "View Number", 0), 2);
 }
+
+TEST(SettingsTransfer, AWindowsExportImportsWithoutTheFrameworksBinaryWorkspaceValues)
+{
+    // What the registry editor of Windows writes for the vendor key: UTF-16
+    // with its mark, and the framework's window and pane state in binary
+    // values under "Workspace".
+    const QString text = u"Windows Registry Editor Version 5.00\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Common]\r\n"
+                         "\"Window Left\"=dword:00000190\r\n"
+                         "\"Unicode\"=dword:00000001\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace]\r\n"
+                         "\"ApplicationLook\"=dword:000000d8\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace\\BasePane-59392]\r\n"
+                         "\"BasePane-59392\"=hex:30,00,00,00,ff,ff,ff,ff,\\\r\n"
+                         "  00,00,00,00\r\n"
+                         "\"IsVisible\"=dword:00000001\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\SOFTWARE\\Halvessund\\Morvik\\WORKSPACE\\WindowPlacement]\r\n"
+                         "\"MainWindowRect\"=hex:0a,00,00,00\r\n\r\n"
+                         "[-HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace\\Old]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\WorkspaceNotes]\r\n"
+                         "\"Note\"=\"kept\"\r\n"_qs;
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+
+    const QString storePath = morvik::test::scratchDir() + "/workspace-settings.reg";
+    QFile::remove(storePath);
+    Registry r(storePath);
+    FakeHost host(r);
+    host.file = writeFile(bytes);
+    ASSERT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Done) << host.messages.join('|').toStdString();
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages[0].contains(u"「Workspace」の値 2 個は読み込みません"_qs)) << host.messages[0].toStdString();
+    ASSERT_TRUE(r.applyPendingImport());
+
+    Registry next(storePath);  // the next start
+    EXPECT_EQ(next.readInt("Common", "Window Left", 0), 400);
+    EXPECT_EQ(next.readInt("Common", "Unicode", 0), 1);
+    EXPECT_EQ(next.readString("WorkspaceNotes", "Note", QString()), "kept");
+    // The framework's numbers and texts are kept, its visual style among them.
+    EXPECT_EQ(next.readInt("Workspace\\BasePane-59392", "IsVisible", 0), 1);
+    EXPECT_EQ(next.readInt("Workspace", "ApplicationLook", 0), 216);
+    EXPECT_FALSE(next.hasValue("Workspace\\BasePane-59392", "BasePane-59392"));
+    EXPECT_FALSE(next.hasValue("Workspace\\WindowPlacement", "MainWindowRect"));
+
+    // The same file with one binary value anywhere else is still refused whole.
+    Registry untouched;
+    FakeHost refused(untouched);
+    QString damaged = text;
+    damaged.replace(u"\"Unicode\"=dword:00000001"_qs, u"\"Unicode\"=hex:01"_qs);
+    QByteArray damagedBytes("\xFF\xFE", 2);
+    damagedBytes.append(reinterpret_cast<const char*>(damaged.utf16()), damaged.size() * 2);
+    refused.file = writeFile(damagedBytes);
+    EXPECT_EQ(SettingsTransfer::importSettings(refused, untouched), SettingsTransfer::Outcome::Failed);
+    EXPECT_FALSE(untouched.hasPendingImport());
+}

@@ -43,6 +43,20 @@ public:
         m_b.append(raw);
         return *this;
     }
+    // An unmarked 8-bit text of any length, with the length form its size takes.
+    ArchiveBytes& ansiBytes(const QByteArray& raw)
+    {
+        const qint64 n = raw.size();
+        if (n < 0xFF) {
+            u8(quint8(n));
+        } else if (n < 0xFFFE) {
+            u8(0xFF).u8(quint8(n & 0xFF)).u8(quint8(n >> 8));
+        } else {
+            u8(0xFF).u8(0xFF).u8(0xFF).i32(qint32(n));
+        }
+        m_b.append(raw);
+        return *this;
+    }
     ArchiveBytes& ints(std::initializer_list<qint32> vs)
     {
         for (qint32 v : vs)

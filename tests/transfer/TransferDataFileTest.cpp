@@ -352,6 +352,29 @@ TEST(TransferDataFile, OlderFilesAreRewrittenAsTheCurrentLayout)
     EXPECT_EQ(fileBytes(path), current);
 }
 
+TEST(TransferDataFile, AnEightBitFileTooLargeToRewriteIsRefusedBeforeAnyMigration)
+{
+    // An untagged file whose message column is n single-byte characters.
+    auto untagged = [](qsizetype n) {
+        Bytes b;
+        b.ansi("3030313230").ansi("").i32(0).i32(0).ansiBytes(QByteArray(n, 'a')).ansi("").ansi("").ansi("");
+        b.i32(7).u8(128).ansi("").ints({50, 40, 30, 8, 40, 65, 20, 9});
+        return b.bytes();
+    };
+    const QByteArray big = untagged(2'500'000);
+    ASSERT_LE(big.size(), TransferDataFile::kMaxFileBytes);
+    const QString path = scratchFile(QStringLiteral("big-ansi.yf"), big);
+    const auto opened = TransferDataFile::open(path);
+    EXPECT_EQ(opened.read.status, TransferReadStatus::TooLarge);
+    EXPECT_FALSE(opened.migrationFailed());
+    EXPECT_EQ(fileBytes(path), big);
+
+    const QString fitting = scratchFile(QStringLiteral("ansi.yf"), untagged(TransferDataFile::kMaxFileBytes / 2 - 200));
+    const auto migrated = TransferDataFile::open(fitting);
+    ASSERT_TRUE(migrated.read.ok()) << migrated.read.reason.toStdString();
+    EXPECT_TRUE(migrated.migrated) << migrated.migration.reason.toStdString();
+}
+
 TEST(TransferDataFile, ReadOnlyOlderFileIsReadAndLeftAsItWas)
 {
     Bytes old;

@@ -230,7 +230,7 @@ TEST(TransferView, AccountAndAmountEditsKeepWhatTheirRulesAllow)
         EXPECT_EQ(edit->cursorPosition(), k.kept.size());
         if (k.amount) {
             EXPECT_EQ(f.view->State.kingaku, k.kept);
-            EXPECT_EQ(f.view->State.ownKingaku, k.kept);  // typed without a file
+            EXPECT_EQ(f.view->State.ownKingaku, k.kept);  // typed: the form's own
             EXPECT_EQ(f.view->preview()->State.TransferCopies.m_strYfKingaku, k.kept);
         } else {
             EXPECT_EQ(f.view->State.kouzabangou, k.kept);
@@ -330,7 +330,7 @@ TEST(TransferView, YenMarkAsksWhenTurnedOnAndClearKeepsFaceFeedAndOwnValues)
     EXPECT_EQ(f.view->State.yoshimuki, 1);
     EXPECT_EQ(f.view->State.font, u"ＭＳ ゴシック"_s);
     EXPECT_EQ(f.view->State.ownYubinbango, u"own-postcode"_s);
-    EXPECT_TRUE(f.view->State.ownKingaku.isEmpty());  // the amount's own rule, no file
+    EXPECT_EQ(f.view->State.ownKingaku, u"900"_s);  // typed, then kept like the requester's
     const TransferPreviewCopies& copies = f.view->preview()->State.TransferCopies;
     EXPECT_TRUE(copies.m_strYfKanyushamei[0].isEmpty());
     EXPECT_TRUE(copies.m_strYfKouzabangou.isEmpty());
@@ -404,6 +404,37 @@ TEST(TransferView, RequesterPrintingPagesThroughTheSenderFileAndRestoresOwnValue
     EXPECT_FALSE(c.Kingaku->isReadOnly());
     EXPECT_EQ(f.view->InvalidKingaku, 0);
     EXPECT_EQ(store.readInt(kSender, u"Page"_s, 0), 3);
+}
+
+TEST(TransferView, TypedAmountAndAddressWithAFileOpenStayThroughRequesterPrinting)
+{
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    Form f(store);
+    const TransferFormControls& c = f.c();
+    QString chosen = QDir(test::scratchDir()).filePath(u"typed-own.yf"_s);
+    QFile::remove(chosen);
+    f.view->ChooseFile = [&chosen](int) { return chosen; };
+    c.Kingaku->setText(u"1500"_s);
+    c.Yubinbango->setText(u"100-0001"_s);
+    f.view->onCommand(3262);  // a new file, now open
+    ASSERT_EQ(c.FilePath->text(), chosen);
+    boxes.clear();
+
+    c.Kingaku->setText(u"2500"_s);
+    c.Yubinbango->setText(u"200-0002"_s);
+    Form::userText(c.Haraikominin, u"大阪府"_s);
+    store.writeString(kSender, u"Path"_s, scratchFile(u"typed-own-sender.csv"_s, kThree));
+    store.writeInt(kSender, u"Page"_s, 1);
+    c.SashidasFile->click();
+    ASSERT_TRUE(c.SashidasFile->isChecked());
+    EXPECT_EQ(c.Kingaku->text(), u"12000"_s);  // the requester's own
+    c.SashidasFile->click();
+    ASSERT_FALSE(c.SashidasFile->isChecked());
+    EXPECT_EQ(c.Kingaku->text(), u"2500"_s);
+    EXPECT_EQ(c.Yubinbango->text(), u"200-0002"_s);
+    EXPECT_EQ(c.Haraikominin->toPlainText(), u"大阪府"_s);
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
 }
 
 TEST(TransferView, StartUpWithRequesterPrintingOnKeepsTheStoredPageWithinTheRequesters)

@@ -108,7 +108,14 @@ TEST(Archive, HandMadeArchivesGiveOnlyTheBareExpectedEntry)
          ReadStatus::Encrypted},
         {"deflate bomb", bombZip, ReadStatus::TooLarge},
         {"deflate bomb claiming to be small", morvik::test::withClaimedSize(bombZip, 100),
-         ReadStatus::TooLarge},
+         ReadStatus::Damaged},
+        {"listed with a size, holding nothing",
+         morvik::test::withClaimedSize(makeZip({{"utf_ken_all.csv", ""}}, ZipOptions{true, {}}), 100),
+         ReadStatus::Damaged},
+        {"listed one byte short", morvik::test::withClaimedSize(good, quint32(kCsv.size() - 1)),
+         ReadStatus::Damaged},
+        {"listed one byte long", morvik::test::withClaimedSize(good, quint32(kCsv.size() + 1)),
+         ReadStatus::Damaged},
         {"empty zip", makeZip({}), ReadStatus::NoEntry},
         {"truncated", good.left(good.size() / 2), ReadStatus::Damaged},
         {"cut inside the entry's data", cutZip.left(cutZip.size() / 3), ReadStatus::Damaged},
@@ -119,10 +126,12 @@ TEST(Archive, HandMadeArchivesGiveOnlyTheBareExpectedEntry)
         SCOPED_TRACE(c.what);
         const auto read = Archive::fromMemory(c.zip).readEntry("UTF_KEN_ALL.CSV", kCap);
         EXPECT_EQ(read.status, c.expected) << read.detail.toStdString();
-        if (c.expected == ReadStatus::Ok)
+        if (c.expected == ReadStatus::Ok) {
             EXPECT_EQ(read.data, kCsv);
-        else
+            EXPECT_LE(read.data.capacity(), kCap);
+        } else {
             EXPECT_TRUE(read.data.isEmpty());
+        }
     }
 }
 
