@@ -15,7 +15,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/VisualStyleManager.h"
-#include "resources/RibbonImages.h"
 #include "settings/CheckedSettings.h"
 #include "settings/CommonSettings.h"
 #include "settings/LabelSettings.h"
@@ -56,7 +55,6 @@ CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
     FormNumber = CheckedSettings::viewNumber(*store_);
 
     setWindowTitle(title());
-    setWindowIcon(RibbonImages::applicationIcon());
 
     router_ = new platform::CommandRouter(this);
     router_->setFrame(this);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace morvik {
@@ -116,8 +117,6 @@ int CMorvikApp::startFirstForm(CMainFrame& frame, const CommandLine& line, platf
 
 bool CMorvikApp::initInstance(const QStringList& arguments)
 {
-    QApplication::setWindowIcon(RibbonImages::applicationIcon());
-
     instance_ = std::make_unique<platform::SingleInstance>(CMainFrame::title());
     if (instance_->start() == platform::SingleInstance::Outcome::AlreadyRunning)
         return false;
@@ -136,6 +135,9 @@ bool CMorvikApp::initInstance(const QStringList& arguments)
     wipeObsoleteSettings(store);
     startFirstForm(*frame_, CommandLine::fromArguments(arguments), store);
     frame_->show();
+    // The icon is drawn in seven sizes: once the window stands, so the start
+    // does not wait for it. Every window of the program takes it.
+    QTimer::singleShot(0, frame_.get(), [] { QApplication::setWindowIcon(RibbonImages::applicationIcon()); });
     return true;
 }
 

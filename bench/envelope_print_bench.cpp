@@ -15,6 +15,7 @@
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
 #include "bench/AddressFormBench.h"
+#include "bench/BenchSupport.h"
 #include "data/SenderRecord.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintProgress.h"
@@ -84,7 +85,31 @@ struct NoWindow : platform::PrintProgress {
 // date and joint names).
 enum class JobLayout { VerticalAddressee, HorizontalBothSides };
 
-void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layout)
+// How the pages reach the print loop: as the program prints them, each page
+// its own record loaded into the form, its print texts prepared and the
+// preview brought up to date; or the plain loop, which draws the form's page
+// for every page with the first record loaded once, the reference that
+// shows what the per-page work of the form costs.
+enum class JobPages { FromTheForm, PlainLoop };
+
+// The plain loop of the same pages: the form draws each page as it stands.
+class SamePagesView : public morvik::bench::BenchPrintView {
+public:
+    SamePagesView(CMorvikView1& form, int pages) : BenchPrintView(pages), form_(form) {}
+
+    void onPrepareDC(platform::Dc& dc, platform::PrintInfo& info) override
+    {
+        if (info.currentPage == 1)
+            form_.onPrepareDC(dc, info);
+    }
+    void onPrint(platform::Dc& dc, platform::PrintInfo& info) override { form_.onPrint(dc, info); }
+
+private:
+    CMorvikView1& form_;
+};
+
+void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layout,
+                    JobPages source = JobPages::FromTheForm)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("envelopes.pdf"));
@@ -158,13 +183,19 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
 
     int pages = 0;
     g_windowSeconds = 0;
-    for (auto _ : state) {
-        const platform::PrintResult result = form->runPrintLoop(morvik::PrintCommandIds::PrintDirect);
-        if (!result.printed()) {
-            state.SkipWithError(result.message.toStdString().c_str());
-            break;
+    if (source == JobPages::PlainLoop) {
+        SamePagesView view(*form, Records);
+        morvik::bench::timePdfJobs(state, view, printer, path);
+        pages = Records;
+    } else {
+        for (auto _ : state) {
+            const platform::PrintResult result = form->runPrintLoop(morvik::PrintCommandIds::PrintDirect);
+            if (!result.printed()) {
+                state.SkipWithError(result.message.toStdString().c_str());
+                break;
+            }
+            pages = result.pagesPrinted;
         }
-        pages = result.pagesPrinted;
     }
     state.counters["pages"] = pages;
     state.counters["window_ms"] = g_windowSeconds * 1000.0;
@@ -196,6 +227,14 @@ void BM_ThreeThousandHorizontalBothSides(benchmark::State& state)
     runEnvelopeJob(state, 1, JobLayout::HorizontalBothSides);
 }
 BENCHMARK(BM_ThreeThousandHorizontalBothSides)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference of the job above: the same pages through the plain print
+// loop (printing window up), the first record loaded once.
+void BM_ThreeThousandHorizontalBothSidesPlainLoop(benchmark::State& state)
+{
+    runEnvelopeJob(state, 1, JobLayout::HorizontalBothSides, JobPages::PlainLoop);
+}
+BENCHMARK(BM_ThreeThousandHorizontalBothSidesPlainLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the printing window costs one page: its page text set, and (when the
 // loop lets events through, every 50 ms of a job) one repaint with it.

@@ -94,6 +94,7 @@ public:
     static constexpr int TemplateWidthDlu = 247;
     static constexpr int TemplateHeightDlu = 300;
     static constexpr int FormNumber = 2;
+    static constexpr int FormKind = 1;   // the file-history and calibration dialogs' kind
 
     // Timers: 1 width, 2 length, 3 flap, 4 after a size choice, 5 picture
     // width, 6 picture height.

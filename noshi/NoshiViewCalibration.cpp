@@ -10,19 +10,13 @@
 
 namespace morvik {
 
-namespace {
-
-constexpr int NoshiFormKind = 1;
-
-} // namespace
-
 void CMorvikView2::registerCalibrationCommands()
 {
     PrinterCalibration c;
     c.parent = this;
     c.store = store_;
     c.section = NoshiSettings::section();
-    c.formKind = NoshiFormKind;
+    c.formKind = FormKind;
     c.programFolder = &ProgramFolder;
     c.runModal = [this](QDialog& dialog) { return runModal(dialog); };
     c.useValuesOf(State);

@@ -6,13 +6,12 @@
 // damaged file changes nothing; a file path, "FileNoshi" and the recent
 // list follow a save only once the file is written.
 
-#include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
 #include "dialogs/FileAssociationCommand.h"
 #include "dialogs/FormTransferHost.h"
 #include "dialogs/FormWindowPlace.h"
-#include "dialogs/RecentFileDeletion.h"
+#include "dialogs/RecentFileCommand.h"
 #include "noshi/NoshiDataFile.h"
 #include "noshi/NoshiPaperSize.h"
 #include "noshi/NoshiSettings.h"
@@ -338,19 +337,15 @@ void CMorvikView2::openNoshiFile(const QString& path)
 
 void CMorvikView2::onRecentFile(int id)
 {
-    const QStringList paths = RecentFileDeletion::readLeading(store(), NoshiSettings::recentSection());
-    const int n = int(paths.size());
-    if (id == RecentFirst + n) {
-        DlgDeleteRecent dialog(this);
-        dialog.m_nFormKind = 1;
-        dialog.setRegistry(store_);
-        if (services_.rebuildRecentFileMenu)
-            dialog.setRebuildRecentFileMenu(services_.rebuildRecentFileMenu);
-        runModal(dialog);
-        return;
-    }
-    if (id >= RecentFirst && id < RecentFirst + n)
-        openNoshiFile(paths[id - RecentFirst]);
+    RecentFileCommand command;
+    command.form = this;
+    command.store = store_;
+    command.section = NoshiSettings::recentSection();
+    command.formKind = FormKind;
+    command.rebuildRecentFileMenu = services_.rebuildRecentFileMenu;
+    command.runModal = [this](QDialog& dialog) { return runModal(dialog); };
+    command.open = [this](const QString& path) { openNoshiFile(path); };
+    command.run(id);
 }
 
 void CMorvikView2::onFileClose()

@@ -1,6 +1,6 @@
 // The noshi form's start, close, keys, timers and form switch.
 
-#include "dialogs/DlgGetmetrics.h"
+#include "dialogs/DataFormStart.h"
 #include "dialogs/EditLineBreaks.h"
 #include "dialogs/FormWindowPlace.h"
 #include "noshi/NoshiPaperSize.h"
@@ -14,21 +14,17 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
-#include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"
-#include "settings/SettingsVersion.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace morvik {
 
@@ -137,46 +133,18 @@ void CMorvikView2::onInitialUpdate()
 {
     platform::FormView::onInitialUpdate();
     platform::Registry& s = store();
-    QWidget* main = window();
-
-    State.baseScale = previewBaseScale(main != this ? main : nullptr);
-
-    Version2 = SettingsVersion::applyOtherForm(common::Version2, s);
-
-    // The main window goes where the noshi form was left; a place that lies
-    // off every screen is brought back by the frame's rule.
-    if (main && main != this) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-        const QRect work = primary ? primary->availableGeometry() : screen;
-        const int leftLimit = screen.width() - 510;
-        const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, s), leftLimit);
-        const int commonTop = common::WindowTop.readOr(work.top(), s);
-        const QPoint stored(s.readInt(NoshiSettings::section(), QStringLiteral("Window Left"), commonLeft),
-                            s.readInt(NoshiSettings::section(), QStringLiteral("Window Top"), commonTop));
-        if (services_.placeMainWindow)
-            services_.placeMainWindow(stored);
-        else
-            main->move(stored);
-        const QSize frame = CDlgGetmetrics::measureFrame(this);
-        State.frameBorderX = frame.width();
-        State.frameBorderY = frame.height();
-    }
-    raise();
-
-    ProgramFolder = services_.programFolder ? services_.programFolder() : QString();
+    const DataFormStart start = startDataForm(*this, s, common::Version2, NoshiSettings::section(), services_);
+    Version2 = start.version;
+    ProgramFolder = start.programFolder;
+    UwagakiMessage = start.overwriteMessage;
     ControlsReady = 1;
     controls_.Store->setEnabled(false);
-    UwagakiMessage = common::UwagakiMessage.read(s);
 
-    const NoshiFormState loaded = NoshiSettings::load(s);
-    const double baseScale = State.baseScale;
-    const int borderX = State.frameBorderX;
-    const int borderY = State.frameBorderY;
-    State = loaded;
-    State.baseScale = baseScale;
-    State.frameBorderX = borderX;
-    State.frameBorderY = borderY;
+    // The loaded settings keep the scale and the frame's border.
+    State = NoshiSettings::load(s);
+    State.baseScale = start.baseScale;
+    State.frameBorderX = start.frameBorderX;
+    State.frameBorderY = start.frameBorderY;
     fillSizeList();
     enablePictureControls();
     showInControls();
@@ -192,23 +160,11 @@ void CMorvikView2::onInitialUpdate()
     controls_.BitmapHeightSpin->setRange(0, State.nagasa);
     controls_.BitmapHeightSpin->setPos(State.bitmapHeight);
 
-    // The file in use: the one the command line named (once), else the last.
-    const QString clicked = common::DblClickedFilePath.read(s);
-    if (!clicked.isEmpty()) {
-        State.filePath = clicked;
-        common::DblClickedFilePath.write(QString(""), s);
-        s.writeString(NoshiSettings::fileSection(), QStringLiteral("Path"), clicked);
-    } else {
-        State.filePath = s.readString(NoshiSettings::fileSection(), QStringLiteral("Path"), QString());
-    }
-    if (fileInUse(State.filePath)) {
-        controls_.FilePath->setText(State.filePath);
+    openFileAtStart(s, NoshiSettings::fileSection(), State.filePath, controls_.FilePath, &fileInUse, [this] {
         pushRecent(State.filePath);
         State.currentFile = State.filePath;
         readNoshiFile();
-    } else {
-        controls_.FilePath->clear();
-    }
+    });
 
     showNoshiPreview();
     if (m_pPreview)

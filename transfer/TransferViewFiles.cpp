@@ -7,14 +7,13 @@
 // is written.
 
 #include "data/DataFileFormat.h"
-#include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
 #include "dialogs/FileAssociationCommand.h"
 #include "dialogs/FormTransferHost.h"
 #include "dialogs/FormWindowPlace.h"
 #include "dialogs/PrinterCalibrationCommands.h"
-#include "dialogs/RecentFileDeletion.h"
+#include "dialogs/RecentFileCommand.h"
 #include "platform/print/PrintResult.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/FileAssociation.h"
@@ -261,19 +260,15 @@ void CMorvikView3::openRecentFile(const QString& path)
 
 void CMorvikView3::onRecentFile(int id)
 {
-    const QStringList paths = RecentFileDeletion::readLeading(store(), kRecentSection);
-    const int n = int(paths.size());
-    if (id >= RecentFirst + n) {
-        DlgDeleteRecent dialog(this);
-        dialog.m_nFormKind = FormKind;
-        dialog.setRegistry(store_);
-        if (services_.rebuildRecentFileMenu)
-            dialog.setRebuildRecentFileMenu(services_.rebuildRecentFileMenu);
-        runModal(dialog);
-        return;
-    }
-    if (id >= RecentFirst)
-        openRecentFile(paths[id - RecentFirst]);
+    RecentFileCommand command;
+    command.form = this;
+    command.store = store_;
+    command.section = kRecentSection;
+    command.formKind = FormKind;
+    command.rebuildRecentFileMenu = services_.rebuildRecentFileMenu;
+    command.runModal = [this](QDialog& dialog) { return runModal(dialog); };
+    command.open = [this](const QString& path) { openRecentFile(path); };
+    command.run(id);
 }
 
 void CMorvikView3::onCloseFile()

@@ -1,7 +1,7 @@
 // The transfer form's start, close, colours, keys and form switch.
 
 #include "data/DataFileFormat.h"
-#include "dialogs/DlgGetmetrics.h"
+#include "dialogs/DataFormStart.h"
 #include "dialogs/EditLineBreaks.h"
 #include "dialogs/FormWindowPlace.h"
 #include "platform/registry/Registry.h"
@@ -11,9 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UpDown.h"
 #include "preview/CDlgPreview.h"
-#include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"
-#include "settings/SettingsVersion.h"
 #include "transfer/TransferFieldRules.h"
 #include "transfer/TransferFormSettings.h"
 #include "transfer/TransferRequesterPrinting.h"
@@ -23,14 +21,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -185,58 +181,24 @@ void CMorvikView3::onInitialUpdate()
 {
     platform::FormView::onInitialUpdate();
     platform::Registry& s = store();
-    QWidget* main = window();
-
-    BaseScale = previewBaseScale(main != this ? main : nullptr);
-
-    Version3 = SettingsVersion::applyOtherForm(common::Version3, s);
-
-    // The main window goes where the transfer form was left; a place that
-    // lies off every screen is brought back by the frame's rule.
-    if (main && main != this) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-        const QRect work = primary ? primary->availableGeometry() : screen;
-        const int leftLimit = screen.width() - 510;
-        const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, s), leftLimit);
-        const int commonTop = common::WindowTop.readOr(work.top(), s);
-        const QPoint stored(s.readInt(kSection, QStringLiteral("Window Left"), commonLeft),
-                            s.readInt(kSection, QStringLiteral("Window Top"), commonTop));
-        if (services_.placeMainWindow)
-            services_.placeMainWindow(stored);
-        else
-            main->move(stored);
-        const QSize frame = CDlgGetmetrics::measureFrame(this);
-        FrameBorderX = frame.width();
-        FrameBorderY = frame.height();
-    }
-    raise();
-
-    ProgramFolder = services_.programFolder ? services_.programFolder() : QString();
+    const DataFormStart start = startDataForm(*this, s, common::Version3, kSection, services_);
+    BaseScale = start.baseScale;
+    FrameBorderX = start.frameBorderX;
+    FrameBorderY = start.frameBorderY;
+    Version3 = start.version;
+    ProgramFolder = start.programFolder;
+    UwagakiMessage = start.overwriteMessage;
     Unicode = common::Unicode.read(s);
-    UwagakiMessage = common::UwagakiMessage.read(s);
 
     State = TransferFormSettings::load(s);
     enablePageControls(State.sashidasFile);
     showInControls();
 
-    // The file in use: the one the command line named (once), else the last.
-    const QString clicked = common::DblClickedFilePath.read(s);
-    if (!clicked.isEmpty()) {
-        FilePath = clicked;
-        common::DblClickedFilePath.write(QString(""), s);
-        s.writeString(QStringLiteral("FileYF"), QStringLiteral("Path"), clicked);
-    } else {
-        FilePath = s.readString(QStringLiteral("FileYF"), QStringLiteral("Path"), QString());
-    }
-    if (fileInUse(FilePath)) {
-        controls_.FilePath->setText(FilePath);
+    openFileAtStart(s, QStringLiteral("FileYF"), FilePath, controls_.FilePath, &fileInUse, [this] {
         pushRecent(FilePath);
         OpenFilePath = FilePath;
         readTransferFormFile();
-    } else {
-        controls_.FilePath->clear();
-    }
+    });
 
     if (State.sashidasFile) {
         const RequesterPrintingResult r = TransferRequesterPrinting::resume(

@@ -1,5 +1,7 @@
 #include "platform/archive/Archive.h"
 
+#include "platform/LoadedLibrary.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -10,8 +12,54 @@ namespace platform::archive {
 
 namespace {
 
+// libarchive is loaded when the first archive is read, not with the
+// program: with the compression and XML libraries it needs it would
+// otherwise be loaded and relocated at every start. Only its headers are
+// used at build time.
+struct Libarchive {
+    decltype(&archive_read_new) readNew = nullptr;
+    decltype(&archive_read_support_format_zip) supportFormatZip = nullptr;
+    decltype(&archive_read_open_memory) openMemory = nullptr;
+    decltype(&archive_read_next_header) nextHeader = nullptr;
+    decltype(&archive_read_data) readData = nullptr;
+    decltype(&archive_read_free) readFree = nullptr;
+    decltype(&archive_error_string) errorString = nullptr;
+    decltype(&archive_entry_pathname_w) pathnameW = nullptr;
+    decltype(&archive_entry_pathname) pathname = nullptr;
+    decltype(&archive_entry_size_is_set) sizeIsSet = nullptr;
+    decltype(&archive_entry_size) size = nullptr;
+    decltype(&archive_entry_filetype) filetype = nullptr;
+    decltype(&archive_entry_is_encrypted) isEncrypted = nullptr;
+    QString missing;  // why libarchive could not be used; empty when it can
+};
+
+// Loaded once, by the first caller on any thread.
+const Libarchive& libarchive()
+{
+    static const Libarchive loaded = [] {
+        Libarchive a;
+        LoadedLibrary library(QStringLiteral("archive"), 13);
+        library.take(a.readNew, "archive_read_new");
+        library.take(a.supportFormatZip, "archive_read_support_format_zip");
+        library.take(a.openMemory, "archive_read_open_memory");
+        library.take(a.nextHeader, "archive_read_next_header");
+        library.take(a.readData, "archive_read_data");
+        library.take(a.readFree, "archive_read_free");
+        library.take(a.errorString, "archive_error_string");
+        library.take(a.pathnameW, "archive_entry_pathname_w");
+        library.take(a.pathname, "archive_entry_pathname");
+        library.take(a.sizeIsSet, "archive_entry_size_is_set");
+        library.take(a.size, "archive_entry_size");
+        library.take(a.filetype, "archive_entry_filetype");
+        library.take(a.isEncrypted, "archive_entry_is_encrypted");
+        a.missing = library.problem();
+        return a;
+    }();
+    return loaded;
+}
+
 struct ReaderDeleter {
-    void operator()(struct archive* a) const { archive_read_free(a); }
+    void operator()(struct archive* a) const { libarchive().readFree(a); }
 };
 using Reader = std::unique_ptr<struct archive, ReaderDeleter>;
 
@@ -20,17 +68,23 @@ using Reader = std::unique_ptr<struct archive, ReaderDeleter>;
 // not taken for the archive.
 Reader openZip(const QByteArray& bytes, QString* detail)
 {
-    Reader a(archive_read_new());
+    const Libarchive& api = libarchive();
+    if (!api.missing.isEmpty()) {
+        if (detail)
+            *detail = api.missing;
+        return {};
+    }
+    Reader a(api.readNew());
     if (!a) {
         if (detail)
             *detail = QStringLiteral("out of memory");
         return {};
     }
-    archive_read_support_format_zip(a.get());
-    if (archive_read_open_memory(a.get(), bytes.constData(), static_cast<size_t>(bytes.size()))
+    api.supportFormatZip(a.get());
+    if (api.openMemory(a.get(), bytes.constData(), static_cast<size_t>(bytes.size()))
         != ARCHIVE_OK) {
         if (detail)
-            *detail = QString::fromLocal8Bit(archive_error_string(a.get()));
+            *detail = QString::fromLocal8Bit(libarchive().errorString(a.get()));
         return {};
     }
     return a;
@@ -40,9 +94,9 @@ QString entryName(struct archive_entry* e)
 {
     // Zip names are UTF-8 when flagged so, else the local code page; the
     // wide form is libarchive's best decoding of either.
-    if (const wchar_t* w = archive_entry_pathname_w(e))
+    if (const wchar_t* w = libarchive().pathnameW(e))
         return QString::fromWCharArray(w);
-    if (const char* n = archive_entry_pathname(e))
+    if (const char* n = libarchive().pathname(e))
         return QString::fromUtf8(n);
     return {};
 }
@@ -51,9 +105,9 @@ Entry describe(struct archive_entry* e)
 {
     Entry entry;
     entry.name = entryName(e);
-    entry.size = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
-    entry.regularFile = archive_entry_filetype(e) == AE_IFREG;
-    entry.encrypted = archive_entry_is_encrypted(e) != 0;
+    entry.size = libarchive().sizeIsSet(e) ? libarchive().size(e) : -1;
+    entry.regularFile = libarchive().filetype(e) == AE_IFREG;
+    entry.encrypted = libarchive().isEncrypted(e) != 0;
     return entry;
 }
 
@@ -78,12 +132,12 @@ bool Archive::entries(QList<Entry>* out, QString* detail) const
         return false;
     for (;;) {
         struct archive_entry* e = nullptr;
-        const int r = archive_read_next_header(a.get(), &e);
+        const int r = libarchive().nextHeader(a.get(), &e);
         if (r == ARCHIVE_EOF)
             return true;
         if (r < ARCHIVE_WARN) {
             if (detail)
-                *detail = QString::fromLocal8Bit(archive_error_string(a.get()));
+                *detail = QString::fromLocal8Bit(libarchive().errorString(a.get()));
             return false;
         }
         out->append(describe(e));
@@ -101,11 +155,11 @@ ReadResult Archive::readEntry(const QString& name, qint64 maxBytes) const
     bool found = false;
     for (;;) {
         struct archive_entry* e = nullptr;
-        const int r = archive_read_next_header(a.get(), &e);
+        const int r = libarchive().nextHeader(a.get(), &e);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN) {
-            result.detail = QString::fromLocal8Bit(archive_error_string(a.get()));
+            result.detail = QString::fromLocal8Bit(libarchive().errorString(a.get()));
             // A directory that breaks off after the entry has been read
             // whole still leaves the entry in doubt: refuse it.
             result.data.clear();
@@ -142,11 +196,11 @@ ReadResult Archive::readEntry(const QString& name, qint64 maxBytes) const
             result.data.reserve(expected);
         char block[64 * 1024];
         for (;;) {
-            const la_ssize_t n = archive_read_data(a.get(), block, sizeof block);
+            const la_ssize_t n = libarchive().readData(a.get(), block, sizeof block);
             if (n == 0)
                 break;
             if (n < 0) {
-                result.detail = QString::fromLocal8Bit(archive_error_string(a.get()));
+                result.detail = QString::fromLocal8Bit(libarchive().errorString(a.get()));
                 result.data.clear();
                 result.status = ReadStatus::Damaged;
                 return result;

@@ -1,17 +1,51 @@
 #include "platform/net/HttpsGet.h"
 
-#include <curl/curl.h>
+#include "platform/LoadedLibrary.h"
 
-#include <mutex>
+#include <curl/curl.h>
 
 namespace platform::net {
 
 namespace {
 
-void globalInit()
+// libcurl is loaded when the first download starts, not with the program:
+// with the libraries it needs (TLS, HTTP/2, SSH, LDAP, Kerberos …) it would
+// otherwise be loaded and relocated at every start. Only its header is used
+// at build time.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    QString missing;  // why libcurl could not be used; empty when it can
+};
+
+// Loaded and initialised once, by the first caller on any thread.
+const Curl& libcurl()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const Curl loaded = [] {
+        Curl c;
+        LoadedLibrary library(QStringLiteral("curl"), 4);
+        library.take(c.globalInit, "curl_global_init");
+        library.take(c.easyInit, "curl_easy_init");
+        library.take(c.easySetopt, "curl_easy_setopt");
+        library.take(c.easyPerform, "curl_easy_perform");
+        library.take(c.easyGetinfo, "curl_easy_getinfo");
+        library.take(c.easyStrerror, "curl_easy_strerror");
+        library.take(c.easyCleanup, "curl_easy_cleanup");
+        library.take(c.slistAppend, "curl_slist_append");
+        library.take(c.slistFreeAll, "curl_slist_free_all");
+        c.missing = library.problem();
+        if (c.missing.isEmpty())
+            c.globalInit(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return loaded;
 }
 
 struct Transfer {
@@ -28,7 +62,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
     // The body of an error page is of no use: stop at its first bytes.
     // (Bodies of redirects that are followed never come here.)
     long status = 0;
-    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    libcurl().easyGetinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
     if (status != 200)
         return 0;
     if (t->body.size() + static_cast<qint64>(n) > t->request->maxBytes) {
@@ -72,7 +106,7 @@ bool isNoConnection(CURLcode code, CURL* curl)
     case CURLE_OPERATION_TIMEDOUT: {
         // Timed out before a connection stood: the host was never reached.
         curl_off_t connected = 0;
-        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+        libcurl().easyGetinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
         return connected == 0;
     }
     default:
@@ -84,9 +118,13 @@ bool isNoConnection(CURLcode code, CURL* curl)
 
 FetchResult httpsGet(const FetchRequest& request)
 {
-    globalInit();
     FetchResult result;
-    CURL* curl = curl_easy_init();
+    const Curl& api = libcurl();
+    if (!api.missing.isEmpty()) {
+        result.detail = api.missing;
+        return result;
+    }
+    CURL* curl = api.easyInit();
     if (!curl) {
         result.detail = QStringLiteral("libcurl could not start");
         return result;
@@ -103,36 +141,36 @@ FetchResult httpsGet(const FetchRequest& request)
     char error[CURL_ERROR_SIZE] = {};
 
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, "Cache-Control: no-cache");
-    headers = curl_slist_append(headers, "Pragma: no-cache");
+    headers = api.slistAppend(headers, "Cache-Control: no-cache");
+    headers = api.slistAppend(headers, "Pragma: no-cache");
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easySetopt(curl, CURLOPT_URL, url.constData());
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    api.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Morvik");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, noProxy.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedSeconds));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.lowSpeedBytes));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        api.easySetopt(curl, CURLOPT_CAINFO, caFile.constData());
+    api.easySetopt(curl, CURLOPT_USERAGENT, "Morvik");
+    api.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    api.easySetopt(curl, CURLOPT_NOPROXY, noProxy.constData());
+    api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+    api.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.lowSpeedSeconds));
+    api.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.lowSpeedBytes));
+    api.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(curl, CURLOPT_ERRORBUFFER, error);
+    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    api.easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api.easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
-    result.detail = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(code));
+    const CURLcode code = api.easyPerform(curl);
+    api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    result.detail = QString::fromLocal8Bit(error[0] ? error : api.easyStrerror(code));
 
     if (code == CURLE_OK && result.httpStatus == 200) {
         result.reason = FetchReason::Ok;
@@ -146,8 +184,8 @@ FetchResult httpsGet(const FetchRequest& request)
         if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED)
             result.detail = QStringLiteral("body over %1 bytes").arg(request.maxBytes);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    api.slistFreeAll(headers);
+    api.easyCleanup(curl);
     return result;
 }
 

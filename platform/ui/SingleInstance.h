@@ -1,18 +1,19 @@
 #pragma once
 
-// One running instance per user. The first start takes a lock file in the
-// user's runtime folder and listens on a local socket beside it; a later
-// start finds the lock taken, asks the running instance to bring its window
-// to the front and ends. Taking the lock is atomic, so two starts at the same
-// moment never both run; a lock left by a crashed instance is taken over.
+// One running instance per user. The first start locks a file in the user's
+// runtime folder and listens on a local socket beside it; a later start finds
+// the lock taken, asks the running instance to bring its window to the front
+// and ends. Taking the lock is atomic, so two starts at the same moment never
+// both run; the system drops the lock when its process ends, so a crashed
+// instance leaves none behind. The socket is a plain Unix socket watched by
+// the event loop, so the start loads no network library for it.
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <map>
 
-class QLocalServer;
-class QLockFile;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -44,13 +45,23 @@ signals:
     void activationRequested();
 
 private:
+    bool listen();
     void acceptConnections();
+    void readRequest(int connection);
+    void closeConnection(int connection);
     bool notifyRunning(int timeoutMs);
+
+    struct Connection {
+        QSocketNotifier* notifier = nullptr;  // child of this object
+        QByteArray received;
+    };
 
     QString name_;
     QString folder_;
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;  // child of this object
+    int lock_ = -1;                              // the locked file
+    int server_ = -1;                            // the listening socket
+    QSocketNotifier* serverNotifier_ = nullptr;  // child of this object
+    std::map<int, Connection> connections_;      // by socket
     bool notified_ = false;
 };
 

@@ -1,0 +1,74 @@
+#include "dialogs/DataFormStart.h"
+
+#include "dialogs/DlgGetmetrics.h"
+#include "dialogs/FormViewServices.h"
+#include "platform/registry/Registry.h"
+#include "preview/PreviewBaseScale.h"
+#include "settings/CommonSettings.h"
+#include "settings/SettingsVersion.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace morvik {
+
+DataFormStart startDataForm(QWidget& view, platform::Registry& store, const IntSetting& version,
+                            const QString& section, const FormViewServices& services)
+{
+    DataFormStart start;
+    QWidget* main = view.window();
+    const bool inFrame = main && main != &view;
+
+    start.baseScale = previewBaseScale(inFrame ? main : nullptr);
+
+    start.version = SettingsVersion::applyOtherForm(version, store);
+
+    // A place that lies off every screen is brought back by the frame's rule.
+    if (inFrame) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
+        const QRect work = primary ? primary->availableGeometry() : screen;
+        const int leftLimit = screen.width() - 510;
+        const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, store), leftLimit);
+        const int commonTop = common::WindowTop.readOr(work.top(), store);
+        const QPoint stored(store.readInt(section, QStringLiteral("Window Left"), commonLeft),
+                            store.readInt(section, QStringLiteral("Window Top"), commonTop));
+        if (services.placeMainWindow)
+            services.placeMainWindow(stored);
+        else
+            main->move(stored);
+        const QSize frame = CDlgGetmetrics::measureFrame(&view);
+        start.frameBorderX = frame.width();
+        start.frameBorderY = frame.height();
+    }
+    view.raise();
+
+    start.programFolder = services.programFolder ? services.programFolder() : QString();
+    start.overwriteMessage = common::UwagakiMessage.read(store);
+    return start;
+}
+
+void openFileAtStart(platform::Registry& store, const QString& fileSection, QString& filePath, QLineEdit* pathEdit,
+                     bool (*inUse)(const QString&), const std::function<void()>& open)
+{
+    const QString clicked = common::DblClickedFilePath.read(store);
+    if (!clicked.isEmpty()) {
+        filePath = clicked;
+        common::DblClickedFilePath.write(QString(""), store);
+        store.writeString(fileSection, QStringLiteral("Path"), clicked);
+    } else {
+        filePath = store.readString(fileSection, QStringLiteral("Path"), QString());
+    }
+    if (inUse(filePath)) {
+        pathEdit->setText(filePath);
+        open();
+    } else {
+        pathEdit->clear();
+    }
+}
+
+} // namespace morvik
