@@ -27,8 +27,9 @@ LabelFamily labelFamilyOf(const PreviewState& state)
     return horizontal ? LabelFamily::SenderHorizontal : LabelFamily::SenderVertical;
 }
 
-DrawItems layoutLabelCell(const PreviewState& state, const PreviewTexts& texts, LabelFamily family, const LabelCellTarget& target,
-                          const TextExtentOf& extentOf, const SideNoteInput& note)
+DrawItems layoutLabelCell(const PreviewState& state, const PreviewTexts& texts, LabelFamily family,
+                          const LabelCellTarget& target, const TextExtentOf& extentOf,
+                          const SideNoteInput& note)
 {
     DrawItems items;
     bool horizontal = false;

@@ -25,7 +25,8 @@ LabelFamily labelFamilyOf(const PreviewState& state);
 
 // The family's lines and, on the addressee side, the side note built from
 // `note` (its box and text height in the target's units).
-DrawItems layoutLabelCell(const PreviewState& state, const PreviewTexts& texts, LabelFamily family, const LabelCellTarget& target,
-                          const TextExtentOf& extentOf, const SideNoteInput& note);
+DrawItems layoutLabelCell(const PreviewState& state, const PreviewTexts& texts, LabelFamily family,
+                          const LabelCellTarget& target, const TextExtentOf& extentOf,
+                          const SideNoteInput& note);
 
 } // namespace morvik
