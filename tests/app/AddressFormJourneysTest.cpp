@@ -305,6 +305,51 @@ TEST_F(AddressFormJourneys, AfterALabelRoundTripThePageHoldsTheShownRecord)
     EXPECT_EQ(back[0].texts, first[0].texts);
 }
 
+TEST_F(AddressFormJourneys, LabelSheetsHoldTheBooksRecordsAfterCommandsThatRemakeThePreview)
+{
+    struct Journey {
+        const char* what;
+        std::function<void(CMorvikView1&)> run;
+    };
+    const Journey journeys[] = {
+        {"nothing in between", [](CMorvikView1&) {}},
+        {"差出人 refused with いいえ",
+         [this](CMorvikView1& f) {
+             retype(f.FormControls.Namae, u"田中一子"_s);
+             answerNo = true;
+             f.onSwitchToSender();
+             answerNo = false;
+             EXPECT_EQ(f.FormFields.SwitchNumber, 0);
+         }},
+        {"設定のエキスポート",
+         [](CMorvikView1& f) {
+             const QString folder = test::scratchDir();
+             answerNextModal([folder](QDialog& d) {
+                 if (auto* edit = d.findChild<QPlainTextEdit*>(u"edit21151"_s))
+                     edit->setPlainText(folder);
+                 return true;
+             });
+             EXPECT_TRUE(f.onCommand(3511));
+         }},
+        {"書式設定 applied", [](CMorvikView1& f) { EXPECT_TRUE(f.onCommand(3541)); }},
+    };
+    store.writeInt(u"Common"_s, u"Label"_s, 1);
+    for (const Journey& j : journeys) {
+        SCOPED_TRACE(j.what);
+        standardBook();
+        std::unique_ptr<CMorvikView1> form = build();
+        REQUIRE_FORM(form);
+        ASSERT_EQ(form->Labels.LabelMode, 1);
+        j.run(*form);
+        ASSERT_TRUE(form->PreviewWindow);
+        form->countLabelPages();
+        const std::vector<PrintedPage> sheets = printJob(*form);
+        ASSERT_EQ(sheets.size(), 1u);
+        for (const QString& name : {u"山田太郎"_s, u"鈴木花子"_s, u"比嘉次郎"_s})
+            EXPECT_TRUE(sheets[0].joined().contains(name)) << sheets[0].joined().toStdString();
+    }
+}
+
 // ---- the print loop's record loads ---------------------------------------------
 
 TEST_F(AddressFormJourneys, EveryRecordPrintsOnItsOwnPageThroughTheProgramsLayouts)
