@@ -38,6 +38,9 @@ struct AddressFormServices {
     std::function<void()> rebuildRecentFileMenu;
     // The frame's ribbon after the caption of a command changed.
     std::function<void(int id, const QString& text)> setRibbonCaption;
+    // Replaces the address form by form 2 (noshi) or 3 (transfer) once the
+    // command that asks has returned; false when there is no frame to do it.
+    std::function<bool(int form)> switchForm;
 
     static AddressFormServices system();
 };

@@ -63,7 +63,7 @@ void AddressFormTransferHost::destroyPreview()
 
 void AddressFormTransferHost::recreatePreview()
 {
-    form_.placePreviewWindow();
+    form_.makePreviewAnew();
 }
 
 void AddressFormTransferHost::setImportedFlag()

@@ -1,10 +1,13 @@
 #include "app/FormFactory.h"
 
+#include "app/MainFrame.h"
 #include "app/MorvikView1.h"
 #include "app/NoshiFormCreator.h"
 #include "app/PreviewRendererTable.h"
 #include "app/TransferFormCreator.h"
 #include "platform/registry/Registry.h"
+
+#include <QMetaObject>
 
 #include <array>
 
@@ -18,6 +21,15 @@ std::unique_ptr<platform::FormView> createAddressForm(const FormContext& context
     AddressFormServices services = AddressFormServices::system();
     services.rebuildRecentFileMenu = context.rebuildRecentFileMenu;
     services.setRibbonCaption = context.setRibbonCaption;
+    // The switch replaces the view whose command asked for it, so it runs
+    // once that command has returned.
+    services.switchForm = [](int form) {
+        CMainFrame* frame = CMainFrame::mainFrame();
+        if (!frame)
+            return false;
+        QMetaObject::invokeMethod(frame, [frame, form] { frame->switchToForm(form); }, Qt::QueuedConnection);
+        return true;
+    };
     platform::Registry& store = context.store ? *context.store : platform::Registry::app();
     return std::make_unique<CMorvikView1>(store, std::move(services), context.parent);
 }

@@ -106,23 +106,11 @@ void CMainFrame::registerCommands()
     map.on(RibbonContent::PaperSizeAuto, [this] { onPaperSizeAuto(); });
     // のし印刷 from a form that does not answer it itself: the address form
     // saves its own state as its view goes.
-    map.on(NoshiFormCommand, [this] {
-        if (FormNumber == 2)
-            return;
-        adjustRibbonForView(2);
-        if (!selectView(2))
-            adjustRibbonForView(FormNumber);
-    });
+    map.on(NoshiFormCommand, [this] { switchToForm(2); });
     map.onUpdate(NoshiFormCommand,
                  [this](platform::CommandUi& ui) { ui.enable(FormNumber != 2 && FormFactory::canCreate(2)); });
     // 郵便振替用紙印刷 from a form that does not answer it itself, as のし印刷.
-    map.on(TransferFormCommand, [this] {
-        if (FormNumber == 3)
-            return;
-        adjustRibbonForView(3);
-        if (!selectView(3))
-            adjustRibbonForView(FormNumber);
-    });
+    map.on(TransferFormCommand, [this] { switchToForm(3); });
     map.onUpdate(TransferFormCommand,
                  [this](platform::CommandUi& ui) { ui.enable(FormNumber != 3 && FormFactory::canCreate(3)); });
     map.onUpdate(RibbonContent::PaperSizeAuto, [this](platform::CommandUi& ui) { ui.setCheck(PaperSizeAuto); });
@@ -238,6 +226,15 @@ bool CMainFrame::selectView(int form)
     FormNumber = form;
     rebuildRecentFileMenu();
     return true;
+}
+
+void CMainFrame::switchToForm(int form)
+{
+    if (FormNumber == form)
+        return;
+    adjustRibbonForView(form);
+    if (!selectView(form))
+        adjustRibbonForView(FormNumber);
 }
 
 // ---- position -------------------------------------------------------------------

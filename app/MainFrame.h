@@ -71,6 +71,10 @@ public:
     // form number is not 1 to 3 or that form cannot be created (the last is
     // told to the user).
     bool selectView(int form);
+    // のし印刷 and 郵便振替用紙印刷: the ribbon adapted to `form` and the view
+    // replaced by it, the ribbon given back when the new view cannot be made.
+    // Nothing while `form` is shown.
+    void switchToForm(int form);
 
     // ---- ribbon -----------------------------------------------------------------
     void initializeRibbon();

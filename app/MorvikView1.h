@@ -69,6 +69,7 @@ namespace morvik {
 
 class CDlgShoshiki;
 struct PrinterPage;
+struct PreviewTexts;
 class CDlgPrintOption;
 class CDlgPrinterMargin;
 class CDlgPrintPos;
@@ -167,6 +168,14 @@ public:
     void pushSettingsToPreview();
     void drawPreview();
     void destroyPreviewWindow();
+    // The one routine every road that loads a record or makes a preview
+    // ends in: every print text prepared from the form (which hands the
+    // preview its copy of each line and of the barcode's address part), the
+    // sender's date copied while the sender prints with a date, and a redraw.
+    void rebuildTextsAndPreview();
+    // A preview made anew for a changed page or layout: the old window gone,
+    // a new one placed with the form's settings, then the routine above.
+    void makePreviewAnew();
 
     // ---- line attributes (MorvikView1ApplyLines.cpp) -------------------------
     // 3522 "行属性": the line attribute dialog with the edited side's line
@@ -242,6 +251,10 @@ public:
     //       MorvikView1Fields.cpp)
     void onPrintAddress();                // 3225: label sheets back to envelopes
     void onPrintLabel();                  // 3226 "ラベル" (F8): envelopes to label sheets
+    // 3227 "のし" (Ctrl+K) with `form` 2 and 3228 "郵便振替" (Ctrl+F) with 3:
+    // asked about unsaved edits, the window's place stored, then the frame
+    // replaces the address form.
+    void onSwitchToOtherForm(int form);
     // ---- the label settings dialog (MorvikView1LabelSettings.cpp)
     void onLabelSettings();               // 3523 "ラベル設定", label mode only
     void registerLabelSettingsCommand();
@@ -293,6 +306,9 @@ public:
     void onTitlePosition(int position);    // 0 above the name, 1 right of it
     void onToggleSmallHonorific();
     void onDateFieldChange();
+    // The postcode field changed, however it changed, or a data file was
+    // read: the next F3 searches anew, and F3 is enabled.
+    void startPostcodeSearchAfresh();
 
     // ---- postcode tables (MorvikView1Postcode.cpp) ---------------------------
     // Fetches the postal service's two archives, converts them and replaces
@@ -352,6 +368,10 @@ public:
     void prepareTextOfControl(int controlId);
     // What the preparers read, gathered from the form.
     morvik::PrintTextInputs printTextInputs() const;
+    // The texts the printer layouts draw on the page being printed: the
+    // print texts above with the honorific fields and the date field, never
+    // the preview's copies.
+    PreviewTexts pageTexts() const;
 
     // ---- printing (MorvikView1Print.cpp) --------------------------------------
     // "プレビューが表示されていないと\n印刷できません": a job is refused
@@ -486,7 +506,6 @@ private:
     void emptyRecordForm();
     void fillRegisteredNames();
     void setPageRange(int count, int position);
-    void rebuildTextsAndPreview();
     // Writes the records of `table` as the side's file; a rewrite (not
     // `replace`) is refused while the side's tables never held the file.
     template <class Record>
@@ -544,7 +563,6 @@ private:
     void keepWorkingTexts(int side);
     void fillFromWorkingTexts(int side);
     void emptyFieldsForNewEntry();
-    void refreshPreviewAfterLayoutChange();
     void updateSmallHonorificBox();
     void setPageControls(int page);
     // "<<" and ">>": the page `target` picks from the record count.

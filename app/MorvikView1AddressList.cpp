@@ -173,7 +173,6 @@ void CMorvikView1::OnShowAddressList()
         if (page >= 1 && page <= MaxDataRecords) {
             FormFields.Yubin = t.AddressFileTable[page - 1][AddressRecord::Yubin];
             if (FormControls.Yubin && FormControls.Yubin->text() != FormFields.Yubin) {
-                const QSignalBlocker block(FormControls.Yubin);
                 FormControls.Yubin->setText(FormFields.Yubin);
                 PrepareYubinText();
                 drawPreview();

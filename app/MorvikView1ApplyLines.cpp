@@ -81,7 +81,6 @@ void CMorvikView1::ApplyLineAttributes()
         return;
     const CDlgGyozokusei& d = *LineAttributeDialog;
     const bool addressee = FormFields.SwitchNumber == 0;
-    const bool label = Labels.LabelMode == 1;
     // In label mode the loader has made this the label preset's section.
     const QString section = LayoutSectionName;
     const Party party = addressee ? Party::Addressee : Party::Sender;
@@ -109,33 +108,9 @@ void CMorvikView1::ApplyLineAttributes()
     a.kotei = d.m_Kotei;
     LineAttributeFamily::store(*store_, section, party, style, a);
 
-    // The refresh: a new preview with the settings, then the texts of the
+    // The refresh: a new preview with the settings and the texts of the
     // sides that print. Every new preview loads the picture itself.
-    const bool both = FormFields.ASDojiPrint != 0 && !label;
-    const bool addresseePrints = addressee || both;
-    const bool senderPrints = !addressee || both;
-    destroyPreviewWindow();
-    placePreviewWindow();
-    pushSettingsToPreview();
-    PrepareYubinText();
-    PrepareJusho1Text();
-    PrepareJusho2Text();
-    PrepareKaisha1Text();
-    PrepareKaisha2Text();
-    PrepareMibunText();
-    PrepareNamaeText();
-    if (addresseePrints) {
-        PrepareRenmei1Text();
-        PrepareRenmei2Text();
-        PrepareRenmei3Text();
-    }
-    if (senderPrints) {
-        PrepareSonota1Text();
-        PrepareSonota2Text();
-    }
-    if (senderPrints && FormSettings.SenderDate == 1 && PreviewWindow)
-        PreviewWindow->setDateText(FormFields.Sashidashibi);
-    drawPreview();
+    makePreviewAnew();
 }
 
 } // namespace morvik

@@ -229,60 +229,14 @@ void CMorvikView1::ApplyPrintOptions()
 
 void CMorvikView1::refreshPreviewAfterApply(int senderDate, bool buildSenderDate)
 {
-    const AddressFormFields& f = FormFields;
-    const LayoutValues& v = Envelope.values;
-    const bool label = Labels.LabelMode == 1;
-    const bool both = f.ASDojiPrint != 0 && !label;
-
-    destroyPreviewWindow();
-    placePreviewWindow();
-    pushSettingsToPreview();
-    PrepareYubinText();
-    PrepareJusho1Text();
-    PrepareJusho2Text();
-    PrepareKaisha1Text();
-    PrepareKaisha2Text();
-    PrepareMibunText();
-    PrepareNamaeText();
-    PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr;
+    // The sender's date in the new format before the texts are handed over.
+    if (FormFields.SwitchNumber == 1 && Labels.LabelMode == 0 && senderDate == 1 && buildSenderDate)
+        BuildPrintDate();
+    makePreviewAnew();
     // A new preview has read the picture as it was made; the form loads it
     // itself only when no preview could be made.
-    const auto picture = [this] {
-        if (FormSettings.Picture == 1 && !PreviewWindow)
-            LoadPrintImage();
-    };
-    if (f.SwitchNumber == 0) {
-        PrepareRenmei1Text();
-        PrepareRenmei2Text();
-        PrepareRenmei3Text();
-        if (both) {
-            PrepareSonota1Text();
-            PrepareSonota2Text();
-        }
-        picture();
-        if (both && senderDate == 1 && PreviewWindow)
-            PreviewWindow->setDateText(f.Sashidashibi);
-        if (FormSettings.Barcode == 1)
-            BuildCustomerBarcode(PrintTexts, v.aBarcodeType, preview);
-    } else {
-        if (both) {
-            PrepareRenmei1Text();
-            PrepareRenmei2Text();
-            PrepareRenmei3Text();
-            if (FormSettings.Barcode == 1 && preview)
-                preview->Texts.BarcodeAddressPart = PrintTexts.BarcodeAddressPart;
-        }
-        PrepareSonota1Text();
-        PrepareSonota2Text();
-        picture();
-        if (!label && senderDate == 1) {
-            if (buildSenderDate)
-                BuildPrintDate();
-            if (PreviewWindow)
-                PreviewWindow->setDateText(f.Sashidashibi);
-        }
-    }
-    drawPreview();
+    if (FormSettings.Picture == 1 && !PreviewWindow)
+        LoadPrintImage();
 }
 
 } // namespace morvik

@@ -101,10 +101,6 @@ void CMorvikView1::onFieldEdited(int controlId)
     }
 
     if (controlId == ids::Yubin) {
-        // A changed postcode is searched afresh; F3 no longer steps through
-        // the hits of the old one.
-        PostcodeOptions.NewSearch = 1;
-        PostcodeOptions.SearchEnabled = 1;
         if (Pages.ZeroZipMessage == 0 && FormFieldRules::zeroPostcodeNeedsHint(f.Yubin)) {
             // Marked first: the hint is shown at most once, even if the box
             // is still open when the next digit arrives.
@@ -161,6 +157,12 @@ void CMorvikView1::onToggleSmallHonorific()
     if (PreviewState* preview = PreviewWindow ? PreviewWindow->state() : nullptr)
         preview->Settings.KeishoIkiSmall = FormFields.KeishoIkiSmall;
     drawPreview();
+}
+
+void CMorvikView1::startPostcodeSearchAfresh()
+{
+    PostcodeOptions.NewSearch = 1;
+    PostcodeOptions.SearchEnabled = 1;
 }
 
 void CMorvikView1::onDateFieldChange()

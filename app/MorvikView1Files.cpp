@@ -186,7 +186,8 @@ template <class Record> bool CMorvikView1::readSideFile(const AddressFormSide<Re
         loadPage(side.page);
         setPageRange(result.recordCount, side.page);
     }
-    PostcodeOptions.NewSearch = 1;
+    // A read starts F3 afresh even when the postcode shown is the same.
+    startPostcodeSearchAfresh();
     if (f.NewEntry != 0 && f.ASDojiPrint == 0) {
         f.NewEntry = 0;
         if (FormControls.NewEntry) {

@@ -341,6 +341,10 @@ void CMorvikView1::printLabelSheet(platform::Dc& dc)
                                                        : Tables.AddressTable[a];
                 loadLabelRecord(record);
                 Labels.LastLabelRecord = a + 1;
+                if (barcode)
+                    BuildCustomerBarcode(PrintTexts, Envelope.values.aBarcodeType, state);
+                // The cell prints the label's record as the form prepared it.
+                paper.texts = pageTexts();
             }
             const labels::LabelGrid::Origin o = g.origin(r, c);
             if (sideNote) {
@@ -354,11 +358,8 @@ void CMorvikView1::printLabelSheet(platform::Dc& dc)
                 DrawPrintImageInLabelCell(*state, paper, PrintPicture.get(), QPoint(o.X, -o.Y), dc);
             if (layouts.drawCellText)
                 layouts.drawCellText(*state, paper, o.X, o.Y, dc);
-            if (barcode) {
-                BuildCustomerBarcode(PrintTexts, Envelope.values.aBarcodeType, state);
-                if (g.BarcodeFits == 1)
-                    DrawLabelCustomerBarcode(*state, paper, o.X, o.Y, dc);
-            }
+            if (barcode && g.BarcodeFits == 1)
+                DrawLabelCustomerBarcode(*state, paper, o.X, o.Y, dc);
             ++a;
         }
     }

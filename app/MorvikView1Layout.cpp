@@ -296,12 +296,25 @@ void CMorvikView1::placePreviewWindow()
     if (FormState.PreviewTextsPending == 1) {
         FormState.PreviewTextsPending = 0;
         pushSettingsToPreview();
-        prepareLineTexts();
-        const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
-        if (senderPrints && FormSettings.SenderDate == 1)
-            PreviewWindow->setDateText(FormFields.Sashidashibi);
-        drawPreview();
+        rebuildTextsAndPreview();
     }
+}
+
+void CMorvikView1::rebuildTextsAndPreview()
+{
+    prepareLineTexts();
+    const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
+    if (senderPrints && FormSettings.SenderDate == 1 && PreviewWindow)
+        PreviewWindow->setDateText(FormFields.Sashidashibi);
+    drawPreview();
+}
+
+void CMorvikView1::makePreviewAnew()
+{
+    destroyPreviewWindow();
+    placePreviewWindow();
+    pushSettingsToPreview();
+    rebuildTextsAndPreview();
 }
 
 void CMorvikView1::pushSettingsToPreview()

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,11 +27,22 @@ namespace {
 
 const QString Common = QStringLiteral("Common");
 constexpr int PrintAddressCommand = 3225;
+constexpr int NoshiFormCommand = 3227;
+constexpr int TransferFormCommand = 3228;
+
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
 
 const QString ToSenderQuestion = QStringLiteral(
     "このまま差出人に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
 const QString ToAddresseeQuestion = QStringLiteral(
     "このまま宛先に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString ToNoshiQuestion = QStringLiteral(
+    "このまま、のし袋・のし紙印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString ToTransferQuestion = QStringLiteral(
+    "このまま、郵便振替用紙印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
 const QString ToEnvelopeQuestion = QStringLiteral(
     "このまま宛名印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。\n"
     "保存しなければファイルは書き換えられません。");
@@ -42,6 +54,15 @@ void CMorvikView1::registerModeCommands()
     commandMap().on(PrintAddressCommand, [this] { onPrintAddress(); });
     commandMap().onUpdate(PrintAddressCommand, [this](platform::CommandUi& ui) { ui.enable(printAddressAvailable()); });
     registerLabelCommands();
+    // のし印刷 and 郵便振替用紙印刷 leave the address form: off in copy mode.
+    for (const int command : {NoshiFormCommand, TransferFormCommand}) {
+        const int form = command == NoshiFormCommand ? 2 : 3;
+        commandMap().on(command, [this, form] { onSwitchToOtherForm(form); });
+        commandMap().onUpdate(command, [this](platform::CommandUi& ui) {
+            if (FormState.CopyMode != 0)
+                ui.enable(false);
+        });
+    }
 
     AddressFormControls& c = FormControls;
     connect(c.SwitchAddressee, &QRadioButton::clicked, this, [this] { onSwitchToAddressee(); });
@@ -81,6 +102,10 @@ void CMorvikView1::registerModeCommands()
     connect(c.MibunRight, &QRadioButton::clicked, this, [this] { onTitlePosition(1); });
     connect(c.KeishoIkiSmall, &QCheckBox::clicked, this, [this] { onToggleSmallHonorific(); });
     connect(c.Sashidashibi, &QLineEdit::textEdited, this, [this] { onDateFieldChange(); });
+    // Every change of the postcode field, typed or loaded (a page, a record
+    // printed, the address list, a found postcode), reaches the control:
+    // F3 then searches the new postcode afresh.
+    connect(c.Yubin, &QLineEdit::textChanged, this, [this] { startPostcodeSearchAfresh(); });
 
     // The handlers exist now: the controls the template held back work.
     for (QWidget* w : std::initializer_list<QWidget*>{c.SwitchAddressee, c.SwitchSender, c.BothSides, c.SizeList,
@@ -183,17 +208,6 @@ void CMorvikView1::applySideControls()
     }
 }
 
-void CMorvikView1::refreshPreviewAfterLayoutChange()
-{
-    destroyPreviewWindow();
-    placePreviewWindow();
-    pushSettingsToPreview();
-    const bool senderPrints = FormFields.SwitchNumber == 1 || FormFields.ASDojiPrint != 0;
-    if (senderPrints && FormSettings.SenderDate == 1 && PreviewWindow)
-        PreviewWindow->setDateText(FormFields.Sashidashibi);
-    rebuildTextsAndPreview();
-}
-
 bool CMorvikView1::beginSideSwitch(int from, const QString& question)
 {
     AddressFormFields& f = FormFields;
@@ -213,9 +227,11 @@ bool CMorvikView1::beginSideSwitch(int from, const QString& question)
         const QSignalBlocker block(stay);
         stay->setChecked(true);
         stay->setFocus();
+        // The side stays as it was, in a new preview that shows (and
+        // prints) what the form holds.
         placePreviewWindow();
         pushSettingsToPreview();
-        drawPreview();
+        rebuildTextsAndPreview();
         return false;
     }
     FormState.FormDirty = 0;
@@ -473,7 +489,26 @@ void CMorvikView1::onToggleSimultaneousPrint()
 
     if (Envelope.values.sDate == 1)
         BuildPrintDate();
-    refreshPreviewAfterLayoutChange();
+    makePreviewAnew();
+}
+
+void CMorvikView1::onSwitchToOtherForm(int form)
+{
+    if (!askBeforeLeaving(form == 2 ? ToNoshiQuestion : ToTransferQuestion,
+                          UnsavedEditGuard::FileRule::NeedsFile))
+        return;
+    {
+        const WaitCursor wait;
+        FormState.FormDirty = 0;
+        updateData(true);
+        // The layout left keeps the main window's place and the preview's
+        // side; the rest of the form's state is written as its view goes.
+        storeWindowPlacement(LayoutSectionName);
+        destroyPreviewWindow();
+    }
+    // Without a frame to replace it the form stays, with its preview back.
+    if (!services_.switchForm || !services_.switchForm(form))
+        makePreviewAnew();
 }
 
 void CMorvikView1::onPrintAddress()

@@ -419,6 +419,7 @@ PrinterPage CMorvikView1::printerPage() const
     page.sideNoteBox = platform::Rect{note.Left, note.Top, note.Right, note.Bottom};
     page.sideNoteHeight = SideNoteTextHeight;
     page.dateBox = platform::Rect{date.Left, date.Top, date.Right, date.Bottom};
+    page.texts = pageTexts();
     return page;
 }
 

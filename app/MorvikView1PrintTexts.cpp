@@ -7,6 +7,7 @@
 #include "app/MorvikView1.h"
 #include "preview/PreviewState.h"
 #include "print/CustomerBarcodeData.h"
+#include "print/LayoutTexts.h"
 #include "print/PrintTextPreparer.h"
 
 #include <QLineEdit>
@@ -25,76 +26,17 @@ PreviewState* previewStateOf(const CMorvikView1& form)
     return form.PreviewWindow ? form.PreviewWindow->state() : nullptr;
 }
 
-// The preview's copy of what a preparer of `line` wrote: each text line
-// copies both sides' print texts whether or not each part ran; the names
-// add their lengths and the form's honorific fields as typed; the postcode
-// copies only the parts that ran.
+// The form's honorific fields as typed, as the layouts read them.
+std::array<QString, 4> honorificsOf(const AddressFormFields& f)
+{
+    return {f.Keisho, f.Keisho1, f.Keisho2, f.Keisho3};
+}
+
+// The preview's copy of what a preparer of `line` wrote.
 void copyTextsToPreview(const CMorvikView1& form, PrintLine line, PreparedSides ran)
 {
-    PreviewState* p = previewStateOf(form);
-    if (!p)
-        return;
-    const morvik::PrintTexts& t = form.PrintTexts;
-    const AddressFormFields& f = form.FormFields;
-    PreviewAddresseeTexts& a = p->Texts.A;
-    PreviewSenderTexts& s = p->Texts.S;
-    switch (line) {
-    case PrintLine::Yubin:
-        if (ran.addressee) {
-            a.Yubin = t.A.Yubin.PrintText;
-            a.PostcodeDigits = t.A.Yubin.PostcodeDigits;
-        }
-        if (ran.sender)
-            s.Yubin = t.S.Yubin.PrintText;
-        break;
-    case PrintLine::Jusho1:
-        a.Jusho1 = t.A.Jusho1.PrintText;
-        s.Jusho1 = t.S.Jusho1.PrintText;
-        break;
-    case PrintLine::Jusho2:
-        a.Jusho2 = t.A.Jusho2.PrintText;
-        s.Jusho2 = t.S.Jusho2.PrintText;
-        break;
-    case PrintLine::Kaisha1:
-        a.Kaisha1 = t.A.Kaisha1.PrintText;
-        s.Kaisha1 = t.S.Kaisha1.PrintText;
-        break;
-    case PrintLine::Kaisha2:
-        a.Kaisha2 = t.A.Kaisha2.PrintText;
-        s.Kaisha2 = t.S.Kaisha2.PrintText;
-        break;
-    case PrintLine::Mibun:
-        a.Mibun = t.A.Mibun.PrintText;
-        s.Mibun = t.S.Mibun.PrintText;
-        break;
-    case PrintLine::Namae:
-        a.Namae = t.A.Namae.PrintText;
-        a.NameLength[0] = t.A.Namae.NameLength;
-        a.Honorifics[0] = f.Keisho;
-        s.Namae = t.S.Namae.PrintText;
-        break;
-    case PrintLine::Renmei1:
-        a.Renmei1 = t.A.Renmei1.PrintText;
-        a.NameLength[1] = t.A.Renmei1.NameLength;
-        a.Honorifics[1] = f.Keisho1;
-        break;
-    case PrintLine::Renmei2:
-        a.Renmei2 = t.A.Renmei2.PrintText;
-        a.NameLength[2] = t.A.Renmei2.NameLength;
-        a.Honorifics[2] = f.Keisho2;
-        break;
-    case PrintLine::Renmei3:
-        a.Renmei3 = t.A.Renmei3.PrintText;
-        a.NameLength[3] = t.A.Renmei3.NameLength;
-        a.Honorifics[3] = f.Keisho3;
-        break;
-    case PrintLine::Sonota1:
-        s.Sonota1 = t.S.Sonota1.PrintText;
-        break;
-    case PrintLine::Sonota2:
-        s.Sonota2 = t.S.Sonota2.PrintText;
-        break;
-    }
+    if (PreviewState* p = previewStateOf(form))
+        copyLineTexts(p->Texts, form.PrintTexts, honorificsOf(form.FormFields), line, ran);
 }
 
 void prepareLine(CMorvikView1& form, const PrintTextInputs& in, PrintLine line)
@@ -113,6 +55,14 @@ void prepareLine(CMorvikView1& form, PrintLine line)
 }
 
 } // namespace
+
+PreviewTexts CMorvikView1::pageTexts() const
+{
+    LayoutTextExtras extras;
+    extras.honorifics = honorificsOf(FormFields);
+    extras.dateText = FormFields.Sashidashibi;
+    return layoutTextsOf(PrintTexts, extras);
+}
 
 PrintTextInputs CMorvikView1::printTextInputs() const
 {

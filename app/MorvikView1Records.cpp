@@ -164,12 +164,6 @@ void CMorvikView1::setPageRange(int count, int position)
     setPageControls(position);
 }
 
-void CMorvikView1::rebuildTextsAndPreview()
-{
-    prepareLineTexts();
-    drawPreview();
-}
-
 template <class Record>
 bool CMorvikView1::writeSideFile(const RecordTable<Record>& table, const QString& path, bool replace, bool backup,
                                  int command)

@@ -112,7 +112,7 @@ void CMorvikView1::onFreeWidthChange()
     if (!parsesInRange(FormControls.Width->text(), MinFreeWidth, MaxFreeDimension, FormFields.FutoHaba))
         return;
     Envelope.widthMm = FormFields.FutoHaba;
-    refreshPreviewAfterLayoutChange();
+    makePreviewAnew();
 }
 
 void CMorvikView1::onFreeLengthChange()
@@ -123,7 +123,7 @@ void CMorvikView1::onFreeLengthChange()
     if (!parsesInRange(FormControls.Length->text(), MinFreeLength, MaxFreeDimension, FormFields.FutoNagasa))
         return;
     Envelope.lengthMm = FormFields.FutoNagasa;
-    refreshPreviewAfterLayoutChange();
+    makePreviewAnew();
 }
 
 void CMorvikView1::onToggleUpsideDown()

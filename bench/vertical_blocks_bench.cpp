@@ -46,7 +46,7 @@ void BM_AddresseeLayoutOnly(benchmark::State& state)
     const PreviewState preview = composition();
     const LayoutTarget target = LayoutTarget::screen(preview.PreviewScale);
     for (auto _ : state)
-        benchmark::DoNotOptimize(layoutAddresseeVertical(addresseeVerticalInput(preview), target));
+        benchmark::DoNotOptimize(layoutAddresseeVertical(addresseeVerticalInput(preview, preview.Texts), target));
 }
 BENCHMARK(BM_AddresseeLayoutOnly)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,7 @@ namespace morvik {
 void PreviewAddresseeHorizontal(PreviewState& state, platform::Dc& dc)
 {
     const LayoutTarget target = LayoutTarget::screen(state.PreviewScale);
-    drawRuns(dc, layoutAddresseeHorizontal(addresseeHorizontalInput(state), target, textExtentOn(dc)));
+    drawRuns(dc, layoutAddresseeHorizontal(addresseeHorizontalInput(state, state.Texts), target, textExtentOn(dc)));
     // Beside a horizontal addressee the sender is always horizontal, whatever
     // its own writing value says.
     if (state.BothSides == 1) {

@@ -20,7 +20,7 @@ ScreenBlockRenderer& PreviewSenderLandscapeWithAddresseeEntry()
 void PreviewAddresseeLandscape(PreviewState& state, platform::Dc& dc)
 {
     const LayoutTarget target = LayoutTarget::screen(state.PreviewScale);
-    const AddresseeLandscapeInput in = addresseeLandscapeInput(state);
+    const AddresseeLandscapeInput in = addresseeLandscapeInput(state, state.Texts);
     drawRuns(dc, layoutAddresseeLandscape(in, target, textExtentOn(dc)));
     if (state.BothSides == 1) {
         if (const ScreenBlockRenderer& sender = PreviewSenderLandscapeWithAddresseeEntry())

@@ -66,7 +66,7 @@ std::vector<ScreenBarLine> screenBarcodeLines(const CustomerBarcodeBars& bars, c
 
 void PreviewCustomerBarcode(PreviewState& s, platform::Dc& dc)
 {
-    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(s);
+    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(s, s.Texts);
     if (!plan)
         return;
     s.BarcodePolygon = plan->box;

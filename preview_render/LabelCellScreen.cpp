@@ -16,7 +16,7 @@ void drawCell(PreviewState& state, LabelFamily family, bool sideways, platform::
     const EdgeBox& box = state.SideNoteBox;
     const SideNoteInput note =
         sideNoteInput(state, state.SideNoteExtent.across, platform::Rect{box.left, box.top, box.right, box.bottom});
-    drawRuns(dc, layoutLabelCell(state, family, target, textExtentOn(dc), note));
+    drawRuns(dc, layoutLabelCell(state, state.Texts, family, target, textExtentOn(dc), note));
 }
 
 } // namespace

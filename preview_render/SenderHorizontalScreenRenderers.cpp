@@ -14,8 +14,10 @@ namespace {
 void drawSender(PreviewState& state, platform::Dc& dc, bool beside)
 {
     const EdgeBox& box = state.DateBox;
-    drawRuns(dc, layoutSenderHorizontal(senderHorizontalInput(state, {box.left, box.top, box.right, box.bottom}),
-                                        LayoutTarget::screen(state.PreviewScale), beside));
+    drawRuns(dc, layoutSenderHorizontal(
+                     senderHorizontalInput(state, state.Texts,
+                                           {box.left, box.top, box.right, box.bottom}),
+                     LayoutTarget::screen(state.PreviewScale), beside));
 }
 
 } // namespace

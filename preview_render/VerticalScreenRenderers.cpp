@@ -19,7 +19,7 @@ platform::Rect rectOf(const EdgeBox& box)
 
 void drawSender(PreviewState& state, platform::Dc& dc, bool beside)
 {
-    drawRuns(dc, layoutSenderVertical(senderVerticalInput(state, rectOf(state.DateBox)),
+    drawRuns(dc, layoutSenderVertical(senderVerticalInput(state, state.Texts, rectOf(state.DateBox)),
                                       LayoutTarget::screen(state.PreviewScale), beside));
 }
 
@@ -34,7 +34,7 @@ ScreenBlockRenderer& PreviewSenderHorizontalWithAddresseeEntry()
 void PreviewAddresseeVertical(PreviewState& state, platform::Dc& dc)
 {
     const LayoutTarget target = LayoutTarget::screen(state.PreviewScale);
-    drawRuns(dc, layoutAddresseeVertical(addresseeVerticalInput(state), target));
+    drawRuns(dc, layoutAddresseeVertical(addresseeVerticalInput(state, state.Texts), target));
     if (state.BothSides == 1) {
         if (state.Settings.SMojiMuki == 0) {
             PreviewSenderVerticalWithAddressee(state, dc);

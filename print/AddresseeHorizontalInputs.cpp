@@ -5,11 +5,11 @@
 
 namespace morvik {
 
-AddresseeHorizontalInput addresseeHorizontalInput(const PreviewState& state)
+AddresseeHorizontalInput addresseeHorizontalInput(const PreviewState& state, const PreviewTexts& texts)
 {
     // The texts are read as the vertical block reads them; the settings
     // copy holds the horizontal family while "A MojiMuki" is 1.
-    const AddresseeVerticalInput vertical = addresseeVerticalInput(state);
+    const AddresseeVerticalInput vertical = addresseeVerticalInput(state, texts);
     AddresseeHorizontalInput in;
     in.texts = vertical.texts;
     in.attributes = state.Settings.AddresseeLines;

@@ -1,14 +1,17 @@
 #pragma once
 
 // The horizontal addressee layout's input taken from the preview window's
-// state, for the printer layout and the preview renderer alike.
+// state and the texts given (the preview's copies on screen, the page's
+// texts on paper; see PreviewVerticalInputs.h), for the printer layout and
+// the preview renderer alike.
 
 #include "print/AddresseeHorizontalLayout.h"
 
 namespace morvik {
 
 struct PreviewState;
+struct PreviewTexts;
 
-AddresseeHorizontalInput addresseeHorizontalInput(const PreviewState& state);
+AddresseeHorizontalInput addresseeHorizontalInput(const PreviewState& state, const PreviewTexts& texts);
 
 } // namespace morvik

@@ -13,7 +13,7 @@ namespace morvik {
 void DrawAddresseeHorizontal(const PreviewState& state, const PrinterPage& page, platform::Dc& dc)
 {
     const LayoutTarget target = LayoutTarget::printer(state.PreviewScale, page.paper);
-    drawRuns(dc, layoutAddresseeHorizontal(addresseeHorizontalInput(state), target, textExtentOn(dc)));
+    drawRuns(dc, layoutAddresseeHorizontal(addresseeHorizontalInput(state, page.texts), target, textExtentOn(dc)));
     // Beside a horizontal addressee the sender is always horizontal, whatever
     // its own writing value says.
     if (state.BothSides == 1) {

@@ -6,12 +6,12 @@
 
 namespace morvik {
 
-AddresseeLandscapeInput addresseeLandscapeInput(const PreviewState& state)
+AddresseeLandscapeInput addresseeLandscapeInput(const PreviewState& state, const PreviewTexts& texts)
 {
     AddresseeLandscapeInput in;
     // The settings copy holds the family of the layout: the international
     // one on the international form, the horizontal one otherwise.
-    in.block = addresseeHorizontalInput(state);
+    in.block = addresseeHorizontalInput(state, texts);
     // The frame as the preview holds it, turned or not: the layout reads
     // its edges by the turn.
     const Polygon& p = state.AddressPolygon;
@@ -24,7 +24,7 @@ AddresseeLandscapeInput addresseeLandscapeInput(const PreviewState& state)
     land.postcodeGap = state.Settings.AddresseeLines.kokusaiPostcodeSpacing;
     const StampMarks& stamps = state.Settings.Stamps;
     land.businessReply = land.international && stamps.print == 1 && stamps.feeKind == 0;
-    land.businessReplyText = GetPrefectureRomaji(state.Texts.A.PostcodeDigits) + QStringLiteral(" JAPAN");
+    land.businessReplyText = GetPrefectureRomaji(texts.A.PostcodeDigits) + QStringLiteral(" JAPAN");
     land.stampFace = stamps.face;
     land.stampCharSet = stamps.charSet;
 

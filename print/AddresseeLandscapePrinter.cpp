@@ -18,7 +18,7 @@ PrinterBlockLayout& DrawSenderLandscapeWithAddresseeEntry()
 void DrawAddresseeLandscape(const PreviewState& state, const PrinterPage& page, platform::Dc& dc)
 {
     const LayoutTarget target = LayoutTarget::printer(state.PreviewScale, page.paper);
-    const AddresseeLandscapeInput in = addresseeLandscapeInput(state);
+    const AddresseeLandscapeInput in = addresseeLandscapeInput(state, page.texts);
     drawRuns(dc, layoutAddresseeLandscape(in, target, textExtentOn(dc)));
     if (state.BothSides == 1) {
         if (const PrinterBlockLayout& sender = DrawSenderLandscapeWithAddresseeEntry())

@@ -22,12 +22,12 @@ bool barcodeBoxAcross(const PreviewState& s)
     return s.BarcodeYoko == 1 || (s.PreviewTurned == 1 && s.EnvelopeOrientation > 0);
 }
 
-std::optional<CustomerBarcodePlan> planCustomerBarcode(const PreviewState& s)
+std::optional<CustomerBarcodePlan> planCustomerBarcode(const PreviewState& s, const PreviewTexts& texts)
 {
     if (s.LabelMode == 1 && s.LabelBarcodeFits == 0)
         return std::nullopt;
     const BarcodeData data =
-        composeCustomerBarcodeData(s.Texts.A.PostcodeDigits, s.Texts.BarcodeAddressPart, s.Settings.ABarcodeType);
+        composeCustomerBarcodeData(texts.A.PostcodeDigits, texts.BarcodeAddressPart, s.Settings.ABarcodeType);
     if (!data.composed())
         return std::nullopt;
 

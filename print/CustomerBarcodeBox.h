@@ -14,6 +14,7 @@
 namespace morvik {
 
 struct PreviewState;
+struct PreviewTexts;
 
 struct CustomerBarcodePlan {
     QString data;               // the encoded text, at most 20 characters
@@ -36,7 +37,9 @@ bool barcodeBoxAcross(const PreviewState& s);
 // Nothing (the box keeps its previous corners) on a label sheet whose cells
 // are too small for a barcode, or when the data cannot be composed: a short
 // postcode, or characters that are not digits where the postcode and the
-// encoded reference need them.
-std::optional<CustomerBarcodePlan> planCustomerBarcode(const PreviewState& s);
+// encoded reference need them. The data comes from `texts` (the
+// addressee's postcode and the address part): the preview's copies on
+// screen, the page's texts on paper.
+std::optional<CustomerBarcodePlan> planCustomerBarcode(const PreviewState& s, const PreviewTexts& texts);
 
 } // namespace morvik

@@ -189,7 +189,7 @@ void drawRects(platform::Dc& dc, const std::vector<PaperRect>& rects)
 
 void DrawCustomerBarcode(const PreviewState& state, const PrinterPage& page, platform::Dc& dc)
 {
-    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(state);
+    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(state, page.texts);
     if (!plan)
         return;
     drawRects(dc, paperBarcodeRects(paperInputOf(state, page, *plan), plan->bars));
@@ -198,7 +198,7 @@ void DrawCustomerBarcode(const PreviewState& state, const PrinterPage& page, pla
 void DrawLabelCustomerBarcode(const PreviewState& state, const PrinterPage& page, int cellX, int cellY,
                               platform::Dc& dc)
 {
-    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(state);
+    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(state, page.texts);
     if (!plan)
         return;
     PaperBarcodeInput in = paperInputOf(state, page, *plan);

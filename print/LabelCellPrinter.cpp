@@ -16,7 +16,7 @@ void drawCell(const PreviewState& state, LabelFamily family, bool sideways, cons
     const LabelCellTarget target =
         LabelCellTarget::printer(state.PreviewScale, preview.left, preview.top, cell, sideways);
     const SideNoteInput note = sideNoteInput(state, page.sideNoteHeight, page.sideNoteBox);
-    drawRuns(dc, layoutLabelCell(state, family, target, textExtentOn(dc), note));
+    drawRuns(dc, layoutLabelCell(state, page.texts, family, target, textExtentOn(dc), note));
 }
 
 } // namespace

@@ -27,14 +27,15 @@ LabelFamily labelFamilyOf(const PreviewState& state)
     return horizontal ? LabelFamily::SenderHorizontal : LabelFamily::SenderVertical;
 }
 
-DrawItems layoutLabelCell(const PreviewState& state, LabelFamily family, const LabelCellTarget& target,
-                          const TextExtentOf& extentOf, const SideNoteInput& note)
+DrawItems layoutLabelCell(const PreviewState& state, const PreviewTexts& texts, LabelFamily family,
+                          const LabelCellTarget& target, const TextExtentOf& extentOf,
+                          const SideNoteInput& note)
 {
     DrawItems items;
     bool horizontal = false;
     switch (family) {
     case LabelFamily::AddresseeVertical: {
-        const AddresseeVerticalInput vertical = addresseeVerticalInput(state);
+        const AddresseeVerticalInput vertical = addresseeVerticalInput(state, texts);
         LabelAddresseeVerticalInput in;
         in.texts = vertical.texts;
         in.attributes = vertical.attributes;
@@ -45,7 +46,7 @@ DrawItems layoutLabelCell(const PreviewState& state, LabelFamily family, const L
         break;
     }
     case LabelFamily::AddresseeHorizontal: {
-        AddresseeHorizontalInput in = addresseeHorizontalInput(state);
+        AddresseeHorizontalInput in = addresseeHorizontalInput(state, texts);
         in.yokoCenter = state.Settings.LabelYokoCenter;
         in.landscape.international = state.International != 0;
         items = layoutAddresseeLabelHorizontal(in, edgesOf(state.AddressPolygon), target, extentOf);
@@ -53,7 +54,7 @@ DrawItems layoutLabelCell(const PreviewState& state, LabelFamily family, const L
         break;
     }
     case LabelFamily::SenderVertical: {
-        const SenderVerticalInput vertical = senderVerticalInput(state, {});
+        const SenderVerticalInput vertical = senderVerticalInput(state, texts, {});
         LabelSenderVerticalInput in;
         in.texts = vertical.texts;
         in.attributes = vertical.attributes;
@@ -61,7 +62,7 @@ DrawItems layoutLabelCell(const PreviewState& state, LabelFamily family, const L
         return layoutSenderLabelVertical(in, target);
     }
     case LabelFamily::SenderHorizontal: {
-        SenderHorizontalInput in = senderHorizontalInput(state, {});
+        SenderHorizontalInput in = senderHorizontalInput(state, texts, {});
         in.yokoCenter = state.Settings.LabelYokoCenter;
         return layoutSenderLabelHorizontal(in, edgesOf(state.SenderPolygon), target, state.International != 0);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The text of one label cell, laid out from the preview window's state for
-// the printed cells and for the preview cell alike: the block of the side
+// The text of one label cell, laid out from the preview window's state and
+// the texts given (the preview's copies for the preview cell, the label's
+// record as the form prepared it for a printed cell), for both alike: the block of the side
 // shown, in the cell's writing direction, upright or turned 90 degrees
 // counterclockwise (the target says which), and on the addressee side the
 // side note after the lines.
@@ -14,6 +15,7 @@
 namespace morvik {
 
 struct PreviewState;
+struct PreviewTexts;
 
 enum class LabelFamily { AddresseeVertical, AddresseeHorizontal, SenderVertical, SenderHorizontal };
 
@@ -23,7 +25,8 @@ LabelFamily labelFamilyOf(const PreviewState& state);
 
 // The family's lines and, on the addressee side, the side note built from
 // `note` (its box and text height in the target's units).
-DrawItems layoutLabelCell(const PreviewState& state, LabelFamily family, const LabelCellTarget& target,
-                          const TextExtentOf& extentOf, const SideNoteInput& note);
+DrawItems layoutLabelCell(const PreviewState& state, const PreviewTexts& texts, LabelFamily family,
+                          const LabelCellTarget& target, const TextExtentOf& extentOf,
+                          const SideNoteInput& note);
 
 } // namespace morvik

@@ -65,7 +65,7 @@ void DrawPostcodeFrame(const PreviewState& state, const PrinterPage& page, platf
     PostcodeOps ops;
 
     if (state.International != 0) {
-        layoutInternationalPostcode(ops, state.Texts.A.Yubin, referenceShown(state) != 0, addresseeLine.color, edge,
+        layoutInternationalPostcode(ops, page.texts.A.Yubin, referenceShown(state) != 0, addresseeLine.color, edge,
                                     units);
         drawPostcodeOps(dc, ops);
         return;
@@ -75,7 +75,7 @@ void DrawPostcodeFrame(const PreviewState& state, const PrinterPage& page, platf
     const bool senderPrints = state.Side == 1 || state.BothSides == 1;
     if (addresseePrints && set.AYubinIchi == 0) {
         AddresseeBoxesInput in;
-        in.text = state.Texts.A.Yubin;
+        in.text = page.texts.A.Yubin;
         in.large = set.AYubinWakuLarge;
         in.smallDigits = set.AZipSmall;
         in.framePrinted = set.AYubinWakuPrint;
@@ -93,16 +93,16 @@ void DrawPostcodeFrame(const PreviewState& state, const PrinterPage& page, platf
         const SenderPostcodeBlock block = senderPostcodeBlockOnPage(state, page.paper);
         if (set.SYubinIchi == 0) {
             SenderBoxesInput in;
-            in.text = state.Texts.S.Yubin;
+            in.text = page.texts.S.Yubin;
             in.smallDigits = set.SZipSmall;
             in.framePrinted = set.SYubinWakuPrint;
             in.solidLines = set.SZipLine;
             in.design = set.SFrameDesign;
             in.line = senderLine;
             layoutSenderBoxes(ops, in, senderBoxesOnPaper(units, block.left, block.top, block.width), units);
-        } else if (!state.Texts.S.Yubin.isEmpty()) {
+        } else if (!page.texts.S.Yubin.isEmpty()) {
             SenderLineInput in;
-            in.digits = senderDigits(state.Texts.S.Yubin);
+            in.digits = senderDigits(page.texts.S.Yubin);
             in.style = set.SZipYokoStyle;
             in.line = senderLine;
             in.height = senderLine.size;

@@ -5,11 +5,12 @@
 
 namespace morvik {
 
-SenderHorizontalInput senderHorizontalInput(const PreviewState& state, const platform::Rect& dateBox)
+SenderHorizontalInput senderHorizontalInput(const PreviewState& state, const PreviewTexts& texts,
+                                            const platform::Rect& dateBox)
 {
     // The texts, frame and date are those of the vertical block; only the
     // horizontal switches are added.
-    const SenderVerticalInput vertical = senderVerticalInput(state, dateBox);
+    const SenderVerticalInput vertical = senderVerticalInput(state, texts, dateBox);
     SenderHorizontalInput in;
     in.texts = vertical.texts;
     in.attributes = vertical.attributes;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The horizontal sender block's input taken from the preview window's state,
-// for the printer layouts and the preview renderers alike; the date box is
-// passed in the target's units.
+// The horizontal sender block's input taken from the preview window's state
+// and the texts given (the preview's copies on screen, the page's texts on
+// paper; see PreviewVerticalInputs.h), for the printer layouts and the
+// preview renderers alike; the date box is passed in the target's units.
 
 #include "platform/gdi/GdiTypes.h"
 #include "print/SenderHorizontalLayout.h"
@@ -10,7 +11,9 @@
 namespace morvik {
 
 struct PreviewState;
+struct PreviewTexts;
 
-SenderHorizontalInput senderHorizontalInput(const PreviewState& state, const platform::Rect& dateBox);
+SenderHorizontalInput senderHorizontalInput(const PreviewState& state, const PreviewTexts& texts,
+                                            const platform::Rect& dateBox);
 
 } // namespace morvik

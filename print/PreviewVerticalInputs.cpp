@@ -13,9 +13,9 @@ BlockPolygon blockPolygon(const Polygon& p)
 
 } // namespace
 
-AddresseeVerticalInput addresseeVerticalInput(const PreviewState& state)
+AddresseeVerticalInput addresseeVerticalInput(const PreviewState& state, const PreviewTexts& texts)
 {
-    const PreviewAddresseeTexts& t = state.Texts.A;
+    const PreviewAddresseeTexts& t = texts.A;
     const PreviewSettings& set = state.Settings;
     AddresseeVerticalInput in;
     in.texts.postcode = t.Yubin;
@@ -41,9 +41,10 @@ AddresseeVerticalInput addresseeVerticalInput(const PreviewState& state)
     return in;
 }
 
-SenderVerticalInput senderVerticalInput(const PreviewState& state, const platform::Rect& dateBox)
+SenderVerticalInput senderVerticalInput(const PreviewState& state, const PreviewTexts& texts,
+                                        const platform::Rect& dateBox)
 {
-    const PreviewSenderTexts& t = state.Texts.S;
+    const PreviewSenderTexts& t = texts.S;
     const PreviewSettings& set = state.Settings;
     SenderVerticalInput in;
     in.texts.postcode = t.Yubin;

@@ -1,10 +1,12 @@
 #pragma once
 
-// The inputs of the vertical block layouts taken from the preview window's
-// state: its live frames, page size, copies of the settings and of the print
-// texts. The printer layouts and the preview renderers both read them here;
-// the boxes measured per target (the side note's and the date's) are passed
-// in the target's units.
+// The inputs of the vertical block layouts: the frames, page size and
+// copies of the settings from the preview window's state, and the texts
+// given. The preview renderers give the preview's own copies of the print
+// texts; the printer layouts give the texts of the page being printed, made
+// from the form's print texts (PrinterPage::texts), never the preview's. The
+// boxes measured per target (the side note's and the date's) are passed in
+// the target's units.
 
 #include "platform/gdi/GdiTypes.h"
 #include "print/VerticalBlockInput.h"
@@ -12,9 +14,11 @@
 namespace morvik {
 
 struct PreviewState;
+struct PreviewTexts;
 
-AddresseeVerticalInput addresseeVerticalInput(const PreviewState& state);
-SenderVerticalInput senderVerticalInput(const PreviewState& state, const platform::Rect& dateBox);
+AddresseeVerticalInput addresseeVerticalInput(const PreviewState& state, const PreviewTexts& texts);
+SenderVerticalInput senderVerticalInput(const PreviewState& state, const PreviewTexts& texts,
+                                        const platform::Rect& dateBox);
 SideNoteInput sideNoteInput(const PreviewState& state, int textHeight, const platform::Rect& box);
 
 } // namespace morvik

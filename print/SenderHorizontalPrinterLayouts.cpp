@@ -10,7 +10,7 @@ namespace {
 
 void drawSender(const PreviewState& state, const PrinterPage& page, platform::Dc& dc, bool beside)
 {
-    drawRuns(dc, layoutSenderHorizontal(senderHorizontalInput(state, page.dateBox),
+    drawRuns(dc, layoutSenderHorizontal(senderHorizontalInput(state, page.texts, page.dateBox),
                                         LayoutTarget::printer(state.PreviewScale, page.paper), beside));
 }
 

@@ -6,10 +6,11 @@
 
 namespace morvik {
 
-SenderLandscapeInput senderLandscapeInput(const PreviewState& state, const platform::Rect& dateBox)
+SenderLandscapeInput senderLandscapeInput(const PreviewState& state, const PreviewTexts& texts,
+                                          const platform::Rect& dateBox)
 {
     SenderLandscapeInput in;
-    in.block = senderHorizontalInput(state, dateBox);
+    in.block = senderHorizontalInput(state, texts, dateBox);
     in.orientation = state.EnvelopeOrientation;
     in.international = state.International;
     in.futoSize = state.EnvelopeSize;

@@ -10,7 +10,7 @@ namespace {
 
 void drawSender(const PreviewState& state, const PrinterPage& page, platform::Dc& dc, bool beside)
 {
-    drawRuns(dc, layoutSenderLandscape(senderLandscapeInput(state, page.dateBox),
+    drawRuns(dc, layoutSenderLandscape(senderLandscapeInput(state, page.texts, page.dateBox),
                                        LayoutTarget::printer(state.PreviewScale, page.paper), beside));
 }
 

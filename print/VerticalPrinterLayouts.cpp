@@ -18,7 +18,7 @@ LayoutTarget paperTarget(const PreviewState& state, const PrinterPage& page)
 
 void drawSender(const PreviewState& state, const PrinterPage& page, platform::Dc& dc, bool beside)
 {
-    drawRuns(dc, layoutSenderVertical(senderVerticalInput(state, page.dateBox), paperTarget(state, page), beside));
+    drawRuns(dc, layoutSenderVertical(senderVerticalInput(state, page.texts, page.dateBox), paperTarget(state, page), beside));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ PrinterBlockLayout& DrawSenderHorizontalWithAddresseeEntry()
 void DrawAddresseeVertical(const PreviewState& state, const PrinterPage& page, platform::Dc& dc)
 {
     const LayoutTarget target = paperTarget(state, page);
-    drawRuns(dc, layoutAddresseeVertical(addresseeVerticalInput(state), target));
+    drawRuns(dc, layoutAddresseeVertical(addresseeVerticalInput(state, page.texts), target));
     if (state.BothSides == 1) {
         if (state.Settings.SMojiMuki == 0)
             DrawSenderVerticalWithAddressee(state, page, dc);

@@ -2,10 +2,12 @@
 
 // The printer layouts of the vertical addressee and sender blocks: each
 // builds the paper target, lays its block out from the preview window's
-// state and draws the result on the printer's context, which the print
-// dispatcher has put into MM_LOENGLISH for the page.
+// state (frames, page, settings) and the page's texts, and draws the result
+// on the printer's context, which the print dispatcher has put into
+// MM_LOENGLISH for the page.
 
 #include "platform/gdi/GdiTypes.h"
+#include "preview/PreviewState.h"
 #include "print/LayoutTarget.h"
 
 #include <functional>
@@ -24,6 +26,12 @@ struct PrinterPage {
     platform::Rect sideNoteBox;     // printer coordinates
     int sideNoteHeight = 0;         // the side-note text's height in its font
     platform::Rect dateBox;         // printer coordinates
+    // The texts the page prints: the form's print texts of the record being
+    // printed, in the shape the preview keeps its own copies in. Every
+    // printer layout draws these and never the preview's copies, which are
+    // for the screen (a preview made anew holds none until the form hands
+    // them over).
+    PreviewTexts texts;
 };
 
 // The addressee block; when both sides print on one sheet the sender block

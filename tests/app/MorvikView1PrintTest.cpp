@@ -192,8 +192,7 @@ protected:
         return s;
     }
 
-    // A shown form that prints into the test's PDF without a dialog, whose
-    // vertical addressee layout notes the name of every page it draws.
+    // A shown form that prints into the test's PDF without a dialog.
     std::unique_ptr<CMorvikView1> printingForm()
     {
         auto form = std::make_unique<CMorvikView1>(store, services());
@@ -211,14 +210,9 @@ protected:
                 return true;
             });
         };
+        // The job's rules alone: what the pages hold is printed through the
+        // program's own layouts in AddressFormJourneysTest.
         form->PrinterLayouts = PrinterLayoutTable{};
-        form->PrinterLayouts.drawAddresseeVertical = [this](platform::Dc&, CMorvikView1& f) {
-            printedNames << f.FormFields.Namae;
-            pagesSeen << f.Pages.AddressPage;
-        };
-        form->PrinterLayouts.drawSenderVertical = [this](platform::Dc&, CMorvikView1& f) {
-            printedNames << f.FormFields.Namae;
-        };
         return form;
     }
 
@@ -250,8 +244,6 @@ protected:
     platform::PrinterDefaults printer;
     int draws = 0;
     int dialogs = 0;
-    QStringList printedNames;
-    QList<int> pagesSeen;
 };
 
 TEST_F(PrintHooks, PageDrawsItsBlocksInPrintOrder)
@@ -332,51 +324,6 @@ TEST_F(PrintHooks, PageDrawsItsBlocksInPrintOrder)
     EXPECT_EQ(log, Strings{"measureSideNoteAndDate"});
 }
 
-TEST_F(PrintHooks, EveryRecordPrintsOnItsOwnPage)
-{
-    auto form = printingForm();
-    loadRecords(*form, 3, dir.filePath(QStringLiteral("宛先.csv")));
-
-    const platform::PrintResult result = form->runPrintLoop(PrintCommandIds::Print);
-    ASSERT_TRUE(result.printed()) << result.message.toStdString();
-    EXPECT_EQ(result.pagesPrinted, 3);
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(form->printJobTitle(), u"Morvik - 宛先.csv"_s);
-    EXPECT_EQ(printedNames, (QStringList{u"名前1"_s, u"名前2"_s, u"名前3"_s}));
-    EXPECT_EQ(pagesSeen, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(pdfFacts(pdf).pages, 3);
-
-    // The form is left on the last printed record, with its page shown.
-    EXPECT_EQ(form->Pages.AddressPage, 3);
-    EXPECT_EQ(form->FormControls.Namae->text(), u"名前3"_s);
-    EXPECT_EQ(form->FormControls.Yubin->text(), u"100-0003"_s);
-    EXPECT_EQ(form->FormControls.Page->text(), u"3"_s);
-    EXPECT_EQ(form->FormControls.Torokumei->currentIndex(), 2);
-    EXPECT_EQ(boxes.count(), 0);
-}
-
-TEST_F(PrintHooks, FormAsItStandsPrintsOnePage)
-{
-    struct Case {
-        const char* what;
-        int side;
-        int oneRecord;
-    };
-    for (const Case c : {Case{"one-record printing", 0, 1}, Case{"sender mode", 1, 0}, Case{"sender mode", 1, 1}}) {
-        printedNames.clear();
-        auto form = printingForm();
-        loadRecords(*form, 3, dir.filePath(QStringLiteral("宛先.csv")));
-        form->FormState.OneRecordPrint = c.oneRecord;
-        form->FormFields.SwitchNumber = c.side;
-        form->FormFields.Namae = QStringLiteral("入力中");
-        const platform::PrintResult result = form->runPrintLoop(PrintCommandIds::Print);
-        ASSERT_TRUE(result.printed()) << c.what << ": " << result.message.toStdString();
-        EXPECT_EQ(result.pagesPrinted, 1) << c.what;
-        EXPECT_EQ(printedNames, QStringList{u"入力中"_s}) << c.what << ": the typing is printed, not a record";
-        EXPECT_EQ(pdfFacts(pdf).pages, 1) << c.what;
-    }
-}
-
 TEST_F(PrintHooks, NoRecordsIsRefusedAndTheTypingStays)
 {
     auto form = printingForm();
@@ -387,7 +334,6 @@ TEST_F(PrintHooks, NoRecordsIsRefusedAndTheTypingStays)
     const platform::PrintResult result = form->runPrintLoop(PrintCommandIds::Print);
     EXPECT_EQ(result.status, platform::PrintResult::Status::NothingToPrint);
     EXPECT_EQ(boxes.texts(), QStringList{u"印刷するページがありません。"_s});
-    EXPECT_TRUE(printedNames.isEmpty());
     EXPECT_EQ(form->FormControls.Namae->text(), u"入力中"_s);
     EXPECT_EQ(form->FormFields.Namae, u"入力中"_s);
     EXPECT_EQ(dialogs, 0);
@@ -405,7 +351,6 @@ TEST_F(PrintHooks, NoPreviewWindowIsRefusedBeforeTheJob)
         EXPECT_FALSE(result.printed()) << command;
         EXPECT_EQ(boxes.texts(), QStringList{CMorvikView1::noPreviewPrintText()}) << command;
         EXPECT_EQ(dialogs, 0) << command;
-        EXPECT_TRUE(printedNames.isEmpty()) << command;
         EXPECT_FALSE(QFile::exists(pdf)) << command;
         EXPECT_EQ(form->Pages.AddressPage, 1) << command;
     }
@@ -514,25 +459,6 @@ TEST_F(PrintHooks, AutomaticStartMarginIsMeasuredAndStored)
     ASSERT_TRUE(form->runPrintLoop(PrintCommandIds::Print).printed());
     EXPECT_EQ(store.readInt(section, QStringLiteral("PrinterMarginLeft"), -1), 0);
     EXPECT_EQ(store.readInt(section, QStringLiteral("PrinterMarginTop"), -1), 0);
-}
-
-TEST_F(PrintHooks, PrintPreviewLoadsNoRecord)
-{
-    auto form = printingForm();
-    loadRecords(*form, 3, dir.filePath(QStringLiteral("宛先.csv")));
-    form->FormFields.Namae = QStringLiteral("入力中");
-    platform::PrintInfo info;
-    info.preview = true;
-    platform::RecordingDc dc;
-    for (int page = 1; page <= 3; ++page) {
-        info.currentPage = page;
-        form->onPrepareDC(dc, info);
-        EXPECT_TRUE(info.continuePrinting);
-        form->onPrint(dc, info);
-    }
-    EXPECT_EQ(printedNames, (QStringList{u"入力中"_s, u"入力中"_s, u"入力中"_s}));
-    EXPECT_EQ(form->FormState.PaperWidth100, rules::mmToPageUnits(form->FormFields.FutoHaba));
-    EXPECT_EQ(form->FormState.PaperLength100, rules::mmToPageUnits(form->FormFields.FutoNagasa));
 }
 
 // ---- the print toggles ---------------------------------------------------------------

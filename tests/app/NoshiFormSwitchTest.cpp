@@ -57,6 +57,7 @@ TEST(NoshiFormSwitch, CommandLineFileStartsTheNoshiFormAndTheFormCommandsSwitch)
 
     ASSERT_TRUE(frame.router().isEnabled(3227));
     ASSERT_TRUE(frame.router().execute(3227));
+    QCoreApplication::processEvents();  // the address form's switch runs once its command has returned
     EXPECT_EQ(frame.FormNumber, 2);
     noshi = dynamic_cast<CMorvikView2*>(frame.activeView());
     ASSERT_NE(noshi, nullptr);

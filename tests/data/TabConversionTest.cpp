@@ -310,6 +310,33 @@ TEST(TabConversionBothWays, RecordsComeBackAsTheyWere)
     }
 }
 
+TEST(TabConversionBothWays, ABookOfCouplesKeepsTheJointNamesHonorific)
+{
+    // The only field past the tenth is 敬称１ (the eleventh): the tab file
+    // must carry it, and the data file made back from it must hold it.
+    std::vector<AddressRecord> couples(2);
+    for (std::size_t i = 0; i < couples.size(); ++i) {
+        couples[i][AddressRecord::Torokumei] = u"夫妻%1"_s.arg(i + 1);
+        couples[i][AddressRecord::Namae] = u"山田太郎"_s;
+        couples[i][AddressRecord::Keisho] = u"様"_s;
+        couples[i][AddressRecord::Renmei1] = u"花子"_s;
+        couples[i][AddressRecord::Keisho1] = u"様"_s;
+    }
+    QByteArray file;
+    ASSERT_TRUE(DataFileCodec::serialize(couples, DataEncoding::Utf16, file).ok());
+    QByteArray tab;
+    const TabConversionResult there = TabConversion::toTabFile(file, tab);
+    ASSERT_TRUE(there.ok());
+    EXPECT_GE(there.fieldCount, 11);
+    EXPECT_TRUE(textOf(tab).startsWith(u"夫妻1\t\t\t\t\t\t\t山田太郎\t様\t花子\t様"_s)) << textOf(tab).toStdString();
+    for (const bool spreadsheet : {false, true}) {
+        SCOPED_TRACE(spreadsheet ? "saved by a spreadsheet" : "as written");
+        QByteArray back;
+        ASSERT_TRUE(TabConversion::toDataFile(spreadsheet ? savedBySpreadsheet(tab) : tab, back).ok());
+        EXPECT_EQ(parse<AddressRecord>(back), couples);
+    }
+}
+
 TEST(TabConversionBothWays, CheckMarksAndTabsAreNotCarriedOver)
 {
     std::vector<AddressRecord> records(1);

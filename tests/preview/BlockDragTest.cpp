@@ -110,6 +110,34 @@ TEST(BlockDrag, AddressFrameLimitsUpright)
     }
 }
 
+TEST(BlockDrag, SenderFrameKeepsItsMinimumSizeUpright)
+{
+    // Upright: 0.16 W = 75 wide and 0.1 H = 92 high at least.
+    struct Case {
+        const char* why;
+        QPoint press, to;
+        Edges expected;
+    };
+    const Case cases[] = {
+        {"bottom edge far up: 0.1 H", {250, 700}, {250, 0}, {100, 200, 400, 292}},
+        {"top edge far down: 0.1 H", {250, 200}, {250, 900}, {100, 608, 400, 700}},
+        {"right edge far left: 0.16 W", {400, 400}, {0, 400}, {100, 200, 175, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PreviewState s = page();
+        s.Side = 1;
+        s.AddressPolygon = {};
+        s.SenderPolygon = Polygon::fromEdges(100, 200, 400, 700);
+        drag(s, c.press, c.to);
+        const Edges e = edgesOf(s.SenderPolygon);
+        EXPECT_EQ(e.L, c.expected.L);
+        EXPECT_EQ(e.T, c.expected.T);
+        EXPECT_EQ(e.R, c.expected.R);
+        EXPECT_EQ(e.B, c.expected.B);
+    }
+}
+
 TEST(BlockDrag, FrameLimitsTurnedAndOfTheSenderFrame)
 {
     struct Case {

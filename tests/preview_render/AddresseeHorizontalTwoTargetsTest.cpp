@@ -79,6 +79,7 @@ PrinterPage printerPage(const PreviewState& s)
 {
     PrinterPage page;
     page.paper = plainPaper();
+    page.texts = s.Texts;  // the page prints what the preview shows
     page.sideNoteBox = {s.SideNoteBox.left * 2, -s.SideNoteBox.top * 2, s.SideNoteBox.right * 2,
                         -s.SideNoteBox.bottom * 2};
     page.sideNoteHeight = s.SideNoteExtent.across * 2;

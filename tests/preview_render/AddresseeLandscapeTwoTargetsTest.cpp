@@ -93,6 +93,7 @@ PrinterPage printerPage(const PreviewState& s)
 {
     PrinterPage page;
     page.paper = plainPaper();
+    page.texts = s.Texts;  // the page prints what the preview shows
     page.sideNoteBox = {s.SideNoteBox.left * 2, -s.SideNoteBox.top * 2, s.SideNoteBox.right * 2,
                         -s.SideNoteBox.bottom * 2};
     page.sideNoteHeight = s.SideNoteExtent.across * 2;
@@ -264,7 +265,7 @@ TEST_F(AddresseeLandscapeTwoTargets, BusinessReplyLineReadsThePrefectureOfTheTyp
     state.Texts.A.Yubin = QStringLiteral("〒100-0001");
     state.Settings.Stamps.print = 1;
     state.Settings.Stamps.feeKind = 0;
-    EXPECT_EQ(addresseeLandscapeInput(state).block.landscape.businessReplyText, QStringLiteral("TOKYO JAPAN"));
+    EXPECT_EQ(addresseeLandscapeInput(state, state.Texts).block.landscape.businessReplyText, QStringLiteral("TOKYO JAPAN"));
     for (const auto& runs : {printed(state), shown(state)}) {
         const auto reply = std::find_if(runs.begin(), runs.end(), [](const platform::TextRun& r) {
             return r.text == QStringLiteral("TOKYO JAPAN");

@@ -175,7 +175,7 @@ TEST(CustomerBarcodeScreen, NoBarcodeNorBoxForAShortOrMistypedPostcodeOrASmallLa
 
 std::vector<PaperRect> printedRects(const PreviewState& s)
 {
-    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(s);
+    const std::optional<CustomerBarcodePlan> plan = planCustomerBarcode(s, s.Texts);
     EXPECT_TRUE(plan.has_value());
     if (!plan)
         return {};

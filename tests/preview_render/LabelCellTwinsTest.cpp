@@ -123,7 +123,9 @@ TEST_F(LabelCellTwins, EveryRunOfEveryFamilyStandsWhereThePreviewShowsIt)
         PreviewState state = cellState(p.side, p.mojiMuki, p.printMuki);
         platform::RecordingDc paper(printerCaps());
         paper.setMapMode(platform::MM_LOENGLISH);
-        p.printer(state, LabelCellOrigin{}, PrinterPage{}, paper);
+        PrinterPage page;
+        page.texts = state.Texts;  // the cell prints what the preview shows
+        p.printer(state, LabelCellOrigin{}, page, paper);
         platform::RecordingDc screen(screenCaps());
         p.screen(state, screen);
         const std::vector<platform::TextRun> printed = paper.texts();

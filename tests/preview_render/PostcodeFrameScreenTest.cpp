@@ -116,6 +116,39 @@ TEST(PostcodeFrameScreen, DigitsInTheBoxesAsTheyPrint)
     }
 }
 
+TEST(PostcodeFrameScreen, DigitsShrinkWithTheZoom)
+{
+    // At half the scale every box keeps its size at half, and every digit
+    // its place in its box and its height at half (give or take the pixel a
+    // truncation takes).
+    for (const int large : {0, 1}) {
+        SCOPED_TRACE(large);
+        PreviewState full = envelopeState(1.0);
+        PreviewState half = envelopeState(0.5);
+        full.Settings.AYubinWakuLarge = half.Settings.AYubinWakuLarge = large;
+        const Drawn a = shown(full);
+        const Drawn b = shown(half);
+        const std::vector<ShapeCall> boxesA = boxesOf(a);
+        const std::vector<ShapeCall> boxesB = boxesOf(b);
+        ASSERT_EQ(a.texts.size(), 7u);
+        ASSERT_EQ(b.texts.size(), 7u);
+        ASSERT_EQ(boxesA.size(), 7u);
+        ASSERT_EQ(boxesB.size(), 7u);
+        for (std::size_t k = 0; k < 7; ++k) {
+            const QRectF& boxA = boxesA[k].rect;
+            const QRectF& boxB = boxesB[k].rect;
+            EXPECT_NEAR(boxB.width(), boxA.width() / 2, 1.0) << k;
+            EXPECT_NEAR(boxB.height(), boxA.height() / 2, 1.0) << k;
+            EXPECT_EQ(b.texts[k].text, a.texts[k].text) << k;
+            EXPECT_NEAR(b.texts[k].font.height, a.texts[k].font.height / 2.0, 1.0) << k;
+            const QPointF inA = a.texts[k].reference - boxA.topLeft();
+            const QPointF inB = b.texts[k].reference - boxB.topLeft();
+            EXPECT_NEAR(inB.x(), inA.x() / 2, 1.5) << k;
+            EXPECT_NEAR(inB.y(), inA.y() / 2, 1.5) << k;
+        }
+    }
+}
+
 TEST(PostcodeFrameScreen, ExtraDigitsEndFlushAndBold)
 {
     struct Case {

@@ -75,6 +75,7 @@ PrinterPage printerPage(const PreviewState& s)
 {
     PrinterPage page;
     page.paper = plainPaper();
+    page.texts = s.Texts;  // the page prints what the preview shows
     page.dateBox = {s.DateBox.left * 2, -s.DateBox.top * 2, s.DateBox.right * 2, -s.DateBox.bottom * 2};
     return page;
 }

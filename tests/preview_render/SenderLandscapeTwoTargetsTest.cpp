@@ -105,10 +105,11 @@ PreviewState senderState(const Case& c, bool turned, double scale = kScale)
     return s;
 }
 
-PrinterPage printerPage()
+PrinterPage printerPage(const PreviewState& s)
 {
     PrinterPage page;
     page.paper = plainPaper();
+    page.texts = s.Texts;  // the page prints what the preview shows
     return page;
 }
 
@@ -121,7 +122,7 @@ Drawn printed(const PreviewState& state, bool beside)
 {
     platform::RecordingDc dc(printerCaps());
     dc.setMapMode(platform::MM_LOENGLISH);
-    (beside ? DrawSenderLandscapeWithAddressee : DrawSenderLandscape)(state, printerPage(), dc);
+    (beside ? DrawSenderLandscapeWithAddressee : DrawSenderLandscape)(state, printerPage(state), dc);
     Drawn out{dc.texts(), {}};
     for (const platform::ShapeCall& shape : dc.shapes()) {
         if (shape.kind == platform::ShapeCall::Line)
@@ -314,7 +315,7 @@ TEST_F(SenderLandscapeTwoTargets, TheLandscapeAddresseeDrawsTheSenderBesideIt)
         };
         platform::RecordingDc paperDc(printerCaps());
         paperDc.setMapMode(platform::MM_LOENGLISH);
-        DrawAddresseeLandscape(state, printerPage(), paperDc);
+        DrawAddresseeLandscape(state, printerPage(state), paperDc);
         const Drawn paper = senderPart({paperDc.texts(), {}});
         platform::RecordingDc screenDc(screenCaps());
         PreviewAddresseeLandscape(state, screenDc);

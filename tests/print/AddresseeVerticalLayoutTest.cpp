@@ -359,3 +359,26 @@ TEST_F(AddresseeVertical, RunsHoldTheirWholeText)
 }
 
 } // namespace
+
+TEST_F(AddresseeVertical, AddressLineTwoStandsItsOwnGapLeftOfLineOne)
+{
+    // Each line's gap is the room right of its own column: line 2 stands
+    // line 1's width and line 2's gap left of line 1, on both targets.
+    AddresseeVerticalInput in = addressee();
+    in.yubinIchi = 0;
+    in.attributes.kotei = 1;
+    setLine(in.attributes, FormLine::Jusho1, lineAttribute(10, 32, 4));
+    setLine(in.attributes, FormLine::Jusho2, lineAttribute(20, 32, 20));
+    struct Target {
+        const char* what;
+        LayoutTarget target;
+        int distance;
+    };
+    for (const Target& t : {Target{"paper", printerTarget(), 32 + 20}, Target{"screen", screenTarget(), 16 + 10}}) {
+        const DrawItems items = layoutAddresseeVertical(in, t.target);
+        const DrawItem* a1 = findItem(items, in.texts.address1);
+        const DrawItem* a2 = findItem(items, in.texts.address2);
+        ASSERT_TRUE(a1 && a2) << t.what;
+        EXPECT_EQ(std::abs(a1->at.x - a2->at.x), t.distance) << t.what;
+    }
+}

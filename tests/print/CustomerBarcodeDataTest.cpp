@@ -44,6 +44,10 @@ TEST(CustomerBarcodeAddressPart, TakesNumbersAndSingleLettersFromTheAddressLines
         {"vanishing characters join numbers", u"1/2・3.4"_s, {}, u"1234"_s + filler(9)},
         {"small letters count as capitals", u"b-12"_s, {}, u"!112"_s + filler(9)},
         {"F at the start stays a letter", u"F1"_s, {}, u"!51"_s + filler(10)},
+        {"K opens the second control", u"2-3 K棟101"_s, {}, u"2-3@0101"_s},
+        {"O in the middle of K to T", u"2-3 O棟101"_s, {}, u"2-3@4101"_s},
+        {"T closes the second control", u"2-3 T棟101"_s, {}, u"2-3@9101"_s},
+        {"U opens the third", u"2-3 U棟101"_s, {}, u"2-3#0101"_s},
         {"full-width blank and long vowel mark", u"1\u30002ー3"_s, {}, u"1-2-3"_s + filler(8)},
     };
     for (const AddressRow& r : rows) {

@@ -226,6 +226,7 @@ TEST(CustomerBarcodePaper, DrawsBoxAndBarsFromTheCentreWithoutAPreviewPaint)
     const PreviewState s = barcodeState();   // BarcodePolygon never laid out
     PrinterPage page;
     page.paper = placement();
+    page.texts = s.Texts;  // the record's texts as the preview shows them
     platform::RecordingDc dc;
     dc.setMapMode(platform::MM_LOENGLISH);
     DrawCustomerBarcode(s, page, dc);
@@ -250,6 +251,7 @@ TEST(CustomerBarcodePaper, NoBarcodeForAShortOrMistypedPostcode)
         s.Texts.A.PostcodeDigits = postcode;
         s.Settings.ABarcodeType = 6;
         PrinterPage page;
+        page.texts = s.Texts;
         platform::RecordingDc dc;
         dc.setMapMode(platform::MM_LOENGLISH);
         DrawCustomerBarcode(s, page, dc);
@@ -261,7 +263,9 @@ TEST(CustomerBarcodePaper, NoBarcodeForAShortOrMistypedPostcode)
     label.LabelMode = 1;
     label.LabelBarcodeFits = 0;
     platform::RecordingDc dc;
-    DrawLabelCustomerBarcode(label, PrinterPage{}, 0, 0, dc);
+    PrinterPage cell;
+    cell.texts = label.Texts;
+    DrawLabelCustomerBarcode(label, cell, 0, 0, dc);
     EXPECT_TRUE(dc.calls().empty());
 }
 

@@ -35,6 +35,7 @@ QPointF printedAt(const PreviewState& s, int cellX, int cellY, int marginLeft, i
     platform::RecordingDc dc(platform::DeviceCaps::forPage(600, 600, QSize(4960, 7016), {}));
     dc.setMapMode(platform::MM_LOENGLISH);
     PrinterPage page;
+    page.texts = s.Texts;  // the label's record as the preview shows it
     page.paper.marginLeft = marginLeft;
     page.paper.marginTop = marginTop;
     DrawLabelCellTextAt(s, page, cellX, cellY, dc);

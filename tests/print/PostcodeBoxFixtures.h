@@ -82,6 +82,7 @@ inline Drawn printed(const PreviewState& state, const PaperPlacement& paper = en
     dc.setMapMode(platform::MM_LOENGLISH);
     PrinterPage page;
     page.paper = paper;
+    page.texts = state.Texts;  // the record's texts as the preview shows them
     DrawPostcodeFrame(state, page, dc);
     return {dc.texts(), dc.shapes()};
 }
