@@ -1,8 +1,8 @@
 #pragma once
 
+#include "addresslist/AddressListPage.h"
 #include "app/MainWindowLock.h"
 #include "data/AddressRecord.h"
-#include "print/AddressListPage.h"
 
 #include <QString>
 

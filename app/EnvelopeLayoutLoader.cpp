@@ -1,9 +1,9 @@
 #include "app/EnvelopeLayoutLoader.h"
 
-#include "dialogs/FreeSizeOrder.h"
 #include "platform/registry/Registry.h"
 #include "settings/CheckedSettings.h"
 #include "settings/FileSettings.h"
+#include "settings/FreeSizeOrder.h"
 #include "settings/LayoutSection.h"
 #include "settings/LineAttributeFamily.h"
 #include "settings/StampSettings.h"

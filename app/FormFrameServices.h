@@ -4,7 +4,7 @@
 // recent-file lists, the window placement and the form switch.
 
 #include "app/FormFactory.h"
-#include "dialogs/FormViewServices.h"
+#include "forms/FormViewServices.h"
 
 namespace platform {
 class Registry;

@@ -8,9 +8,9 @@
 // file holds when it opens: a file changed outside the program is read into
 // them first.
 
+#include "addresslist/DlgAddressList.h"
 #include "app/MorvikView1.h"
 #include "data/DataFileReader.h"
-#include "dialogs/DlgAddressList.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/MessageBox.h"
 

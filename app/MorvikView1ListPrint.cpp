@@ -5,10 +5,10 @@
 // The list prints from the form's addressee table in page order; its pages
 // use nothing of the preview window, so they print without one.
 
+#include "addresslist/DlgListPrintPage.h"
 #include "app/MainFrame.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
-#include "dialogs/DlgListPrintPage.h"
 #include "dialogs/DlgPrinterMargin.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandRouter.h"

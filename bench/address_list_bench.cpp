@@ -4,9 +4,9 @@
 // window shown), a column sort of the shown list, and a keyword search that
 // marks every hit.
 
+#include "addresslist/DlgAddressList.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
-#include "dialogs/DlgAddressList.h"
 #include "platform/archive/Archive.h"
 #include "platform/registry/Registry.h"
 

@@ -10,7 +10,7 @@
 #include "data/BulkPostcodeLookup.h"
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
-#include "dialogs/DlgAddressList.h"
+#include "addresslist/DlgAddressList.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "data/PostcodeSearchTable.h"

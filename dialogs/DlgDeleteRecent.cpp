@@ -1,7 +1,7 @@
 #include "dialogs/DlgDeleteRecent.h"
 
-#include "dialogs/RecentFileDeletion.h"
 #include "platform/registry/Registry.h"
+#include "settings/RecentFileDeletion.h"
 
 #include <QApplication>
 #include <QFont>

@@ -11,8 +11,8 @@
 // FreeSizeOrder). Shift+Up / Shift+Down move the selected entry, whichever
 // control has the focus.
 
-#include "dialogs/FreeSizeOrder.h"
 #include "dialogs/TemplateDialog.h"
+#include "settings/FreeSizeOrder.h"
 
 #include <QString>
 

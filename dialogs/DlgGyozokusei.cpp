@@ -1,12 +1,12 @@
 #include "dialogs/DlgGyozokusei.h"
 
-#include "dialogs/SizeNameTable.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
 #include "settings/LineAttributeFamily.h"
+#include "settings/SizeNameTable.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -11,9 +11,9 @@
 // on top. Column, row and margin entries count only after the dialog has been
 // open for half a second (timer 77), so the opening's own writes never do.
 
-#include "dialogs/LabelSetteiRules.h"
 #include "dialogs/TemplateDialog.h"
 #include "labels/LabelGrid.h"
+#include "labels/LabelSetteiRules.h"
 
 #include <QString>
 

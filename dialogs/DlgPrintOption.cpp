@@ -3,7 +3,6 @@
 #include "dialogs/DlgFont.h"
 #include "dialogs/DlgPrintOptionPresets.h"
 #include "dialogs/DlgPrintOptionRules.h"
-#include "dialogs/PrinterCalibrationRules.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Picture.h"
 #include "platform/registry/Registry.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "print/PrinterCalibrationRules.h"
 #include "settings/CommonSettings.h"
 #include "settings/LayoutSection.h"
 

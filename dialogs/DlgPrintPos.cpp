@@ -1,6 +1,5 @@
 #include "dialogs/DlgPrintPos.h"
 
-#include "dialogs/PrinterCalibrationRules.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/PainterDc.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "print/PrinterCalibrationRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "dialogs/DlgPrinterMargin.h"
 
-#include "dialogs/PrinterCalibrationRules.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "print/PrinterCalibrationRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>

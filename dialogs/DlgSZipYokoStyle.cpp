@@ -2,12 +2,12 @@
 
 #include "dialogs/DlgFont.h"
 #include "dialogs/DlgShoshiki.h"
-#include "dialogs/SizeNameTable.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "settings/SizeNameTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "dialogs/DlgSZipYokoStyle.h"
 #include "dialogs/DlgYubinwakuDesign.h"
-#include "dialogs/SizeNameTable.h"
 #include "platform/ui/DataExchange.h"
+#include "settings/SizeNameTable.h"
 #include "settings/StampSettings.h"
 
 #include <QButtonGroup>

@@ -1,11 +1,11 @@
 #include "dialogs/DlgYubinwakuDesign.h"
 
 #include "dialogs/DlgShoshiki.h"
-#include "dialogs/SizeNameTable.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/PainterDc.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
+#include "settings/SizeNameTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

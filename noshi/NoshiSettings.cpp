@@ -1,9 +1,9 @@
 #include "noshi/NoshiSettings.h"
 
-#include "dialogs/FreeSizeOrder.h"
 #include "noshi/NoshiDataFile.h"
 #include "noshi/NoshiPaperSize.h"
 #include "platform/registry/Registry.h"
+#include "settings/FreeSizeOrder.h"
 
 namespace morvik {
 

@@ -14,7 +14,7 @@
 // settings transfer), Calibration (start margins and print position),
 // Preview (the preview window and printing).
 
-#include "dialogs/FormViewServices.h"
+#include "forms/FormViewServices.h"
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiViewHooks.h"
 #include "platform/print/PrintView.h"

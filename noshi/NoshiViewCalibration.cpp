@@ -2,7 +2,7 @@
 // margins on or off (3721), the start margins typed while it is off (3528)
 // and the print position offsets (3527), all kept in "SizeNoshi".
 
-#include "dialogs/PrinterCalibrationCommands.h"
+#include "forms/PrinterCalibrationCommands.h"
 #include "noshi/NoshiSettings.h"
 #include "noshi/NoshiView.h"
 

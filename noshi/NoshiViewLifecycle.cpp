@@ -1,8 +1,8 @@
 // The noshi form's start, close, keys, timers and form switch.
 
-#include "dialogs/DataFormStart.h"
-#include "dialogs/EditLineBreaks.h"
-#include "dialogs/FormWindowPlace.h"
+#include "forms/DataFormStart.h"
+#include "forms/EditLineBreaks.h"
+#include "forms/FormWindowPlace.h"
 #include "noshi/NoshiPaperSize.h"
 #include "noshi/NoshiSettings.h"
 #include "noshi/NoshiView.h"

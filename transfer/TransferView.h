@@ -15,7 +15,7 @@
 // association, settings transfer, calibration), Requesters (requester
 // printing and its page), Print (the preview window and the print hooks).
 
-#include "dialogs/FormViewServices.h"
+#include "forms/FormViewServices.h"
 #include "platform/print/PrintView.h"
 #include "platform/ui/FormView.h"
 #include "transfer/TransferFormState.h"

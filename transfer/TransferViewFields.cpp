@@ -8,7 +8,7 @@
 // change it makes itself is not answered again.
 
 #include "dialogs/DlgFont.h"
-#include "dialogs/EditLineBreaks.h"
+#include "forms/EditLineBreaks.h"
 #include "platform/ui/MessageBox.h"
 #include "transfer/TransferFieldRules.h"
 #include "transfer/TransferView.h"

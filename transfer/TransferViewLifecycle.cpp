@@ -1,9 +1,9 @@
 // The transfer form's start, close, colours, keys and form switch.
 
 #include "data/DataFileFormat.h"
-#include "dialogs/DataFormStart.h"
-#include "dialogs/EditLineBreaks.h"
-#include "dialogs/FormWindowPlace.h"
+#include "forms/DataFormStart.h"
+#include "forms/EditLineBreaks.h"
+#include "forms/FormWindowPlace.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CommandMap.h"

@@ -4,11 +4,11 @@
 // file and the form's tables, and after closing the form's postcode field
 // shows it.
 
+#include "addresslist/DlgAddressList.h"
 #include "app/MorvikView1.h"
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
 #include "data/PostcodeSearchTable.h"
-#include "dialogs/DlgAddressList.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "tests/app/ProgramAddressForm.h"

@@ -5,11 +5,11 @@
 // undoing at the next opening, a double click, and a file changed outside
 // the program while the form had it open.
 
+#include "addresslist/DlgAddressList.h"
 #include "app/MorvikView1.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
-#include "dialogs/DlgAddressList.h"
 #include "dialogs/DlgSosaOptionDirty.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandUi.h"

@@ -3,12 +3,12 @@
 // commands' rules and stored values, jobs written to a PDF and through the
 // CUPS queue of scripts/start-cups.sh, and the form's record after a job.
 
+#include "addresslist/DlgAddressList.h"
+#include "addresslist/DlgListPrintPage.h"
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
-#include "dialogs/DlgAddressList.h"
-#include "dialogs/DlgListPrintPage.h"
 #include "dialogs/DlgPrinterMargin.h"
 #include "dialogs/DlgSosaOptionDirty.h"
 #include "platform/print/PrintInfo.h"

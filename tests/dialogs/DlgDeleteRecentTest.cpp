@@ -1,6 +1,6 @@
 #include "dialogs/DlgDeleteRecent.h"
-#include "dialogs/RecentFileDeletion.h"
 #include "platform/registry/Registry.h"
+#include "settings/RecentFileDeletion.h"
 
 #include <QListWidget>
 #include <QPushButton>

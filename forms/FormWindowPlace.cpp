@@ -1,4 +1,4 @@
-#include "dialogs/FormWindowPlace.h"
+#include "forms/FormWindowPlace.h"
 
 #include "platform/registry/Registry.h"
 #include "settings/CommonSettings.h"

@@ -2,7 +2,7 @@
 // walk through the hits, sorts and the file rows they leave behind, check
 // marks that follow their records, and what a cell edit stores.
 
-#include "dialogs/AddressListModel.h"
+#include "addresslist/AddressListModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogs/FreeSizeOrder.h"
+#include "settings/FreeSizeOrder.h"
 
 #include <utility>
 

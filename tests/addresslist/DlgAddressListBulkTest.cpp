@@ -5,7 +5,7 @@
 // missing, and a stop that writes what was found while clicks other than the
 // check boxes and the stop button do nothing.
 
-#include "dialogs/DlgAddressList.h"
+#include "addresslist/DlgAddressList.h"
 
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"

@@ -1,5 +1,5 @@
-#include "dialogs/PrinterCalibrationRules.h"
 #include "platform/registry/Registry.h"
+#include "print/PrinterCalibrationRules.h"
 
 #include <gtest/gtest.h>
 

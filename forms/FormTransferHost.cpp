@@ -1,4 +1,4 @@
-#include "dialogs/FormTransferHost.h"
+#include "forms/FormTransferHost.h"
 
 #include "platform/ui/MessageBox.h"
 

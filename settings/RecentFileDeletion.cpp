@@ -1,4 +1,4 @@
-#include "dialogs/RecentFileDeletion.h"
+#include "settings/RecentFileDeletion.h"
 
 #include "platform/registry/Registry.h"
 #include "settings/FileSettings.h"

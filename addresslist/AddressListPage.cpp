@@ -1,4 +1,4 @@
-#include "print/AddressListPage.h"
+#include "addresslist/AddressListPage.h"
 
 #include "platform/gdi/Dc.h"
 

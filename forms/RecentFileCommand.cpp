@@ -1,7 +1,7 @@
-#include "dialogs/RecentFileCommand.h"
+#include "forms/RecentFileCommand.h"
 
 #include "dialogs/DlgDeleteRecent.h"
-#include "dialogs/RecentFileDeletion.h"
+#include "settings/RecentFileDeletion.h"
 
 #include <QStringList>
 

@@ -12,8 +12,8 @@
 //
 // Rows are 1-based rows of the file; positions 0-based places in the list.
 
+#include "addresslist/AddressListModel.h"
 #include "data/AddressRecordTable.h"
-#include "dialogs/AddressListModel.h"
 #include "platform/ui/ReportList.h"
 
 #include <QColor>

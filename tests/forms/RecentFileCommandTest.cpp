@@ -1,7 +1,7 @@
 #include "dialogs/DlgDeleteRecent.h"
-#include "dialogs/RecentFileCommand.h"
-#include "dialogs/RecentFileDeletion.h"
+#include "forms/RecentFileCommand.h"
 #include "platform/registry/Registry.h"
+#include "settings/RecentFileDeletion.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>

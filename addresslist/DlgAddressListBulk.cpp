@@ -7,7 +7,7 @@
 // Afterwards (also after a stop) the addressee file is written anew from the
 // list's records, without a ".bak" copy.
 
-#include "dialogs/DlgAddressList.h"
+#include "addresslist/DlgAddressList.h"
 
 #include "data/BulkPostcodeLookup.h"
 #include "data/DataFileWriter.h"

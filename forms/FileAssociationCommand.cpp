@@ -1,4 +1,4 @@
-#include "dialogs/FileAssociationCommand.h"
+#include "forms/FileAssociationCommand.h"
 
 #include "platform/shell/FileAssociation.h"
 #include "platform/ui/MessageBox.h"

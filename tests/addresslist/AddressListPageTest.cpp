@@ -2,8 +2,8 @@
 // page on the recording Dc at 100 dpi, where a device pixel is a page unit
 // and logical y is negative down the sheet.
 
+#include "addresslist/AddressListPage.h"
 #include "platform/gdi/RecordingDc.h"
-#include "print/AddressListPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogs/DlgListPrintPage.h"
+#include "addresslist/DlgListPrintPage.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"

@@ -1,4 +1,4 @@
-#include "dialogs/PrinterCalibrationCommands.h"
+#include "forms/PrinterCalibrationCommands.h"
 
 #include "dialogs/DlgPrintPos.h"
 #include "dialogs/DlgPrinterMargin.h"

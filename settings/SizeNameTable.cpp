@@ -1,4 +1,4 @@
-#include "dialogs/SizeNameTable.h"
+#include "settings/SizeNameTable.h"
 
 #include "platform/registry/Registry.h"
 #include "settings/LayoutSection.h"

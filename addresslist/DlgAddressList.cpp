@@ -1,4 +1,4 @@
-#include "dialogs/DlgAddressList.h"
+#include "addresslist/DlgAddressList.h"
 
 #include "data/DataFileMessages.h"
 #include "data/DataFileReader.h"

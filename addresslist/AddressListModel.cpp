@@ -1,4 +1,4 @@
-#include "dialogs/AddressListModel.h"
+#include "addresslist/AddressListModel.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 // the Shift_JIS refusal), Enter and Esc, header clicks, the search button with
 // and without Shift, and what each way of closing leaves in the form's tables.
 
-#include "dialogs/DlgAddressList.h"
+#include "addresslist/DlgAddressList.h"
 
 #include "data/DataFileWriter.h"
 #include "platform/registry/Registry.h"

@@ -1,4 +1,4 @@
-#include "dialogs/PrinterCalibrationRules.h"
+#include "print/PrinterCalibrationRules.h"
 
 #include "platform/registry/Registry.h"
 #include "settings/CommonSettings.h"

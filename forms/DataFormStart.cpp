@@ -1,7 +1,7 @@
-#include "dialogs/DataFormStart.h"
+#include "forms/DataFormStart.h"
 
 #include "dialogs/DlgGetmetrics.h"
-#include "dialogs/FormViewServices.h"
+#include "forms/FormViewServices.h"
 #include "platform/registry/Registry.h"
 #include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"

@@ -1,4 +1,4 @@
-#include "dialogs/FormViewServices.h"
+#include "forms/FormViewServices.h"
 
 #include "platform/shell/Shell.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/LabelSetteiRules.h"
+#include "labels/LabelSetteiRules.h"
 
 #include <algorithm>
 
