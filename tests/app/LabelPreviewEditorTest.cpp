@@ -14,6 +14,7 @@
 #include "preview/CDlgPreview.h"
 #include "preview/HitCode.h"
 #include "preview/PreviewState.h"
+#include "tests/app/LabelLayouts.h"
 #include "tests/app/ProgramAddressForm.h"
 
 #include <QApplication>
@@ -31,26 +32,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString Preset = u"Label\\Settei00"_s;
-
-struct Layout {
-    int side, mojiMuki, printMuki;
-};
-
-std::string nameOf(const Layout& l)
-{
-    return std::string(l.side ? "sender" : "addressee") + (l.mojiMuki ? " horizontal" : " vertical")
-        + (l.printMuki ? " turned" : " upright");
-}
+using test::LabelLayout;
+const QString& Preset = test::LabelPreset;
 
 // A block's edges in window pixels.
 struct Box {
     int left, top, right, bottom;
 };
 
-class LabelPreviewEditor : public ::testing::TestWithParam<Layout> {
+class LabelPreviewEditor : public ::testing::TestWithParam<LabelLayout> {
 protected:
-    void prepare(const Layout& l)
+    void prepare(const LabelLayout& l)
     {
         const QString picture = books.filePath(u"cell.png"_s);
         QImage image(60, 30, QImage::Format_RGB32);
@@ -139,7 +131,7 @@ void expectInside(const Box& b, const LabelCell& c, const Room& in, const char* 
 
 TEST_P(LabelPreviewEditor, NoDragLeavesTheCellAndClosingStoresWhereTheBlocksWereLeft)
 {
-    const Layout l = GetParam();
+    const LabelLayout l = GetParam();
     prepare(l);
     form = test::startProgramAddressForm(frame, store);
     ASSERT_TRUE(form);
@@ -257,16 +249,7 @@ TEST_P(LabelPreviewEditor, NoDragLeavesTheCellAndClosingStoresWhereTheBlocksWere
     form.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLabelLayout, LabelPreviewEditor,
-                         ::testing::Values(Layout{0, 0, 0}, Layout{0, 1, 0}, Layout{0, 0, 1}, Layout{0, 1, 1},
-                                           Layout{1, 0, 0}, Layout{1, 1, 0}, Layout{1, 0, 1}, Layout{1, 1, 1}),
-                         [](const ::testing::TestParamInfo<Layout>& info) {
-                             std::string name = nameOf(info.param);
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLabelLayout, LabelPreviewEditor, test::everyLabelLayout(), test::labelLayoutName);
 
 } // namespace
 } // namespace morvik

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
+#include "tests/app/LabelLayouts.h"
 #include "tests/app/CupsPrintQueue.h"
 #include "tests/app/PrintedPdf.h"
 
@@ -29,17 +30,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString Preset = u"Label\\Settei00"_s;
-
-struct Layout {
-    int side, mojiMuki, printMuki;
-};
-
-std::string nameOf(const Layout& l)
-{
-    return std::string(l.side ? "sender" : "addressee") + (l.mojiMuki ? "_horizontal" : "_vertical")
-        + (l.printMuki ? "_turned" : "_upright");
-}
+using test::LabelLayout;
+const QString& Preset = test::LabelPreset;
 
 // What a pixel shows: the picture is red, the side note blue, the text and
 // the barcode black.
@@ -88,12 +80,12 @@ Inks inksOf(const QImage& image, QRect area, double pixelMm, QPointF originMm, Q
     return inks;
 }
 
-class LabelPreviewPrintAgreement : public test::CupsPrintQueue, public ::testing::WithParamInterface<Layout> {
+class LabelPreviewPrintAgreement : public test::CupsPrintQueue, public ::testing::WithParamInterface<LabelLayout> {
 protected:
     // A sheet of 2 × 3 cells of 90.0 × 85.6 mm from 10 mm; the frame in the
     // top left quarter of the cell, the picture and the side note at its
     // right, the barcode (76 mm long) down the middle or across the bottom.
-    void prepare(const Layout& l)
+    void prepare(const LabelLayout& l)
     {
         const QString picture = books.filePath(u"cell.png"_s);
         QImage image(48, 32, QImage::Format_RGB32);
@@ -158,7 +150,7 @@ protected:
 
 TEST_P(LabelPreviewPrintAgreement, EveryBlockPrintsWhereThePreviewShowsIt)
 {
-    const Layout l = GetParam();
+    const LabelLayout l = GetParam();
     prepare(l);
     auto form = startFormOnQueue(frame, store, printer);
     ASSERT_TRUE(form);
@@ -254,10 +246,7 @@ TEST_P(LabelPreviewPrintAgreement, EveryBlockPrintsWhereThePreviewShowsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLabelLayout, LabelPreviewPrintAgreement,
-                         ::testing::Values(Layout{0, 0, 0}, Layout{0, 1, 0}, Layout{0, 0, 1}, Layout{0, 1, 1},
-                                           Layout{1, 0, 0}, Layout{1, 1, 0}, Layout{1, 0, 1}, Layout{1, 1, 1}),
-                         [](const ::testing::TestParamInfo<Layout>& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryLabelLayout, LabelPreviewPrintAgreement, test::everyLabelLayout(), test::labelLayoutName);
 
 } // namespace
 } // namespace morvik
