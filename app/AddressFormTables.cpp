@@ -2,7 +2,7 @@
 
 namespace morvik {
 
-AddressFormTables::AddressFormTables() : SelectedPrintTable(MaxRecords)
+AddressFormTables::AddressFormTables()
 {
     resetPageMap();
 }
@@ -18,7 +18,7 @@ void AddressFormTables::clear()
     AddressTable.clear();
     AddressFileTable.clear();
     SenderFileTable.clear();
-    SelectedPrintTable.assign(MaxRecords, AddressRecord{});
+    SelectedPrintTable.clear();
     SelectedPrintCount = 0;
     CopyBuffer = AddressRecord{};
     resetPageMap();

@@ -32,6 +32,8 @@ public:
     morvik::PageToRowMap PageToRowMap{};
     AddressRecordTable AddressFileTable;
     SenderRecordTable SenderFileTable;
+    // The records the address list chose for printing; only the first
+    // SelectedPrintCount are printed.
     std::vector<AddressRecord> SelectedPrintTable;
     int SelectedPrintCount = 0;
 };

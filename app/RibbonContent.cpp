@@ -66,7 +66,8 @@ Element associateItem()
 void setImageList(platform::RibbonModel& model, int bitmapId)
 {
     const int side = RibbonImages::imageSize(bitmapId);
-    model.setImageList(bitmapId, platform::ImageList(RibbonImages::strip(bitmapId).toImage(), QSize(side, side)));
+    model.setImageList(bitmapId, platform::ImageList(RibbonImages::imageCount(bitmapId), QSize(side, side),
+                                                     [bitmapId](int i) { return RibbonImages::image(bitmapId, i); }));
 }
 
 void buildApplicationMenu(platform::RibbonModel& model, int form)

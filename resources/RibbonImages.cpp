@@ -490,22 +490,6 @@ int RibbonImages::imageCount(int bitmapId)
     return spec ? int(spec->motifs.size()) : 0;
 }
 
-QPixmap RibbonImages::strip(int bitmapId)
-{
-    const StripSpec* spec = specOf(bitmapId);
-    if (!spec)
-        return {};
-    QPixmap strip(spec->size * int(spec->motifs.size()), spec->size);
-    strip.fill(Qt::transparent);
-    QPainter p(&strip);
-    int x = 0;
-    for (Motif motif : spec->motifs) {
-        p.drawPixmap(x, 0, render(motif, spec->size));
-        x += spec->size;
-    }
-    return strip;
-}
-
 QPixmap RibbonImages::image(int bitmapId, int index)
 {
     const StripSpec* spec = specOf(bitmapId);

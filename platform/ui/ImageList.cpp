@@ -1,20 +1,11 @@
 #include "platform/ui/ImageList.h"
 
+#include <algorithm>
+
 namespace platform {
 
-ImageList::ImageList(const QImage& strip, QSize imageSize) : size_(imageSize)
-{
-    if (strip.isNull() || imageSize.width() <= 0 || imageSize.height() <= 0)
-        return;
-    const int n = strip.width() / imageSize.width();
-    images_.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        images_.push_back(QPixmap::fromImage(
-            strip.copy(i * imageSize.width(), 0, imageSize.width(), imageSize.height())));
-}
-
-ImageList::ImageList(const std::vector<QPixmap>& images, QSize imageSize)
-    : size_(imageSize), images_(images)
+ImageList::ImageList(int count, QSize imageSize, std::function<QPixmap(int)> draw)
+    : size_(imageSize), images_(static_cast<size_t>(std::max(count, 0))), draw_(std::move(draw))
 {
 }
 
@@ -22,7 +13,10 @@ QPixmap ImageList::image(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return images_[static_cast<size_t>(index)];
+    QPixmap& image = images_[static_cast<size_t>(index)];
+    if (image.isNull() && draw_)
+        image = draw_(index);
+    return image;
 }
 
 } // namespace platform

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
 
-// A row of equally sized images cut from one strip bitmap and addressed by
-// index, as the ribbon's image resources are (16 x 16 and 32 x 32 strips).
+// A row of equally sized images addressed by index, as the ribbon's image
+// resources are (strips of 16 x 16 and 32 x 32 images).
 class ImageList {
 public:
     ImageList() = default;
-    // Cuts `strip` into images of `imageSize` from left to right. A strip
-    // whose width is not a multiple keeps the whole images only.
-    ImageList(const QImage& strip, QSize imageSize);
-    ImageList(const std::vector<QPixmap>& images, QSize imageSize);
+    // `count` images that `draw` makes, each when it is first asked for: a
+    // ribbon shows a few of its images at start and the rest on their tab
+    // or menu.
+    ImageList(int count, QSize imageSize, std::function<QPixmap(int)> draw);
 
     int count() const { return static_cast<int>(images_.size()); }
     QSize imageSize() const { return size_; }
@@ -25,7 +25,8 @@ public:
 
 private:
     QSize size_;
-    std::vector<QPixmap> images_;
+    mutable std::vector<QPixmap> images_;
+    std::function<QPixmap(int)> draw_;
 };
 
 } // namespace platform

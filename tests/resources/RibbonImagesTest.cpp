@@ -39,15 +39,11 @@ TEST(RibbonImages, EveryIndexInUseIsDrawn)
     };
     for (const Use& use : uses) {
         EXPECT_EQ(RibbonImages::imageSize(use.bitmap), use.size) << use.bitmap;
-        const QPixmap strip = RibbonImages::strip(use.bitmap);
-        EXPECT_EQ(strip.height(), use.size) << use.bitmap;
-        EXPECT_EQ(strip.width(), use.size * RibbonImages::imageCount(use.bitmap)) << use.bitmap;
         for (int index : use.indices) {
             const QPixmap image = RibbonImages::image(use.bitmap, index);
             ASSERT_FALSE(image.isNull()) << use.bitmap << " #" << index;
             EXPECT_EQ(image.size(), QSize(use.size, use.size));
             EXPECT_TRUE(hasInk(image)) << use.bitmap << " #" << index;
-            EXPECT_TRUE(hasInk(strip.copy(index * use.size, 0, use.size, use.size))) << use.bitmap << " #" << index;
         }
     }
 }
@@ -56,7 +52,8 @@ TEST(RibbonImages, OutsideTheStripIsNull)
 {
     EXPECT_TRUE(RibbonImages::image(RibbonImages::kTabSmall, 25).isNull());
     EXPECT_TRUE(RibbonImages::image(RibbonImages::kTabSmall, -1).isNull());
-    EXPECT_TRUE(RibbonImages::strip(999).isNull());
+    EXPECT_TRUE(RibbonImages::image(999, 0).isNull());
+    EXPECT_EQ(RibbonImages::imageCount(999), 0);
 }
 
 TEST(RibbonImages, ApplicationIconHasTheUsualSizes)

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 using Kind = RibbonElement::Kind;
 using Action = KeyTipNavigator::Result::Action;
@@ -100,15 +102,24 @@ TEST(RibbonModel, ImagesResolveThroughTheCategoryLists)
 {
     RibbonModel m;
     buildSample(m);
-    QImage strip(16 * 8, 16, QImage::Format_ARGB32);
-    strip.fill(Qt::red);
-    m.setImageList(510, ImageList(strip, QSize(16, 16)));
+    std::vector<int> drawn;
+    m.setImageList(510, ImageList(8, QSize(16, 16), [&drawn](int i) {
+                       drawn.push_back(i);
+                       QPixmap image(16, 16);
+                       image.fill(Qt::red);
+                       return image;
+                   }));
+    EXPECT_TRUE(drawn.empty()) << "no image is drawn before it is asked for";
     EXPECT_FALSE(m.smallPixmap(*m.findById(3226)).isNull());   // image 7 of 8
+    EXPECT_FALSE(m.smallPixmap(*m.findById(3226)).isNull());
+    EXPECT_EQ(drawn, std::vector<int>{7}) << "an image is drawn once, when first shown";
     EXPECT_TRUE(m.largePixmap(*m.findById(3225)).isNull()) << "no large list set";
     EXPECT_TRUE(m.smallPixmap(*m.findById(3262)).isNull()) << "application menu has no list";
     EXPECT_EQ(m.findById(3225)->effectiveLargeList(), 511);
-    EXPECT_EQ(ImageList(strip, QSize(16, 16)).count(), 8);
-    EXPECT_TRUE(ImageList(strip, QSize(16, 16)).image(8).isNull());
+    const ImageList list(8, QSize(16, 16), [](int) { return QPixmap(16, 16); });
+    EXPECT_EQ(list.count(), 8);
+    EXPECT_TRUE(list.image(8).isNull());
+    EXPECT_TRUE(list.image(-1).isNull());
 }
 
 TEST(RibbonModel, StringTableGivesDescriptionAndTooltip)
