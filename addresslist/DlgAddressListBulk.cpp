@@ -13,6 +13,7 @@
 #include "data/DataFileWriter.h"
 #include "data/PostcodeSearchTable.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,6 +28,8 @@ namespace morvik {
 
 namespace {
 
+using platform::WaitCursor;
+
 const QString Caption = QStringLiteral("郵便番号一括検索");
 
 const QString DownloadQuestion = QStringLiteral(
@@ -38,14 +41,6 @@ const QString DownloadQuestion = QStringLiteral(
 // (events are let through after every record): painting 19 columns after
 // each of 3000 records would take longer than the lookup itself.
 constexpr qint64 RepaintIntervalMs = 30;
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

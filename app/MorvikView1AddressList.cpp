@@ -13,6 +13,7 @@
 #include "data/DataFileReader.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@
 namespace morvik {
 
 namespace {
+
+using platform::WaitCursor;
 
 constexpr int ShowAddressListCommand = 3315;
 
@@ -38,14 +41,6 @@ const QString RenumberedNote = QStringLiteral(
     "\n\n【この並びの解除】\nこの並びは、次のいずれかの操作を行うと解除され、\nファイルに保存されている並び順に戻ります。\n"
     "・再び宛先一覧表表示\n・差出人に切り替えて宛先に戻る\n・のし袋・のし紙印刷に切り替えて戻る\n"
     "・郵便振替用紙印刷に切り替えて戻る");
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

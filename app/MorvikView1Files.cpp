@@ -19,6 +19,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
+#include "platform/ui/WaitCursor.h"
 #include "preview/PreviewState.h"
 
 #include <QCheckBox>
@@ -37,6 +38,8 @@ void showDataMessage(QWidget* parent, const DataMessage& m);  // MorvikView1Reco
 namespace ids = AddressFormIds;
 
 namespace {
+
+using platform::WaitCursor;
 constexpr int UnicodeCommand = 3761;
 constexpr int NewFileCommand = 3262;
 constexpr int OpenFileCommand = 3263;
@@ -46,13 +49,6 @@ constexpr int RecentFirst = 3401;
 constexpr int RecentLast = 3421;
 
 const QString Common = QStringLiteral("Common");
-
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void setComboText(QComboBox* box, QString& field, int entry)
 {

@@ -7,6 +7,7 @@
 #include "app/MorvikView1.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/UpDown.h"
+#include "platform/ui/WaitCursor.h"
 #include "settings/FileSettings.h"
 #include "settings/LineAttributeFamily.h"
 
@@ -25,15 +26,12 @@ namespace ids = AddressFormIds;
 
 namespace {
 
+using platform::WaitCursor;
+
 const QString Common = QStringLiteral("Common");
 constexpr int PrintAddressCommand = 3225;
 constexpr int NoshiFormCommand = 3227;
 constexpr int TransferFormCommand = 3228;
-
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 const QString ToSenderQuestion = QStringLiteral(
     "このまま差出人に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");

@@ -16,6 +16,7 @@
 #include "data/PostcodeSearch.h"
 #include "dialogs/DlgZipView.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,16 +28,11 @@ namespace ids = AddressFormIds;
 
 namespace {
 
+using platform::WaitCursor;
+
 constexpr int ZipSettingsCommand = 3581;
 constexpr int ZipToAddressCommand = 3582;
 constexpr int AddressToZipCommand = 3583;
-
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 PostcodeTableKind tableKind(int zipFile)
 {

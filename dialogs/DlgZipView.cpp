@@ -3,6 +3,7 @@
 #include "data/PostcodeSearch.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,14 +15,9 @@ namespace morvik {
 
 namespace {
 
-const QString Section = QStringLiteral("Settings\\ZipView");
+using platform::WaitCursor;
 
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+const QString Section = QStringLiteral("Settings\\ZipView");
 
 } // namespace
 
