@@ -16,6 +16,7 @@
 #include "preview/PreviewState.h"
 #include "tests/app/ProgramAddressForm.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,17 +32,9 @@
 namespace morvik {
 namespace {
 
-using namespace Qt::StringLiterals;
+using test::retype;
 
-// Replaces a field's text as the user does: select everything, then type.
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
+using namespace Qt::StringLiterals;
 
 class AddressFormAsBuilt : public testing::Test {
 protected:

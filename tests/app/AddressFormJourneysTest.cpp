@@ -27,6 +27,7 @@
 #include "tests/app/ProgramAddressForm.h"
 #include "tests/data/PostcodeTableFixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,17 +46,9 @@
 namespace morvik {
 namespace {
 
-using namespace Qt::StringLiterals;
+using test::retype;
 
-// Replaces a field's text as the user does: select everything, then type.
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
+using namespace Qt::StringLiterals;
 
 // One printed text as the page holds it: what and where.
 struct PrintedText {
@@ -125,6 +118,19 @@ void answerNextModal(std::function<bool(QDialog&)> act)
         else
             dialog->reject();
     });
+}
+
+// 設定のエキスポート into a scratch folder, as the user names it in the dialog.
+void exportSettings(CMorvikView1& form)
+{
+    const QString folder = test::scratchDir();
+    answerNextModal([folder](QDialog& d) {
+        if (auto* edit = d.findChild<QPlainTextEdit*>(u"edit21151"_s))
+            edit->setPlainText(folder);
+        return true;
+    });
+    EXPECT_TRUE(form.onCommand(3511));
+    EXPECT_TRUE(QFile::exists(folder + u"/RegistryOfMorvik.reg"_s));
 }
 
 class AddressFormJourneys : public testing::Test {
@@ -228,17 +234,7 @@ TEST_F(AddressFormJourneys, TheTypedRecordPrintsAfterEveryCommandThatRemakesTheP
              answerNo = false;
              EXPECT_EQ(f.FormFields.SwitchNumber, 0);
          }},
-        {"設定のエキスポート",
-         [](CMorvikView1& f) {
-             const QString folder = test::scratchDir();
-             answerNextModal([folder](QDialog& d) {
-                 if (auto* edit = d.findChild<QPlainTextEdit*>(u"edit21151"_s))
-                     edit->setPlainText(folder);
-                 return true;
-             });
-             EXPECT_TRUE(f.onCommand(3511));
-             EXPECT_TRUE(QFile::exists(folder + u"/RegistryOfMorvik.reg"_s));
-         }},
+        {"設定のエキスポート", exportSettings},
         {"設定のインポート refused",
          [](CMorvikView1& f) {
              answerNextModal([](QDialog&) { return false; });
@@ -321,16 +317,7 @@ TEST_F(AddressFormJourneys, LabelSheetsHoldTheBooksRecordsAfterCommandsThatRemak
              answerNo = false;
              EXPECT_EQ(f.FormFields.SwitchNumber, 0);
          }},
-        {"設定のエキスポート",
-         [](CMorvikView1& f) {
-             const QString folder = test::scratchDir();
-             answerNextModal([folder](QDialog& d) {
-                 if (auto* edit = d.findChild<QPlainTextEdit*>(u"edit21151"_s))
-                     edit->setPlainText(folder);
-                 return true;
-             });
-             EXPECT_TRUE(f.onCommand(3511));
-         }},
+        {"設定のエキスポート", exportSettings},
         {"書式設定 applied", [](CMorvikView1& f) { EXPECT_TRUE(f.onCommand(3541)); }},
     };
     store.writeInt(u"Common"_s, u"Label"_s, 1);

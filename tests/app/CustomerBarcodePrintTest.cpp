@@ -15,6 +15,7 @@
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
 #include "tests/app/ProgramAddressForm.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,6 +31,8 @@
 namespace morvik {
 namespace {
 
+using test::typeInto;
+
 using namespace Qt::StringLiterals;
 
 constexpr int Dpi = 600;
@@ -37,14 +40,6 @@ constexpr int Dpi = 600;
 double mm(double devicePixels)
 {
     return devicePixels * 25.4 / Dpi;
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
 }
 
 // The printed barcode: its white box and its bars in reading order.

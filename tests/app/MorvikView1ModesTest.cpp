@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,9 @@
 
 namespace morvik {
 namespace {
+
+using test::typeInto;
+using test::retype;
 
 namespace ids = AddressFormIds;
 
@@ -84,24 +88,6 @@ struct Harness {
         return form;
     }
 };
-
-// Replaces a field's text as the user does: select everything, then type.
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void typeInto(QWidget* edit, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
 
 // A form on an addressee file of `count` records named "R1", "R2", …, with
 // the page up and a preview.

@@ -3,6 +3,7 @@
 #include "app/AddressFormPreview.h"
 #include "platform/registry/Registry.h"
 #include "preview/PreviewState.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 
 namespace morvik {
 namespace {
+
+using test::typeInto;
 
 using namespace Qt::StringLiterals;
 
@@ -35,18 +38,6 @@ struct PrintTextsForm {
         form->onInitialUpdate();
     }
 };
-
-// One key press per character; a character outside the BMP comes as one
-// press with its two UTF-16 units, as an input method sends it.
-void typeInto(QWidget* edit, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
-        QApplication::sendEvent(edit, &press);
-        i += n - 1;
-    }
-}
 
 TEST(MorvikView1PrintTexts, TypingPreparesTheEditedLine)
 {

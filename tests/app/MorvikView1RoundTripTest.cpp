@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,9 @@
 
 namespace morvik {
 namespace {
+
+using test::typeInto;
+using test::retype;
 
 namespace ids = AddressFormIds;
 using namespace Qt::StringLiterals;
@@ -49,20 +53,6 @@ QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void typeInto(QWidget* edit, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    typeInto(edit, text);
 }
 
 struct QuietPreview : AddressFormPreview {

@@ -4,6 +4,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 
 namespace morvik {
 namespace {
+
+using test::typeInto;
 
 namespace ids = AddressFormIds;
 
@@ -71,14 +74,6 @@ bool pressKey(CMorvikView1& form, int key, bool press = true)
 {
     QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier);
     return form.preTranslateKeyEvent(&event);
-}
-
-void typeInto(QWidget* edit, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
 }
 
 // ---- data exchange ---------------------------------------------------------------
