@@ -60,23 +60,7 @@ protected:
         ASSERT_TRUE(
             DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok());
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
-        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
-        store.writeInt(u"Common"_s, u"Label"_s, 1);
-        store.writeInt(u"Common"_s, u"SwitchNumber"_s, l.side);
-        // 2 × 3 cells of 90.0 × 85.6 mm: room for the barcode either way.
-        store.writeInt(Preset, u"Retsusu"_s, 2);
-        store.writeInt(Preset, u"Dansu"_s, 3);
-        store.writeInt(Preset, u"Moji Muki"_s, l.mojiMuki);
-        store.writeInt(Preset, u"Print Muki"_s, l.printMuki);
-        store.writeInt(Preset, u"A Waki Banmen"_s, 1);
-        store.writeInt(Preset, u"A Waki"_s, 1);
-        store.writeInt(Preset, u"A Barcode"_s, 1);
-        for (const QString& prefix : {u"A "_s, u"S "_s}) {
-            store.writeInt(Preset, prefix + u"Bitmap"_s, 1);
-            store.writeString(Preset, prefix + u"BitmapFile"_s, picture);
-        }
-        store.writeString(u"Common\\Waki00"_s, u"WakiMoji"_s, u"親展"_s);
-        store.writeInt(u"Common\\Waki00"_s, u"WakiWaku"_s, 1);
+        test::writeLabelPreset(store, l, picture);
     }
 
     CDlgPreview* preview() const

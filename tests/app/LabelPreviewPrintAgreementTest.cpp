@@ -103,21 +103,10 @@ protected:
                                           DataFileWriter::Mode::Replace, false)
                         .ok());
         store.writeString(u"FileSashidas"_s, u"Path"_s, senders);
-        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
-        store.writeInt(u"Common"_s, u"Label"_s, 1);
+        test::writeLabelPreset(store, l, picture);
         store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 1);
-        store.writeInt(u"Common"_s, u"SwitchNumber"_s, l.side);
         store.writeInt(u"Label"_s, u"PrinterMarginAutoGet"_s, 0);
-        store.writeInt(Preset, u"Retsusu"_s, 2);
-        store.writeInt(Preset, u"Dansu"_s, 3);
-        store.writeInt(Preset, u"Moji Muki"_s, l.mojiMuki);
-        store.writeInt(Preset, u"Print Muki"_s, l.printMuki);
-        store.writeInt(Preset, u"A Waki Banmen"_s, 1);
-        store.writeInt(Preset, u"A Waki"_s, 1);
-        store.writeInt(Preset, u"A Barcode"_s, 1);
         for (const QString& side : {u"A "_s, u"S "_s}) {
-            store.writeInt(Preset, side + u"Bitmap"_s, 1);
-            store.writeString(Preset, side + u"BitmapFile"_s, picture);
             store.writeInt(Preset, side + u"BitmapSize"_s, 1);
             store.writeInt(Preset, side + u"BitmapWidth"_s, 12);
             store.writeInt(Preset, side + u"BitmapHeight"_s, 8);
@@ -136,8 +125,6 @@ protected:
         const bool down = l.mojiMuki == l.printMuki;
         store.writeInt(Preset, u"BarcodeCenterX"_s, down ? 68 : 50);
         store.writeInt(Preset, u"BarcodeCenterY"_s, down ? 50 : 82);
-        store.writeString(u"Common\\Waki00"_s, u"WakiMoji"_s, u"親展"_s);
-        store.writeInt(u"Common\\Waki00"_s, u"WakiWaku"_s, 1);
         store.writeInt(u"Common\\Waki00"_s, u"WakiColor"_s, 0xFF0000);   // blue
     }
 
