@@ -14,7 +14,7 @@ namespace morvik {
 class AddressFormTables {
 public:
     static constexpr int MaxRecords = MaxDataRecords;
-    static constexpr int Rows = MaxRecords + 1;
+    static constexpr int Rows = AddressRecordTable::Rows;
 
     AddressFormTables();
 
