@@ -4,6 +4,7 @@
 // window shown), a column sort of the shown list, and a keyword search that
 // marks every hit.
 
+#include "bench/BenchFixtures.h"
 #include "addresslist/DlgAddressList.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
@@ -25,20 +26,11 @@ namespace {
 
 using namespace morvik;
 
-QString fixturesDir()
-{
-    const QByteArray env = qgetenv("MORVIK_FIXTURES");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../shared/fixtures")))
-        .absolutePath();
-}
-
 // Postcode, prefecture, city and town of lines spread over the whole table.
 std::vector<QStringList> tableLines()
 {
     std::vector<QStringList> lines;
-    QFile zip(fixturesDir() + QStringLiteral("/postcode/shipped/utf_ken_all.zip"));
+    QFile zip(bench::fixturesDir() + QStringLiteral("/postcode/shipped/utf_ken_all.zip"));
     if (!zip.open(QIODevice::ReadOnly))
         return lines;
     const auto entry = platform::archive::Archive::fromMemory(zip.readAll())

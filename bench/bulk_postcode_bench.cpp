@@ -7,6 +7,7 @@
 // progress bar, events let through after every record, the cells and colours,
 // and the file written anew.
 
+#include "bench/BenchFixtures.h"
 #include "data/BulkPostcodeLookup.h"
 #include "data/DataFileReader.h"
 #include "data/DataFileWriter.h"
@@ -34,19 +35,11 @@ namespace {
 
 using namespace morvik;
 
-QString fixturesDir()
-{
-    const QByteArray env = qgetenv("MORVIK_FIXTURES");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../shared/fixtures"))).absolutePath();
-}
-
 // The Documents folder with MVUNIJUSHO.CSV, or null without the archive.
 const QTemporaryDir* tableFolder()
 {
     static std::unique_ptr<QTemporaryDir> dir = []() -> std::unique_ptr<QTemporaryDir> {
-        QFile zip(fixturesDir() + QStringLiteral("/postcode/shipped/utf_ken_all.zip"));
+        QFile zip(bench::fixturesDir() + QStringLiteral("/postcode/shipped/utf_ken_all.zip"));
         if (!zip.open(QIODevice::ReadOnly))
             return nullptr;
         const auto entry = platform::archive::Archive::fromMemory(zip.readAll())

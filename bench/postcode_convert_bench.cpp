@@ -2,6 +2,7 @@
 // leaves them, to both postcode tables on disk: the entry of each archive
 // read out, decoded, converted and both tables replaced in a folder.
 
+#include "bench/BenchFixtures.h"
 #include "data/PostcodeTable.h"
 #include "data/PostcodeTableFiles.h"
 #include "platform/archive/Archive.h"
@@ -15,19 +16,9 @@
 
 namespace {
 
-QString fixturesDir()
-{
-    const QByteArray env = qgetenv("MORVIK_FIXTURES");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    // The shared fixtures lie beside the repository.
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../shared/fixtures")))
-        .absolutePath();
-}
-
 QByteArray shipped(const char* name)
 {
-    QFile file(fixturesDir() + QStringLiteral("/postcode/shipped/") + QString::fromLatin1(name));
+    QFile file(morvik::bench::fixturesDir() + QStringLiteral("/postcode/shipped/") + QString::fromLatin1(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -3,6 +3,7 @@
 // F3 for the last postcode of the table, F4's direct answer, the result
 // list's address search with no town keyword, and a company search.
 
+#include "bench/BenchFixtures.h"
 #include "data/PostcodeSearch.h"
 #include "data/PostcodeTable.h"
 #include "platform/archive/Archive.h"
@@ -21,18 +22,9 @@ namespace {
 
 using namespace morvik;
 
-QString fixturesDir()
-{
-    const QByteArray env = qgetenv("MORVIK_FIXTURES");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    // The shared fixtures lie beside the repository.
-    return QDir(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../shared/fixtures"))).absolutePath();
-}
-
 QByteArray entryOf(const QString& archive, const QString& entry)
 {
-    QFile file(fixturesDir() + QStringLiteral("/postcode/shipped/") + archive);
+    QFile file(bench::fixturesDir() + QStringLiteral("/postcode/shipped/") + archive);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     const auto read = platform::archive::Archive::fromMemory(file.readAll()).readEntry(entry, 64 << 20);

@@ -64,10 +64,10 @@ findings=tests/fuzz/findings/$target
 mkdir -p "$grown" "$findings"
 corpora=("$grown" "$seeds")
 
-# The shared postcode files are CSV in Shift_JIS and UTF-8: the heads of
+# The postcode fixtures are CSV in Shift_JIS and UTF-8: the heads of
 # them are address and sender files of a kind (quoted fields, the other
 # encoding).
-fixtures=${MORVIK_FIXTURES:-../shared/fixtures}/postcode
+fixtures=${MORVIK_FIXTURES:-tests/fixtures}/postcode
 if [[ ($target == address_file || $target == sender_file) && -d $fixtures ]]; then
   shared=$build_dir/fuzz-shared/$target
   mkdir -p "$shared"

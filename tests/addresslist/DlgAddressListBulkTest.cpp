@@ -50,7 +50,7 @@ protected:
         path = dir.filePath(u"宛先.csv"_s);
         tablePath = PostcodeTableFiles::path(dir.path(), PostcodeTableKind::Address);
         const QString table = test::fixtureAddressTable();
-        ASSERT_FALSE(table.isEmpty()) << "fixture missing: " << test::fixturesDir().toStdString();
+        ASSERT_FALSE(table.isEmpty());
         ASSERT_TRUE(test::writePostcodeTable(tablePath, table));
     }
     void write(const std::vector<AddressRecord>& rs)
@@ -250,12 +250,13 @@ TEST_F(BulkLookupDialog, WithoutATableTheDownloadQuestionComesFirst)
     ASSERT_TRUE(QFile::remove(tablePath));
     writeList({record(u"千代田"_s, QString(), Chiyoda)}, 3);
     const QByteArray before = bytes();
+    const QString sampleTable = test::fixtureAddressTable();
     int downloads = 0;
     const auto fetch = [&](bool ok) {
         return [&, ok] {
             ++downloads;
             if (ok)
-                test::writePostcodeTable(tablePath, test::fixtureAddressTable());
+                test::writePostcodeTable(tablePath, sampleTable);
             return ok ? 1 : 0;
         };
     };

@@ -50,10 +50,11 @@ TEST(AddressListBulkLookup, DownloadsTheTableThenFillsTheFileAndTheForm)
     ASSERT_TRUE(form);
     form->FormState.DocumentsFolder = books.path();
     const QString table = PostcodeTableFiles::path(books.path(), PostcodeTableKind::Address);
+    const QString sampleTable = test::fixtureAddressTable();
     int downloads = 0;
     form->services().downloadPostcodeFiles = [&](CMorvikView1&) {
         ++downloads;
-        return test::writePostcodeTable(table, test::fixtureAddressTable());
+        return test::writePostcodeTable(table, sampleTable);
     };
     QColor missColour;
     form->RunModalDialog = [&](QDialog& dialog) {

@@ -52,7 +52,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 QByteArray fixture(const QString& name)
 {
-    return readFile(morvik::test::fixturesDir() + QStringLiteral("/postcode/") + name);
+    return morvik::test::fixtureBytes(QStringLiteral("postcode/") + name);
 }
 
 CannedReply answer(int status, const QByteArray& body)

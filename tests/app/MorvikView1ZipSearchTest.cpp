@@ -38,15 +38,24 @@ struct CountingPreview : AddressFormPreview {
 
 class ZipSearchForm : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void TearDownTestSuite()
     {
-        sampleFolder_ = new QString(test::scratchDir());
-        ASSERT_TRUE(test::writePostcodeTable(*sampleFolder_ + "/MVUNIJUSHO.CSV", test::fixtureAddressTable()));
-        ASSERT_TRUE(test::writePostcodeTable(*sampleFolder_ + "/MVUNIJIGYO.CSV", test::fixtureBusinessTable()));
+        delete sampleFolder_;
+        sampleFolder_ = nullptr;
     }
-    static void TearDownTestSuite() { delete sampleFolder_; }
 
-    void SetUp() override { folder_ = *sampleFolder_; }
+    // The sample tables are written by the first test that runs; a missing
+    // fixture fails each test with its path before the test's body runs.
+    void SetUp() override
+    {
+        if (!sampleFolder_) {
+            const QString folder = test::scratchDir();
+            ASSERT_TRUE(test::writePostcodeTable(folder + "/MVUNIJUSHO.CSV", test::fixtureAddressTable()));
+            ASSERT_TRUE(test::writePostcodeTable(folder + "/MVUNIJIGYO.CSV", test::fixtureBusinessTable()));
+            sampleFolder_ = new QString(folder);
+        }
+        folder_ = *sampleFolder_;
+    }
 
     // The form on `folder_` as its Documents folder.
     CMorvikView1& form()

@@ -198,11 +198,18 @@ TEST(BulkPostcodeTableTest, LookAheadSettlesOnTheLongestTownTheAddressHolds)
 
 class SampleBulkTable : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { table_ = new BulkPostcodeTable(test::fixtureAddressTable()); }
-    static void TearDownTestSuite() { delete table_; }
+    static void TearDownTestSuite()
+    {
+        delete table_;
+        table_ = nullptr;
+    }
+    // Read by the first test that runs; a missing fixture fails each test
+    // with its path before the test's body runs.
     void SetUp() override
     {
-        ASSERT_GT(table_->lineCount(), 2000) << "fixture missing: " << test::fixturesDir().toStdString();
+        if (!table_)
+            table_ = new BulkPostcodeTable(test::fixtureAddressTable());
+        ASSERT_GT(table_->lineCount(), 2000);
     }
     static BulkPostcodeTable* table_;
 };
@@ -282,10 +289,8 @@ TEST_F(SampleBulkTable, IndexedLookupEqualsThePlainScanOnEveryLine)
 
 TEST(FullBulkTable, IndexedLookupEqualsThePlainScan)
 {
-    QFile zip(test::fixturesDir() + QStringLiteral("/postcode/shipped/utf_ken_all.zip"));
-    MORVIK_SKIP_UNLESS_AVAILABLE(zip.open(QIODevice::ReadOnly), "the shared fixture " + zip.fileName().toStdString());
-    const auto entry =
-        platform::archive::Archive::fromMemory(zip.readAll()).readEntry(QStringLiteral("utf_ken_all.csv"), 64 << 20);
+    const auto entry = platform::archive::Archive::fromMemory(test::fixtureBytes(QStringLiteral("postcode/shipped/utf_ken_all.zip")))
+                           .readEntry(QStringLiteral("utf_ken_all.csv"), 64 << 20);
     ASSERT_TRUE(entry.ok());
     const QString text = test::postcodeTableFromSource(QString::fromUtf8(entry.data), false);
     const BulkPostcodeTable table(text);

@@ -25,15 +25,9 @@ QByteArray cp932(const QString& text)
     return encoded.bytes;
 }
 
-QByteArray readFile(const QString& path)
+QByteArray postcodeFixture(const QString& name)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString fixturePath(const char* name)
-{
-    return morvik::test::fixturesDir() + QStringLiteral("/postcode/") + QString::fromLatin1(name);
+    return morvik::test::fixtureBytes(QStringLiteral("postcode/") + name);
 }
 
 // The table's lines without the line feed that ends each, after checking
@@ -172,7 +166,7 @@ TEST(PostcodeTableConvert, BusinessSourcesAsExactTableBytes)
 
 TEST(PostcodeTableConvert, FixtureSourcesLineForLine)
 {
-    const QByteArray address = readFile(fixturePath("utf_ken_all.csv"));
+    const QByteArray address = postcodeFixture(QStringLiteral("utf_ken_all.csv"));
     ASSERT_FALSE(address.isEmpty());
     const pt::Conversion a = pt::convertAddressSource(address);
     ASSERT_TRUE(a.ok);
@@ -183,7 +177,7 @@ TEST(PostcodeTableConvert, FixtureSourcesLineForLine)
     for (const QString& line : aLines)
         ASSERT_TRUE(pt::hasTableShape(line)) << line.toStdString();
 
-    const QByteArray business = readFile(fixturePath("JIGYOSYO.CSV"));
+    const QByteArray business = postcodeFixture(QStringLiteral("JIGYOSYO.CSV"));
     ASSERT_FALSE(business.isEmpty());
     const pt::Conversion b = pt::convertBusinessSource(business);
     ASSERT_TRUE(b.ok);
@@ -199,7 +193,7 @@ TEST(PostcodeTableConvert, ShippedArchivesAsTheSearchReadsThem)
 {
     const auto readEntry = [](const char* archive, const char* entry) {
         const auto read = platform::archive::Archive::fromMemory(
-                              readFile(fixturePath("shipped/") + QString::fromLatin1(archive)))
+                              postcodeFixture(QStringLiteral("shipped/") + QString::fromLatin1(archive)))
                               .readEntry(QString::fromLatin1(entry), 64 << 20);
         EXPECT_TRUE(read.ok()) << archive;
         return read.data;

@@ -34,18 +34,12 @@ inline QString postcodeTableFromSource(const QString& source, bool business)
 
 inline QString fixtureAddressTable()
 {
-    QFile file(fixturesDir() + QStringLiteral("/postcode/utf_ken_all.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return postcodeTableFromSource(QString::fromUtf8(file.readAll()), false);
+    return postcodeTableFromSource(QString::fromUtf8(fixtureBytes(QStringLiteral("postcode/utf_ken_all.csv"))), false);
 }
 
 inline QString fixtureBusinessTable()
 {
-    QFile file(fixturesDir() + QStringLiteral("/postcode/JIGYOSYO.CSV"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const platform::DecodeResult decoded = platform::Cp932::decode(file.readAll());
+    const platform::DecodeResult decoded = platform::Cp932::decode(fixtureBytes(QStringLiteral("postcode/JIGYOSYO.CSV")));
     return postcodeTableFromSource(decoded.text, true);
 }
 

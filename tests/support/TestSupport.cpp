@@ -1,10 +1,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace morvik::test {
@@ -13,6 +15,20 @@ QString fixturesDir()
 {
     const QString fromEnvironment = QString::fromLocal8Bit(qgetenv("MORVIK_FIXTURES"));
     return fromEnvironment.isEmpty() ? QStringLiteral(MORVIK_FIXTURES_BUILT_IN) : fromEnvironment;
+}
+
+QString fixturePath(const QString &relative)
+{
+    return QDir(fixturesDir()).filePath(relative);
+}
+
+QByteArray fixtureBytes(const QString &relative)
+{
+    const QString path = fixturePath(relative);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("fixture missing: " + path.toStdString());
+    return file.readAll();
 }
 
 QString scratchDir()

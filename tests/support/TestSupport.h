@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace morvik::test {
 
-// Folder of the shared fixtures (postcode files), from MORVIK_FIXTURES.
+// Folder of the test fixtures (the postal service's postcode files):
+// tests/fixtures of this repository, or $MORVIK_FIXTURES when it is set.
 QString fixturesDir();
+
+// Path of one fixture file, relative to fixturesDir().
+QString fixturePath(const QString &relative);
+
+// The bytes of one fixture file. A file that cannot be read throws, so the
+// test (or its suite's set-up) fails with the path it looked for instead of
+// going on with nothing.
+QByteArray fixtureBytes(const QString &relative);
 
 // A fresh temporary folder for one test, removed when the process ends.
 QString scratchDir();

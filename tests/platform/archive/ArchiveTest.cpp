@@ -20,10 +20,7 @@ constexpr qint64 kCap = 1 << 20;
 
 QByteArray fixture(const QString& name)
 {
-    QFile f(QDir(morvik::test::fixturesDir()).filePath(QStringLiteral("postcode/") + name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return morvik::test::fixtureBytes(QStringLiteral("postcode/") + name);
 }
 
 const QByteArray kCsv = "\"0600000\",\"x\"\r\n";
