@@ -716,6 +716,64 @@ TEST(TransferView, AssociationOfYfFilesAsksRegistersAndRemoves)
     EXPECT_TRUE(QDir(home + u"/applications"_s).isEmpty());
 }
 
+// 設定のエキスポート writes the form first, then the whole store; 設定のインポート
+// of that file asks, flags the form so that its close writes nothing, and
+// the file's values hold from the next start.
+TEST(TransferView, SettingsExportAndImportRunOnTheTransferForm)
+{
+    const QDir dir(QDir(test::scratchDir()).filePath(u"transfer-settings"_s));
+    ASSERT_TRUE(dir.mkpath(u"."_s));
+    const QString storePath = dir.filePath(u"store.reg"_s);
+    const QString exported = dir.filePath(u"RegistryOfMorvik.reg"_s);
+    QFile::remove(storePath);
+    QFile::remove(exported);
+    {
+        platform::Registry store(storePath);
+        platform::MessageBoxRecorder boxes;
+        Form f(store);
+        const TransferFormControls& c = f.c();
+        Form::userText(c.Tsushinran, u"書き出す通信"_s);
+        c.Kingaku->setText(u"1200"_s);
+
+        // Cancelled: nothing written, nothing asked.
+        f.view->AskExportFolder = [] { return std::optional<QString>(); };
+        ASSERT_TRUE(f.view->onCommand(3511));
+        EXPECT_FALSE(QFile::exists(exported));
+        f.view->AskExportFolder = [&dir] { return std::optional<QString>(dir.path()); };
+        ASSERT_TRUE(f.view->onCommand(3511));
+        EXPECT_EQ(boxes.texts(), QStringList{u"エキスポート完了！"_s});
+        EXPECT_EQ(store.readInt(u"Common"_s, u"View Number"_s, -1), 3);
+        EXPECT_EQ(store.readString(kSection, u"Tsushinran"_s, QString()), u"書き出す通信"_s);
+        ASSERT_TRUE(QFile::exists(exported));
+        EXPECT_NE(f.view->preview(), nullptr) << "the preview comes back after the export";
+
+        // Changed after the export, then the export brought back.
+        boxes.clear();
+        Form::userText(c.Tsushinran, u"変更"_s);
+        c.Kingaku->setText(u"3400"_s);
+        f.view->AskImportFile = [] { return std::optional<QString>(); };
+        ASSERT_TRUE(f.view->onCommand(3512));
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(f.view->ImportedFlag, 0);
+        f.view->AskImportFile = [&exported] { return std::optional<QString>(exported); };
+        boxes.answer(platform::MbResult::Yes);
+        ASSERT_TRUE(f.view->onCommand(3512));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.boxes()[0].buttons, platform::MbButtons::YesNo);
+        EXPECT_TRUE(boxes.texts()[0].contains(QDir::toNativeSeparators(exported))) << boxes.texts()[0].toStdString();
+        EXPECT_EQ(f.view->ImportedFlag, 1);
+        EXPECT_TRUE(store.hasPendingImport());
+    }  // the form closes, then the store applies the import as the program ends
+
+    platform::Registry next(storePath);
+    EXPECT_EQ(next.readString(kSection, u"Tsushinran"_s, QString()), u"書き出す通信"_s);
+    EXPECT_EQ(next.readString(kSection, u"Kingaku"_s, QString()), u"1200"_s);
+    platform::MessageBoxRecorder boxes;
+    Form again(next);
+    EXPECT_EQ(again.c().Tsushinran->toPlainText(), u"書き出す通信"_s);
+    EXPECT_EQ(again.c().Kingaku->text(), u"1200"_s);
+}
+
 // The file in use at start-up: gone, it is named in one message and stays in
 // use (閉じる lets it go); NoFileText reads nothing and shows nothing.
 TEST(TransferView, StartUpWithAMissingFileOrNoFileKeepsTheFormsValues)
