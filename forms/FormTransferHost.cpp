@@ -1,11 +1,23 @@
 #include "forms/FormTransferHost.h"
 
+#include "dialogs/DlgRegExport.h"
+#include "dialogs/DlgRegImport.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QMetaObject>
 #include <QWidget>
 
 namespace morvik {
+
+std::optional<QString> FormTransferHost::askExportFolder(const QString& startFolder)
+{
+    return askExportFolder_ ? askExportFolder_() : DlgRegExport::run(&widget_, startFolder);
+}
+
+std::optional<QString> FormTransferHost::askImportFile()
+{
+    return askImportFile_ ? askImportFile_() : DlgRegImport::run(&widget_);
+}
 
 void FormTransferHost::closeProgramAfterImport()
 {

@@ -6,8 +6,6 @@
 // damaged file changes nothing; a file path, "FileNoshi" and the recent
 // list follow a save only once the file is written.
 
-#include "dialogs/DlgRegExport.h"
-#include "dialogs/DlgRegImport.h"
 #include "forms/FileAssociationCommand.h"
 #include "forms/FormTransferHost.h"
 #include "forms/FormWindowPlace.h"
@@ -65,7 +63,10 @@ QString noSaveWithoutPreview()
 // The noshi form as the settings export and import see it.
 class NoshiTransferHost : public FormTransferHost {
 public:
-    explicit NoshiTransferHost(CMorvikView2& form) : FormTransferHost(form), form_(form) {}
+    explicit NoshiTransferHost(CMorvikView2& form)
+        : FormTransferHost(form, form.AskExportFolder, form.AskImportFile), form_(form)
+    {
+    }
 
     void saveFormStateForExport() override
     {
@@ -79,14 +80,6 @@ public:
     {
         const auto& folder = form_.services().documentsFolder;
         return folder ? folder() : QString();
-    }
-    std::optional<QString> askExportFolder(const QString& startFolder) override
-    {
-        return form_.AskExportFolder ? form_.AskExportFolder() : DlgRegExport::run(&form_, startFolder);
-    }
-    std::optional<QString> askImportFile() override
-    {
-        return form_.AskImportFile ? form_.AskImportFile() : DlgRegImport::run(&form_);
     }
     void destroyPreview() override { form_.destroyPreview(); }
     void recreatePreview() override { form_.refreshPreview(); }

@@ -86,9 +86,12 @@ SettingsTransfer::Outcome SettingsTransfer::exportSettings(SettingsTransferHost&
     return ok ? Outcome::Done : Outcome::Failed;
 }
 
-QString SettingsTransfer::confirmImportText(const QString& path, int leftOutWorkspaceValues)
+QString SettingsTransfer::confirmImportText(const QString& path, int leftOutWorkspaceValues,
+                                            int leftOutOtherProducts)
 {
     QString text = QStringLiteral("「%1」の設定をレジストリに追加します。\n").arg(QDir::toNativeSeparators(path));
+    if (leftOutOtherProducts > 0)
+        text += QStringLiteral("Morvik 以外の製品の設定 %1 個は読み込みません。\n").arg(leftOutOtherProducts);
     if (leftOutWorkspaceValues > 0)
         text += QStringLiteral("ウインドウの配置を記録した「Workspace」の値 %1 個は読み込みません。\n")
                     .arg(leftOutWorkspaceValues);
@@ -110,7 +113,7 @@ SettingsTransfer::Outcome SettingsTransfer::importSettings(SettingsTransferHost&
         host.showMessage(QStringLiteral("インポートできませんでした\n") + content.error->message());
         return Outcome::Failed;
     }
-    if (!host.askYesNo(confirmImportText(*path, content.leftOutWorkspaceValues)))
+    if (!host.askYesNo(confirmImportText(*path, content.leftOutWorkspaceValues, content.leftOutOtherProducts)))
         return Outcome::Cancelled;
 
     r.setPendingImport(std::move(content));

@@ -9,8 +9,8 @@
 // the preview is re-created whatever happened.
 //
 // Import: the user picks a file, which is read and checked whole (own key,
-// texts and numbers only; the Windows framework's binary "Workspace" values
-// left out)
+// texts and numbers only; the vendor's other programs and the Windows
+// framework's binary "Workspace" values left out)
 // before anything happens; after the user confirms,
 // the checked content is handed to the store and the program closes with the
 // form's imported flag set. The store applies the content once the windows
@@ -63,8 +63,10 @@ public:
                                   platform::Registry& r = platform::Registry::app());
 
     // The question before an import; it tells how many values of the
-    // Windows framework's "Workspace" key the import leaves out.
-    static QString confirmImportText(const QString& path, int leftOutWorkspaceValues = 0);
+    // vendor's other programs and of the Windows framework's "Workspace" key
+    // the import leaves out.
+    static QString confirmImportText(const QString& path, int leftOutWorkspaceValues = 0,
+                                     int leftOutOtherProducts = 0);
 };
 
 } // namespace morvik

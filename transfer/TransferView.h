@@ -121,6 +121,9 @@ public:
     // Chooses a file: kind 0 new, 1 save as, 2 open; empty = cancelled.
     std::function<QString(int kind)> ChooseFile;
     std::function<int(QDialog&)> RunModalDialog;
+    // The settings export's folder and the import's file; nullopt = cancelled.
+    std::function<std::optional<QString>()> AskExportFolder;
+    std::function<std::optional<QString>()> AskImportFile;
     std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
     platform::PrinterDefaults* PrinterSettings = nullptr;
 

@@ -194,14 +194,26 @@ void CMorvikView3::onClearAll()
     s.denwabango.clear();
     s.kanyushameiLine = {};
     s.kouzabangouDigits.clear();
-    // The own amount and requester values stay: the edits are filled as the
-    // program's own change, which the handlers of the one-line edits still
-    // answer.
+    // The edits are filled as the program's own change, which the handlers
+    // of the one-line edits still answer; the form's own values are then
+    // set here. With a file in use they are the file's (or what was typed
+    // over it) and stay. With none they are only what was typed, which the
+    // user has just cleared: requester printing must not bring them back.
     const TransferFormState kept = s;
     showInControls();
-    s.ownKingaku = kept.ownKingaku;
-    s.ownYubinbango = kept.ownYubinbango;
-    s.ownDenwabango = kept.ownDenwabango;
+    if (fileInUse(FilePath)) {
+        s.ownKingaku = kept.ownKingaku;
+        s.ownYubinbango = kept.ownYubinbango;
+        s.ownHaraikominin = kept.ownHaraikominin;
+        s.ownHaraikominin2 = kept.ownHaraikominin2;
+        s.ownDenwabango = kept.ownDenwabango;
+    } else {
+        s.ownKingaku.clear();
+        s.ownYubinbango.clear();
+        s.ownHaraikominin.clear();
+        s.ownHaraikominin2.clear();
+        s.ownDenwabango.clear();
+    }
     copyToPreview();
 }
 

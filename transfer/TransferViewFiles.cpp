@@ -7,8 +7,6 @@
 // is written.
 
 #include "data/DataFileFormat.h"
-#include "dialogs/DlgRegExport.h"
-#include "dialogs/DlgRegImport.h"
 #include "forms/FileAssociationCommand.h"
 #include "forms/FormTransferHost.h"
 #include "forms/FormWindowPlace.h"
@@ -76,7 +74,10 @@ QString fileDialogTitle(int kind)
 // The transfer form as the settings export and import see it.
 class TransferTransferHost : public FormTransferHost {
 public:
-    explicit TransferTransferHost(CMorvikView3& form) : FormTransferHost(form), form_(form) {}
+    explicit TransferTransferHost(CMorvikView3& form)
+        : FormTransferHost(form, form.AskExportFolder, form.AskImportFile), form_(form)
+    {
+    }
 
     void saveFormStateForExport() override
     {
@@ -90,11 +91,6 @@ public:
         const auto& folder = form_.services().documentsFolder;
         return folder ? folder() : QString();
     }
-    std::optional<QString> askExportFolder(const QString& startFolder) override
-    {
-        return DlgRegExport::run(&form_, startFolder);
-    }
-    std::optional<QString> askImportFile() override { return DlgRegImport::run(&form_); }
     void destroyPreview() override { form_.destroyPreview(); }
     void recreatePreview() override { form_.showTransferPreview(); }
     void setImportedFlag() override { form_.ImportedFlag = 1; }

@@ -4,20 +4,38 @@ namespace platform {
 
 namespace {
 
-// The key path relative to `root`, or nullopt for a key outside it. Parent
-// keys of the root give an empty optional through `isParent`.
-std::optional<QString> relativeSection(const QString& path, const QString& root, bool* isParent)
+// Where a key of the file lies against the program's root key.
+enum class Place {
+    Own,           // the root or a key under it
+    Vendor,        // the vendor key above the root (or a deeper parent of it)
+    OtherProduct,  // a key under the vendor key beside the root: another program's
+    Foreign,       // anywhere else
+};
+
+struct PlacedKey {
+    Place place = Place::Foreign;
+    QString section;  // Own: relative to the root; empty: the root itself
+};
+
+// Names compare by the store's own rule, so a key the store would take for
+// one of the root's is one here, and no other is.
+PlacedKey placeKey(const QString& path, const QString& root)
 {
-    const QString p = RegistryKey::fold(splitKeyPath(path).join(QLatin1Char('\\')));
-    const QString r = RegistryKey::fold(root);
-    *isParent = false;
+    const QStringList parts = splitKeyPath(path);
+    const QStringList rootParts = splitKeyPath(root);
+    const QString p = RegistryKey::fold(parts.join(QLatin1Char('\\')));
+    const QString r = RegistryKey::fold(rootParts.join(QLatin1Char('\\')));
     if (p == r)
-        return QString();
+        return {Place::Own, QString()};
     if (p.startsWith(r + QLatin1Char('\\')))
-        return splitKeyPath(path).mid(splitKeyPath(root).size()).join(QLatin1Char('\\'));
+        return {Place::Own, parts.mid(rootParts.size()).join(QLatin1Char('\\'))};
+    // "HKEY_CURRENT_USER\Software\Vendor" and deeper parents only.
     if (r.startsWith(p + QLatin1Char('\\')) && p.count(QLatin1Char('\\')) >= 2)
-        *isParent = true;  // "HKEY_CURRENT_USER\Software\Vendor" and deeper parents only
-    return std::nullopt;
+        return {Place::Vendor, QString()};
+    const QString vendor = RegistryKey::fold(rootParts.mid(0, rootParts.size() - 1).join(QLatin1Char('\\')));
+    if (rootParts.size() >= 4 && p.startsWith(vendor + QLatin1Char('\\')))
+        return {Place::OtherProduct, QString()};
+    return {Place::Foreign, QString()};
 }
 
 // Entries of one key share their path text, so the common case is one
@@ -28,12 +46,13 @@ bool sameText(const QString& a, const QString& b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
-// The "Workspace" key under the root and everything below it.
+// The "Workspace" key under the root and everything below it, by the
+// store's rule for names.
 bool inWorkspace(const QString& section)
 {
-    const QString name = RegImport::workspaceKeyName();
-    return section.startsWith(name, Qt::CaseInsensitive)
-        && (section.size() == name.size() || section[name.size()] == QLatin1Char('\\'));
+    const qsizetype end = section.indexOf(QLatin1Char('\\'));
+    return RegistryKey::fold(end < 0 ? section : section.left(end))
+        == RegistryKey::fold(RegImport::workspaceKeyName());
 }
 
 } // namespace
@@ -48,25 +67,34 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
     out.steps.reserve(parsed.entries.size());
     // Values follow their key line, so the last key's answer is usually the one.
     QString lastPath;
-    std::optional<QString> lastSection;
-    bool lastIsParent = false;
+    PlacedKey placed;
     bool lastInWorkspace = false;
+    const auto refuse = [&out](RegFileError error) {
+        out.error = std::move(error);
+        out.steps.clear();
+        out.leftOutWorkspaceValues = 0;
+        out.leftOutOtherProducts = 0;
+    };
     for (const RegFileEntry& e : parsed.entries) {
         if (lastPath.isNull() || !sameText(e.keyPath, lastPath)) {
             lastPath = e.keyPath;
-            lastSection = relativeSection(e.keyPath, rootPath, &lastIsParent);
-            lastInWorkspace = settingsOnly && lastSection && inWorkspace(*lastSection);
+            placed = placeKey(e.keyPath, rootPath);
+            lastInWorkspace = settingsOnly && placed.place == Place::Own && inWorkspace(placed.section);
         }
-        const bool isParent = lastIsParent;
-        const std::optional<QString>& section = lastSection;
-        if (!section) {
+        if (placed.place == Place::OtherProduct) {
+            // Another program of the vendor, exported with ours: none of it
+            // is taken. Its key lines add nothing; what would change a
+            // value or a key is counted.
+            if (e.kind != RegFileEntry::Kind::Key)
+                ++out.leftOutOtherProducts;
+            continue;
+        }
+        if (placed.place != Place::Own) {
             // A bare [vendor] line adds nothing; values in it or deleting it would
             // reach outside the program's key.
-            if (isParent && e.kind == RegFileEntry::Kind::Key)
+            if (placed.place == Place::Vendor && e.kind == RegFileEntry::Kind::Key)
                 continue;
-            out.error = RegFileError{RegFileError::Code::ForeignKey, e.line, e.keyPath};
-            out.steps.clear();
-            out.leftOutWorkspaceValues = 0;
+            refuse(RegFileError{RegFileError::Code::ForeignKey, e.line, e.keyPath});
             return out;
         }
         const bool otherType = e.kind == RegFileEntry::Kind::Value && settingsOnly
@@ -78,13 +106,11 @@ RegImport RegImport::prepare(const RegFileParse& parsed, const QString& rootPath
             continue;
         }
         if (otherType) {
-            out.error = RegFileError{RegFileError::Code::UnsupportedType, e.line,
-                                     e.value.name.isEmpty() ? QStringLiteral("@") : e.value.name};
-            out.steps.clear();
-            out.leftOutWorkspaceValues = 0;
+            refuse(RegFileError{RegFileError::Code::UnsupportedType, e.line,
+                                e.value.name.isEmpty() ? QStringLiteral("@") : e.value.name});
             return out;
         }
-        out.steps.push_back(Step{e.kind, *section, e.value});
+        out.steps.push_back(Step{e.kind, placed.section, e.value});
     }
     return out;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 // A registry file checked against the program's own key and ready to apply.
-// Only keys at or under the root key (compared without regard to case) and
-// only text and number values are accepted; the vendor key above it may
-// appear as an empty [key] line, as the editor's export of the vendor key
-// writes it. In the Windows framework's "Workspace" key under the root, the
-// values of other types (window and pane state in binary, which this program
-// never reads) are left out and counted. Anything else refuses the whole file
-// with the line at fault, so an import applies all or nothing.
+// Only keys at or under the root key and only text and number values are
+// accepted; key names compare by the store's rule (RegistryKey::fold). The
+// vendor key above the root may appear as an empty [key] line, as the
+// editor's export of the vendor key writes it, and the keys of the vendor's
+// other programs beside the root, which that export holds too, are left out
+// whole and counted. In the Windows framework's "Workspace" key under the
+// root, the values of other types (window and pane state in binary, which
+// this program never reads) are left out and counted. Anything else refuses
+// the whole file with the line at fault, so an import applies all or nothing.
 
 #include "platform/registry/RegFile.h"
 #include "platform/registry/RegistryTree.h"
@@ -43,6 +45,8 @@ public:
     std::vector<Step> steps;
     std::optional<RegFileError> error;
     int leftOutWorkspaceValues = 0;  // values of other types in the "Workspace" key, not taken
+    // Values and deletions in the keys of the vendor's other programs, not taken.
+    int leftOutOtherProducts = 0;
 };
 
 } // namespace platform

@@ -295,3 +295,87 @@ TEST(SettingsTransfer, AWindowsExportImportsWithoutTheFrameworksBinaryWorkspaceV
     EXPECT_EQ(SettingsTransfer::importSettings(refused, untouched), SettingsTransfer::Outcome::Failed);
     EXPECT_FALSE(untouched.hasPendingImport());
 }
+
+// The question names only what the import really leaves out: a count of 0
+// gives no line.
+TEST(SettingsTransfer, TheImportQuestionNamesOnlyWhatIsLeftOut)
+{
+    const QString head = u"「/home/u/a.reg」の設定をレジストリに追加します。\n"_qs;
+    const QString tail = u"間違ったファイルの場合、Morvik が正しく動作しなくなることがあります。\n続行しますか？"_qs;
+    const QString others = u"Morvik 以外の製品の設定 3 個は読み込みません。\n"_qs;
+    const QString workspace = u"ウインドウの配置を記録した「Workspace」の値 2 個は読み込みません。\n"_qs;
+    struct Case {
+        int workspace;
+        int others;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, 0, head + tail},
+        {2, 0, head + workspace + tail},
+        {0, 3, head + others + tail},
+        {2, 3, head + others + workspace + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.workspace) + " " + std::to_string(c.others));
+        EXPECT_EQ(SettingsTransfer::confirmImportText("/home/u/a.reg", c.workspace, c.others), c.text);
+    }
+}
+
+// A Windows export of the vendor key from a machine with another of the
+// vendor's programs: the other program's keys come first and are left out,
+// counted in the question; the program's own values hold from the next start.
+TEST(SettingsTransfer, AWindowsExportWithTheVendorsOtherProgramsImportsOurKeyOnly)
+{
+    const QString text = u"Windows Registry Editor Version 5.00\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Kartena]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Kartena\\Common]\r\n"
+                         "\"Window Left\"=dword:00000010\r\n"
+                         "\"Placement\"=hex:2c,00,00,00\r\n\r\n"
+                         "[-HKEY_CURRENT_USER\\Software\\Halvessund\\Kartena\\Old]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik]\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Common]\r\n"
+                         "\"Window Left\"=dword:00000190\r\n"
+                         "\"Unicode\"=dword:00000001\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Workspace\\WindowPlacement]\r\n"
+                         "\"MainWindowRect\"=hex:0a,00,00,00\r\n\r\n"_qs;
+    const auto utf16 = [](const QString& t) {
+        QByteArray bytes("\xFF\xFE", 2);
+        bytes.append(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+        return bytes;
+    };
+
+    const QString storePath = morvik::test::scratchDir() + "/other-products-settings.reg";
+    QFile::remove(storePath);
+    {
+        Registry r(storePath);
+        r.writeInt("Common", "Window Left", 5);
+        FakeHost host(r);
+        host.file = writeFile(utf16(text));
+        ASSERT_EQ(SettingsTransfer::importSettings(host, r), SettingsTransfer::Outcome::Done)
+            << host.messages.join('|').toStdString();
+        ASSERT_EQ(host.messages.size(), 1);
+        EXPECT_EQ(host.messages[0], SettingsTransfer::confirmImportText(*host.file, 1, 3));
+        EXPECT_EQ(host.calls, (QStringList{"askFile", "imported", "close"}));
+    }  // the exit applies the import
+
+    Registry next(storePath);  // the next start
+    EXPECT_EQ(next.readInt("Common", "Window Left", 0), 400);
+    EXPECT_EQ(next.readInt("Common", "Unicode", 0), 1);
+    EXPECT_FALSE(next.hasKey("Kartena"));
+    EXPECT_FALSE(next.hasKey("Kartena\\Common"));
+
+    // A key outside the vendor key after the other program's still refuses
+    // the file whole.
+    Registry untouched;
+    FakeHost refused(untouched);
+    QString foreign = text;
+    foreign.replace(u"[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik]"_qs,
+                    u"[HKEY_CURRENT_USER\\Software\\Kartena]\r\n\"X\"=\"y\""_qs);
+    refused.file = writeFile(utf16(foreign));
+    EXPECT_EQ(SettingsTransfer::importSettings(refused, untouched), SettingsTransfer::Outcome::Failed);
+    ASSERT_EQ(refused.messages.size(), 1);
+    EXPECT_TRUE(refused.messages[0].contains(u"Morvik の設定以外のキーが含まれています"_qs))
+        << refused.messages[0].toStdString();
+    EXPECT_FALSE(untouched.hasPendingImport());
+}

@@ -1,6 +1,9 @@
 #include "transfer/TransferView.h"
 
 #include "data/DataFileFormat.h"
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/RecordingDc.h"
+#include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
@@ -28,6 +31,8 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace morvik {
 namespace {
@@ -295,7 +300,7 @@ TEST(TransferView, MultiLineEditsRefuseTheLineAfterTheirLimit)
     EXPECT_EQ(f.view->preview()->State.TransferCopies.m_strYfKanyushamei[1], u"行2"_s);
 }
 
-TEST(TransferView, YenMarkAsksWhenTurnedOnAndClearKeepsFaceFeedAndOwnValues)
+TEST(TransferView, YenMarkAsksWhenTurnedOnAndClearKeepsFaceAndFeed)
 {
     platform::Registry store;
     platform::MessageBoxRecorder boxes;
@@ -321,7 +326,6 @@ TEST(TransferView, YenMarkAsksWhenTurnedOnAndClearKeepsFaceFeedAndOwnValues)
     c.Kingaku->setText(u"900"_s);
     c.Yubinbango->setText(u"100-0001"_s);
     Form::userText(c.Haraikominin2, u"太郎"_s);
-    f.view->State.ownYubinbango = u"own-postcode"_s;
     c.Clear->click();
     for (QLineEdit* e : {c.Kouzabangou, c.Kingaku, c.Yubinbango, c.Denwabango})
         EXPECT_TRUE(e->text().isEmpty());
@@ -329,8 +333,10 @@ TEST(TransferView, YenMarkAsksWhenTurnedOnAndClearKeepsFaceFeedAndOwnValues)
         EXPECT_TRUE(e->toPlainText().isEmpty());
     EXPECT_EQ(f.view->State.yoshimuki, 1);
     EXPECT_EQ(f.view->State.font, u"ＭＳ ゴシック"_s);
-    EXPECT_EQ(f.view->State.ownYubinbango, u"own-postcode"_s);
-    EXPECT_EQ(f.view->State.ownKingaku, u"900"_s);  // typed, then kept like the requester's
+    // No file in use: what was typed was the form's own, and is cleared.
+    for (const QString* own : {&f.view->State.ownKingaku, &f.view->State.ownYubinbango,
+                               &f.view->State.ownHaraikominin2})
+        EXPECT_TRUE(own->isEmpty()) << own->toStdString();
     const TransferPreviewCopies& copies = f.view->preview()->State.TransferCopies;
     EXPECT_TRUE(copies.m_strYfKanyushamei[0].isEmpty());
     EXPECT_TRUE(copies.m_strYfKouzabangou.isEmpty());
@@ -435,6 +441,136 @@ TEST(TransferView, TypedAmountAndAddressWithAFileOpenStayThroughRequesterPrintin
     EXPECT_EQ(c.Yubinbango->text(), u"200-0002"_s);
     EXPECT_EQ(c.Haraikominin->toPlainText(), u"大阪府"_s);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+}
+
+// The amount a slip prints in its payment part and in its receipt, cell by
+// cell: on a page without start margins the payment part's amount cells
+// stand in the account number's row from x 331 on, the receipt's in a row
+// of their own.
+struct PrintedAmount {
+    QString payment;
+    QString receipt;
+    bool operator==(const PrintedAmount&) const = default;
+};
+
+void PrintTo(const PrintedAmount& a, std::ostream* os)
+{
+    *os << "payment \"" << a.payment.toStdString() << "\", receipt \"" << a.receipt.toStdString() << '"';
+}
+
+PrintedAmount amountOf(const std::vector<platform::TextRun>& runs)
+{
+    std::map<int, QString> payment;
+    std::map<int, QString> receipt;
+    for (const platform::TextRun& r : runs) {
+        const QPoint at = r.reference.toPoint();
+        if (at.y() == -65 && at.x() >= 331)
+            payment[at.x()] = r.text;
+        else if (at.y() == -191)
+            receipt[at.x()] = r.text;
+    }
+    PrintedAmount a;
+    for (const auto& [x, text] : payment)
+        a.payment += text;
+    for (const auto& [x, text] : receipt)
+        a.receipt += text;
+    return a;
+}
+
+// The job 印刷 starts, hook by hook as the print loop runs them, each page
+// drawn onto a recording context of a 600 dpi printer without margins.
+std::vector<PrintedAmount> printSlips(CMorvikView3& view)
+{
+    platform::PrinterDefaults defaults;
+    view.PrinterSettings = &defaults;
+    platform::PrintInfo info;
+    view.onPreparePrinting(info);  // the job's pages; the dialog step is the loop's
+    platform::RecordingDc dc(platform::DeviceCaps::forPage(600, 600, QSize(4252, 2717), {}));
+    view.onBeginPrinting(dc, info);
+    std::vector<PrintedAmount> slips;
+    for (int page = info.minPage(); page <= info.maxPage(); ++page) {
+        info.currentPage = page;
+        view.onPrepareDC(dc, info);
+        if (!info.continuePrinting)
+            break;
+        dc.clear();
+        view.onPrint(dc, info);
+        slips.push_back(amountOf(dc.texts()));
+    }
+    view.onEndPrinting(dc, info);
+    view.PrinterSettings = nullptr;
+    return slips;
+}
+
+// Amount and requester typed, 全てクリア, requester printing on, a job, off.
+// Without a file what was typed was only the form's, and the user cleared
+// it: a requester without an amount of its own prints none, and nothing
+// typed comes back. With a file in use the file's values are the form's own
+// and come back as they always have.
+TEST(TransferView, ClearedEntriesStayClearedThroughARequesterJob)
+{
+    struct Case {
+        const char* name;
+        bool withFile;
+        const char* ownAmount;    // printed for the requester without one, shown after
+        const char* ownPostcode;  // shown after
+        const char* ownAddress;
+    };
+    const Case cases[] = {
+        {"no file", false, "", "", ""},
+        {"a file in use", true, "500", "500-0005", "ファイルの住所"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        platform::Registry store;
+        platform::MessageBoxRecorder boxes;
+        Form f(store);
+        const TransferFormControls& c = f.c();
+        if (k.withFile) {
+            TransferFileData d;
+            d.kingaku = 500;
+            d.yubinbango = u"500-0005"_s;
+            d.haraikominin = u"ファイルの住所"_s;
+            const QString path = QDir(test::scratchDir()).filePath(u"cleared-own.yf"_s);
+            ASSERT_TRUE(TransferDataFile::write(path, d).ok);
+            f.view->ChooseFile = [path](int) { return path; };
+            f.view->onCommand(3263);
+            ASSERT_EQ(c.FilePath->text(), path);
+            ASSERT_EQ(c.Kingaku->text(), u"500"_s);
+        } else {
+            c.Kingaku->clear();
+            typeKeys(c.Kingaku, u"900"_s);
+            typeKeys(c.Yubinbango, u"100-0009"_s);
+            Form::userText(c.Haraikominin, u"東京都千代田区"_s);
+            Form::userText(c.Haraikominin2, u"振替太郎"_s);
+            ASSERT_EQ(f.view->State.ownKingaku, u"900"_s);
+        }
+        c.Clear->click();
+        ASSERT_TRUE(c.Kingaku->text().isEmpty());
+        ASSERT_TRUE(c.Yubinbango->text().isEmpty());
+
+        store.writeString(kSender, u"Path"_s, scratchFile(u"cleared-sender.csv"_s, kThree));
+        store.writeInt(kSender, u"Page"_s, 2);
+        c.SashidasFile->click();
+        ASSERT_TRUE(c.SashidasFile->isChecked());
+        EXPECT_EQ(c.Kingaku->text(), QString::fromUtf8(k.ownAmount));  // requester 2 has none of its own
+
+        const QString own = QString::fromUtf8(k.ownAmount);
+        const std::vector<PrintedAmount> expected{{u"12000"_s, u"12000"_s}, {own, own}, {}};
+        EXPECT_EQ(printSlips(*f.view), expected);
+
+        c.SashidasFile->click();
+        ASSERT_FALSE(c.SashidasFile->isChecked());
+        EXPECT_EQ(c.Kingaku->text(), own);
+        EXPECT_EQ(c.Yubinbango->text(), QString::fromUtf8(k.ownPostcode));
+        EXPECT_EQ(c.Haraikominin->toPlainText(), QString::fromUtf8(k.ownAddress));
+        EXPECT_TRUE(c.Haraikominin2->toPlainText().isEmpty());
+        EXPECT_TRUE(c.Denwabango->text().isEmpty());
+        EXPECT_EQ(f.view->preview()->State.TransferCopies.m_strYfKingaku, own);
+        // The cleared form's single slip.
+        EXPECT_EQ(printSlips(*f.view), (std::vector<PrintedAmount>{{own, own}}));
+        EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
+    }
 }
 
 TEST(TransferView, StartUpWithRequesterPrintingOnKeepsTheStoredPageWithinTheRequesters)
@@ -578,6 +714,64 @@ TEST(TransferView, AssociationOfYfFilesAsksRegistersAndRemoves)
     EXPECT_EQ(boxes.boxes()[0].caption, u"Morvikの関連付け解除"_s);
     EXPECT_EQ(boxes.texts().value(1), u"関連付けを解除しました"_s);
     EXPECT_TRUE(QDir(home + u"/applications"_s).isEmpty());
+}
+
+// 設定のエキスポート writes the form first, then the whole store; 設定のインポート
+// of that file asks, flags the form so that its close writes nothing, and
+// the file's values hold from the next start.
+TEST(TransferView, SettingsExportAndImportRunOnTheTransferForm)
+{
+    const QDir dir(QDir(test::scratchDir()).filePath(u"transfer-settings"_s));
+    ASSERT_TRUE(dir.mkpath(u"."_s));
+    const QString storePath = dir.filePath(u"store.reg"_s);
+    const QString exported = dir.filePath(u"RegistryOfMorvik.reg"_s);
+    QFile::remove(storePath);
+    QFile::remove(exported);
+    {
+        platform::Registry store(storePath);
+        platform::MessageBoxRecorder boxes;
+        Form f(store);
+        const TransferFormControls& c = f.c();
+        Form::userText(c.Tsushinran, u"書き出す通信"_s);
+        c.Kingaku->setText(u"1200"_s);
+
+        // Cancelled: nothing written, nothing asked.
+        f.view->AskExportFolder = [] { return std::optional<QString>(); };
+        ASSERT_TRUE(f.view->onCommand(3511));
+        EXPECT_FALSE(QFile::exists(exported));
+        f.view->AskExportFolder = [&dir] { return std::optional<QString>(dir.path()); };
+        ASSERT_TRUE(f.view->onCommand(3511));
+        EXPECT_EQ(boxes.texts(), QStringList{u"エキスポート完了！"_s});
+        EXPECT_EQ(store.readInt(u"Common"_s, u"View Number"_s, -1), 3);
+        EXPECT_EQ(store.readString(kSection, u"Tsushinran"_s, QString()), u"書き出す通信"_s);
+        ASSERT_TRUE(QFile::exists(exported));
+        EXPECT_NE(f.view->preview(), nullptr) << "the preview comes back after the export";
+
+        // Changed after the export, then the export brought back.
+        boxes.clear();
+        Form::userText(c.Tsushinran, u"変更"_s);
+        c.Kingaku->setText(u"3400"_s);
+        f.view->AskImportFile = [] { return std::optional<QString>(); };
+        ASSERT_TRUE(f.view->onCommand(3512));
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(f.view->ImportedFlag, 0);
+        f.view->AskImportFile = [&exported] { return std::optional<QString>(exported); };
+        boxes.answer(platform::MbResult::Yes);
+        ASSERT_TRUE(f.view->onCommand(3512));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.boxes()[0].buttons, platform::MbButtons::YesNo);
+        EXPECT_TRUE(boxes.texts()[0].contains(QDir::toNativeSeparators(exported))) << boxes.texts()[0].toStdString();
+        EXPECT_EQ(f.view->ImportedFlag, 1);
+        EXPECT_TRUE(store.hasPendingImport());
+    }  // the form closes, then the store applies the import as the program ends
+
+    platform::Registry next(storePath);
+    EXPECT_EQ(next.readString(kSection, u"Tsushinran"_s, QString()), u"書き出す通信"_s);
+    EXPECT_EQ(next.readString(kSection, u"Kingaku"_s, QString()), u"1200"_s);
+    platform::MessageBoxRecorder boxes;
+    Form again(next);
+    EXPECT_EQ(again.c().Tsushinran->toPlainText(), u"書き出す通信"_s);
+    EXPECT_EQ(again.c().Kingaku->text(), u"1200"_s);
 }
 
 // The file in use at start-up: gone, it is named in one message and stays in

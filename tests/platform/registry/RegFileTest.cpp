@@ -169,10 +169,9 @@ TEST(RegFile, RefusedImportsNameTheLineAndApplyNothing)
     const std::vector<Case> cases = {
         {"another hive", own + "[HKEY_LOCAL_MACHINE\\Software\\Halvessund\\Morvik]\r\n",
          RegFileError::Code::ForeignKey, 5},
-        {"a sibling program", own + "[HKEY_CURRENT_USER\\Software\\Halvessund\\Other]\r\n",
+        {"another vendor's program", own + "[HKEY_CURRENT_USER\\Software\\Halvessunds\\Morvik]\r\n",
          RegFileError::Code::ForeignKey, 5},
-        {"a name that only starts like ours", own + "[HKEY_CURRENT_USER\\Software\\Halvessund\\MorvikX]\r\n",
-         RegFileError::Code::ForeignKey, 5},
+        {"the Software key", own + "[HKEY_CURRENT_USER\\Software]\r\n", RegFileError::Code::ForeignKey, 5},
         {"a value in the vendor key",
          own + "[HKEY_CURRENT_USER\\Software\\Halvessund]\r\n\"X\"=\"y\"\r\n",
          RegFileError::Code::ForeignKey, 6},
@@ -204,6 +203,99 @@ TEST(RegFile, RefusedImportsNameTheLineAndApplyNothing)
             EXPECT_EQ(import.error->line, c.line);
             EXPECT_TRUE(import.steps.empty());
             EXPECT_TRUE(import.error->message().startsWith(QString("%1 行目：").arg(c.line)));
+        }
+    }
+}
+
+// The editor's export of the vendor key holds the vendor's other programs
+// too: their keys are left out whole, whatever they hold, and what would
+// have changed something is counted; the program's own keys are taken.
+TEST(RegFile, TheVendorsOtherProgramsAreLeftOutAndCounted)
+{
+    const QByteArray others =
+        "[HKEY_CURRENT_USER\\Software\\Halvessund]\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Halvessund\\Kartena\\Settings]\r\n"   // lines 5-9
+        "\"Size\"=dword:00000001\r\n"
+        "\"Bin\"=hex:01,02\r\n"
+        "\"Gone\"=-\r\n\r\n"
+        "[-HKEY_CURRENT_USER\\Software\\HALVESSUND\\Kartena\\Old]\r\n"      // line 10
+        "[HKEY_CURRENT_USER\\Software\\Halvessund\\MorvikX]\r\n"            // only starts like ours
+        "@=\"x\"\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Halvessund\\Kartena]\r\n\r\n";       // a bare key line
+    const QByteArray own = "[HKEY_CURRENT_USER\\Software\\Halvessund\\Morvik\\Common]\r\n"
+                           "\"Version\"=dword:0000089b\r\n";
+    struct Case {
+        const char* what;
+        QByteArray body;  // after the header line and a blank line (lines 1-2)
+        int leftOut;
+    };
+    const std::vector<Case> cases = {
+        {"before ours", others + own, 5},
+        {"after ours", own + others, 5},
+        {"only ours", own, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RegImport import = RegImport::prepare(RegFile::parse("REGEDIT4\r\n\r\n" + c.body), kRoot);
+        ASSERT_TRUE(import.ok()) << import.error->message().toStdString();
+        EXPECT_EQ(import.leftOutOtherProducts, c.leftOut);
+        EXPECT_EQ(import.leftOutWorkspaceValues, 0);
+        RegistryTree tree;
+        tree.ensure("Kartena\\Old").setValue(RegValue::number("Kept", 1));
+        import.applyTo(tree);
+        EXPECT_EQ(tree.find("Common")->value("Version")->dword, 2203);
+        // Nothing of theirs lands in our key, and nothing of ours goes.
+        EXPECT_EQ(tree.find("Kartena\\Settings"), nullptr);
+        EXPECT_EQ(tree.find("MorvikX"), nullptr);
+        ASSERT_NE(tree.find("Kartena\\Old"), nullptr);
+        EXPECT_EQ(tree.root().valueCountDeep(), 2);
+    }
+
+    // What lies outside the vendor key, or does not read, still refuses the
+    // file whole, with or without other programs in it.
+    const std::vector<std::pair<QByteArray, RegFileError::Code>> refused = {
+        {others + "[HKEY_CURRENT_USER\\Software\\Other]\r\n", RegFileError::Code::ForeignKey},
+        {others + own + "\"Broken\"=dword:1z\r\n", RegFileError::Code::BadDword},
+        {others + "\"X\"=\"left open\r\n", RegFileError::Code::UnterminatedText},
+    };
+    for (const auto& [body, code] : refused) {
+        const RegImport import = RegImport::prepare(RegFile::parse("REGEDIT4\r\n\r\n" + body), kRoot);
+        ASSERT_FALSE(import.ok());
+        EXPECT_EQ(import.error->code, code);
+        EXPECT_TRUE(import.steps.empty());
+        EXPECT_EQ(import.leftOutOtherProducts, 0);
+    }
+}
+
+// A binary value is left out of the "Workspace" key exactly when the store
+// would take its key for "Workspace": one rule for names on both sides.
+TEST(RegFile, TheWorkspaceKeyIsKnownByTheStoresRuleForNames)
+{
+    const QString spellings[] = {
+        u"Workspace"_qs,
+        u"WORKSPACE\\BasePane"_qs,
+        u"workspace"_qs,
+        u"Wor\u212Aspace"_qs,   // KELVIN SIGN, which upper-cases to itself
+        u"Work\u017Fpace"_qs,   // LATIN SMALL LETTER LONG S, which upper-cases to S
+        u"Workspaces"_qs,
+    };
+    for (const QString& key : spellings) {
+        SCOPED_TRACE(key.toStdString());
+        RegistryTree store;
+        store.ensure(key).setValue(RegValue::number("N", 1));
+        const bool storeSaysWorkspace = store.find("Workspace") != nullptr;
+
+        const QString text = u"Windows Registry Editor Version 5.00\r\n\r\n["_qs + kRoot + u"\\"_qs + key
+                           + u"]\r\n\"N\"=dword:00000002\r\n\"Bin\"=hex:01,02\r\n"_qs;
+        const RegImport import = RegImport::prepare(RegFile::parse(utf16File(text.toStdU16String())), kRoot);
+        EXPECT_EQ(import.ok(), storeSaysWorkspace) << (import.ok() ? "" : import.error->message().toStdString());
+        if (import.ok()) {
+            EXPECT_EQ(import.leftOutWorkspaceValues, 1);
+            import.applyTo(store);
+            EXPECT_EQ(store.find(key)->value("N")->dword, 2);
+            EXPECT_EQ(store.find(key)->value("Bin"), nullptr);
+        } else {
+            EXPECT_EQ(import.error->code, RegFileError::Code::UnsupportedType);
         }
     }
 }
