@@ -1,8 +1,10 @@
-// Drawing-layer speed: vertical text on a QImage with cached shaping, and a
-// long PDF of vertical lines. Run by hand:
+// Drawing-layer speed: vertical text on a QImage with cached shaping, a
+// long PDF of vertical lines, and word-wrapped text as the preview's help
+// panel draws it on every redraw. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_gdi_bench
 // Targets: 1,000 vertical characters <= 5 ms; 100 PDF pages of 30 vertical
-// lines <= 1 s with a peak resident size <= 200 MB (reported as counters).
+// lines <= 1 s with a peak resident size <= 200 MB (reported as counters);
+// the help panel's two word-wrapped texts <= 2 ms.
 
 #include "platform/gdi/FaceSubstitutes.h"
 #include "platform/gdi/PainterDc.h"
@@ -103,6 +105,52 @@ void BM_PdfHundredPages(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_PdfHundredPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The help panel's two word-wrapped texts at a 長３号 page's size (font
+// height 925 / 48, 409 pixels wide), and one long paragraph of 1,000
+// characters, each drawn on a QImage.
+const QString kHelpFirst = QString::fromUtf8(
+    "Morvik では、まず最初に盤面に住所・名前等のデータを１件入力します。\n\n"
+    "次に「新規作成」をクリックし、ファイル名を指定して保存します。\n"
+    "これで、中身１件のファイルが出来ます。\n\n"
+    "この後、このファイルに宛名のデータを１件ずつ「追加」保存します。");
+const QString kHelpSecond = QString::fromUtf8(
+    "プレビュー上で、住所氏名、脇付、日付、画像、バーコード等をドラッグして、配置を調整出来ます。\n\n"
+    "詳しいことはヘルプを読んでください。");
+
+void drawWrapped(benchmark::State& state, const QStringList& texts)
+{
+    QImage image(473, 925, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterDc dc(painter, DeviceCaps::forImage(image, 96));
+        dc.setBkMode(TRANSPARENT);
+        dc.selectObject(Font(createFont(19, 0, 0, 0, FW_NORMAL, false, false, false, SHIFTJIS_CHARSET,
+                                        OUT_DEFAULT_PRECIS, 0, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                        QString::fromUtf8("ＭＳ ゴシック"))));
+        int top = 150;
+        for (const QString& text : texts) {
+            Rect box{32, top, 441, 925};
+            top += dc.drawText(text, box, DT_LEFT | DT_WORDBREAK);
+        }
+    }
+}
+
+void BM_WordWrapHelpPanel(benchmark::State& state)
+{
+    drawWrapped(state, {kHelpFirst, kHelpSecond});
+}
+BENCHMARK(BM_WordWrapHelpPanel)->Unit(benchmark::kMillisecond);
+
+void BM_WordWrapLongParagraph(benchmark::State& state)
+{
+    QString paragraph;
+    while (paragraph.size() < 1000)
+        paragraph += kHelpSecond.section(u'\n', 0, 0) + QStringLiteral("Latin words too, ");
+    drawWrapped(state, {paragraph.left(1000)});
+}
+BENCHMARK(BM_WordWrapLongParagraph)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -120,7 +120,7 @@ void drawHelpPanel(const PreviewState& s, platform::Dc& dc)
     const int second = t + int(0.38 * h);
     text(QStringLiteral("プレビュー上で配置調整"), h / 32, 400, {l + margin, second, r - margin, second + h / 32},
          DT_LEFT | DT_SINGLELINE);
-    text(QStringLiteral("Morvik では、ます最初に盤面に住所・名前等のデータを１件入力します。\n\n"
+    text(QStringLiteral("Morvik では、まず最初に盤面に住所・名前等のデータを１件入力します。\n\n"
                         "次に「新規作成」をクリックし、ファイル名を指定して保存します。\n"
                         "これで、中身１件のファイルが出来ます。\n\n"
                         "この後、このファイルに宛名のデータを１件ずつ「追加」保存します。"),

@@ -4,11 +4,13 @@
 #include "platform/gdi/GlyphShaper.h"
 #include "platform/gdi/HalfWidth.h"
 #include "platform/gdi/Picture.h"
+#include "platform/gdi/WordWrap.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace platform {
@@ -317,11 +319,6 @@ QString stripPrefixes(const QString& text)
     return out;
 }
 
-bool isWordCharacter(QStringView ch)
-{
-    return ch.size() == 1 && ch.at(0).unicode() < 0x80 && !ch.at(0).isSpace();
-}
-
 } // namespace
 
 int Dc::drawText(const QString& source, Rect& rect, unsigned format)
@@ -332,7 +329,8 @@ int Dc::drawText(const QString& source, Rect& rect, unsigned format)
     if (format & DT_EXPANDTABS)
         text.replace(u'\t', QStringLiteral("        "));
 
-    // Lines: hard breaks unless single-line, then word wrap to the rect width.
+    // Lines: hard breaks unless single-line, then word wrap to the rect width,
+    // each paragraph laid out once and its characters' advances added up.
     QStringList hard;
     if (format & DT_SINGLELINE) {
         QString one = text;
@@ -346,37 +344,16 @@ int Dc::drawText(const QString& source, Rect& rect, unsigned format)
         t.replace(u'\r', u'\n');
         hard = t.split(u'\n');
     }
+    const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
     const int width = std::abs(rect.width());
-    QStringList lines;
-    for (const QString& line : hard) {
-        if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) {
-            lines << line;
-            continue;
+    std::vector<WrappedLine> lines;
+    for (const QString& paragraph : hard) {
+        if (wrap) {
+            std::vector<WrappedLine> wrapped = wordWrap(layoutText(0, 0, paragraph).characters, width);
+            std::move(wrapped.begin(), wrapped.end(), std::back_inserter(lines));
+        } else {
+            lines.push_back({paragraph, getTextExtentPoint32(paragraph).cx});
         }
-        const QStringList chars = splitCharacters(line);
-        QString current;
-        qsizetype lastBreak = -1; // length of current after a break opportunity
-        for (qsizetype i = 0; i < chars.size(); ++i) {
-            const QString candidate = current + chars[i];
-            if (!current.isEmpty() && getTextExtentPoint32(candidate).cx > width && !chars[i].at(0).isSpace()) {
-                if (lastBreak > 0) {
-                    lines << current.left(lastBreak).trimmed();
-                    current = current.mid(lastBreak).trimmed() + chars[i];
-                } else {
-                    lines << current;
-                    current = chars[i];
-                }
-                lastBreak = -1;
-            } else {
-                current = candidate;
-            }
-            // A line may break after a space, or between characters that are
-            // not both parts of a Latin word.
-            const bool nextIsWord = i + 1 < chars.size() && isWordCharacter(chars[i + 1]);
-            if (chars[i].at(0).isSpace() || !(isWordCharacter(chars[i]) && nextIsWord))
-                lastBreak = current.size();
-        }
-        lines << current;
     }
 
     const TextMetrics tm = getTextMetrics();
@@ -385,8 +362,8 @@ int Dc::drawText(const QString& source, Rect& rect, unsigned format)
     const int down = scaleY() < 0 ? -1 : 1; // page-down in logical y
 
     int maxWidth = 0;
-    for (const QString& line : lines)
-        maxWidth = std::max(maxWidth, getTextExtentPoint32(line).cx);
+    for (const WrappedLine& line : lines)
+        maxWidth = std::max(maxWidth, line.width);
 
     int y = rect.top;
     if (format & DT_SINGLELINE) {
@@ -403,15 +380,14 @@ int Dc::drawText(const QString& source, Rect& rect, unsigned format)
         return total;
     }
 
-    for (const QString& line : lines) {
-        const int w = getTextExtentPoint32(line).cx;
+    for (const WrappedLine& line : lines) {
         int x = rect.left;
         if (format & DT_CENTER)
-            x = rect.left + (rect.width() - w) / 2;
+            x = rect.left + (rect.width() - line.width) / 2;
         else if (format & DT_RIGHT)
-            x = rect.right - w;
-        if (!line.isEmpty())
-            deviceText(layoutText(x, y, line));
+            x = rect.right - line.width;
+        if (!line.text.isEmpty())
+            deviceText(layoutText(x, y, line.text));
         y += down * lineHeight;
     }
     return total;

@@ -102,7 +102,8 @@ public:
     // top-left, under the current alignment and font: a TA_BOTTOM alignment
     // or an escapement turns the lines as it turns TextOut. Returns the height
     // of the text in logical units; with DT_CALCRECT rect is set to the text's
-    // box and nothing is drawn.
+    // box and nothing is drawn. DT_WORDBREAK wraps each line of the text to
+    // the rect's width by Japanese line breaking (see WordWrap.h).
     int drawText(const QString& text, Rect& rect, unsigned format);
 
     // Lines and shapes, outlined with the pen and filled with the brush.

@@ -1,6 +1,7 @@
 // The page composition drawn on a recording device context: guides, grid,
 // the beginner's help and the renderer table.
 
+#include "platform/gdi/FaceSubstitutes.h"
 #include "platform/gdi/RecordingDc.h"
 #include "preview/PreviewComposition.h"
 #include "preview/PreviewRenderers.h"
@@ -177,6 +178,32 @@ TEST_F(Composition, TheBeginnerSeesOnlyTheHelpPanel)
     draw();
     EXPECT_FALSE(texts().contains(QStringLiteral("初めての方へ")));
     EXPECT_EQ(calls["AddresseeVertical"], 1);
+}
+
+// The help panel's word-wrapped texts at the preview sizes of the postcard,
+// 長３号 (whose 22nd character of the second text is "、"), 長４号 and 角２ at
+// scale 1, and of 長３号 shrunk to fit a small screen.
+TEST_F(Composition, TheHelpPanelBeginsNoLineWithPunctuation)
+{
+    platform::installFaceSubstitutes(); // the faces the program draws with, as at its start
+    s.DataFileCreated = 0;
+    s.FormEdited = 0;
+    const QString noLineStart = QStringLiteral("、。，．）」』！？ーャュョッ");
+    for (const QSize page : {QSize(394, 583), QSize(473, 925), QSize(354, 807), QSize(945, 1307), QSize(331, 647)}) {
+        SCOPED_TRACE(page.width());
+        s.PageWidthPx = page.width();
+        s.PageHeightPx = page.height();
+        s.ClientRect = QRect(QPoint(0, 0), page);
+        draw();
+        QString all;
+        for (const QString& line : texts()) {
+            EXPECT_FALSE(noLineStart.contains(line.front())) << line.toStdString();
+            all += line;
+        }
+        EXPECT_TRUE(all.contains(QStringLiteral("では、まず最初に盤面に住所・名前等のデータを１件入力します。")));
+        EXPECT_TRUE(all.contains(
+            QStringLiteral("プレビュー上で、住所氏名、脇付、日付、画像、バーコード等をドラッグして、配置を調整出来ます。")));
+    }
 }
 
 TEST_F(Composition, RenderersAreCalledByTheTableAndMissingOnesAreSkipped)
