@@ -133,6 +133,10 @@ const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
     if (face.shaping && !character.isEmpty()) {
         hb_buffer_t* buffer = face.shaping->buffer;
         hb_buffer_reset(buffer);
+        // A variation selector the face has no variant for leaves the base
+        // glyph alone: no space glyph after it whose advance would widen the
+        // character by half an em.
+        hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
         hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(character.utf16()),
                             static_cast<int>(character.size()), 0, static_cast<int>(character.size()));
         hb_buffer_guess_segment_properties(buffer);
