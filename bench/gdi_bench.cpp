@@ -2,9 +2,10 @@
 // long PDF of vertical lines, and word-wrapped text as the preview's help
 // panel draws it on every redraw. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_gdi_bench
-// Targets: 1,000 vertical characters <= 5 ms; 100 PDF pages of 30 vertical
-// lines <= 1 s with a peak resident size <= 200 MB (reported as counters);
-// the help panel's two word-wrapped texts <= 2 ms.
+// Targets: 1,000 vertical characters <= 5 ms, with or without characters the
+// IPA faces lack; 100 PDF pages of 30 vertical lines <= 1 s with a peak
+// resident size <= 200 MB (reported as counters); the help panel's two
+// word-wrapped texts <= 2 ms.
 
 #include "platform/gdi/FaceSubstitutes.h"
 #include "platform/gdi/PainterDc.h"
@@ -41,40 +42,57 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-// 1,000 full-width characters: 25 columns of 40, drawn whole.
-void BM_VerticalColumnsOnImage(benchmark::State& state)
+// The loop of the image benchmarks: each time the image cleared and `draw`
+// handed a context on it holding the 20-pixel vertical font; each draws
+// 1,000 characters.
+template <typename Draw>
+void drawVerticalOnImage(benchmark::State& state, Draw draw)
 {
     QImage image(1200, 900, QImage::Format_RGB32);
-    const QString column = kColumn.left(40);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         PainterDc dc(painter, DeviceCaps::forImage(image, 96));
         dc.setBkMode(TRANSPARENT);
         dc.selectObject(verticalFont(20));
-        for (int c = 0; c < 25; ++c)
-            dc.textOut(1180 - c * 24, 10, column);
+        draw(dc);
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+// 1,000 full-width characters: 25 columns of 40, drawn whole.
+void BM_VerticalColumnsOnImage(benchmark::State& state)
+{
+    const QString column = kColumn.left(40);
+    drawVerticalOnImage(state, [&column](PainterDc& dc) {
+        for (int c = 0; c < 25; ++c)
+            dc.textOut(1180 - c * 24, 10, column);
+    });
 }
 BENCHMARK(BM_VerticalColumnsOnImage)->Unit(benchmark::kMillisecond);
 
 // The same 1,000 characters one TextOut each, as names are set.
 void BM_VerticalCharactersOneByOne(benchmark::State& state)
 {
-    QImage image(1200, 900, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PainterDc dc(painter, DeviceCaps::forImage(image, 96));
-        dc.setBkMode(TRANSPARENT);
-        dc.selectObject(verticalFont(20));
+    drawVerticalOnImage(state, [](PainterDc& dc) {
         for (int i = 0; i < 1000; ++i)
             dc.textOut(1180 - (i / 40) * 24, 10 + (i % 40) * 20, kColumn.mid(i % 40, 1));
-    }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    });
 }
 BENCHMARK(BM_VerticalCharactersOneByOne)->Unit(benchmark::kMillisecond);
+
+// 250 vertical names of four characters, one TextOut each: 吉田太郎 (arg 0),
+// or 𠮷田太郎 (arg 1), whose 𠮷 no IPA face has and another face draws; the
+// face that has it is looked up once, so the two should cost about the same.
+void BM_VerticalNames(benchmark::State& state)
+{
+    const QString name = state.range(0) ? QString::fromUcs4(U"\U00020BB7田太郎") : QString::fromUtf8("吉田太郎");
+    drawVerticalOnImage(state, [&name](PainterDc& dc) {
+        for (int i = 0; i < 250; ++i)
+            dc.textOut(1180 - (i / 10) * 24, 10 + (i % 10) * 84, name);
+    });
+}
+BENCHMARK(BM_VerticalNames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 100 pages of 30 vertical lines each on a 600 dpi PDF.
 void BM_PdfHundredPages(benchmark::State& state)

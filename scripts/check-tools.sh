@@ -26,8 +26,9 @@ tools=(
   "cupsaccept cups-client"
   "fc-list fontconfig"
 )
-# Files rather than programs: the PDF printer's backend and driver, and the
-# faces the settings' Japanese fonts are mapped to.
+# Files rather than programs: the PDF printer's backend and driver, the
+# faces the settings' Japanese fonts are mapped to, and the face for the
+# kanji of names those faces lack (𠮷 of 𠮷田).
 files=(
   "/usr/lib/cups/backend/cups-pdf printer-driver-cups-pdf"
   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd printer-driver-cups-pdf"
@@ -35,6 +36,7 @@ files=(
   "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf fonts-ipafont-gothic"
   "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf fonts-ipaexfont-mincho"
   "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf fonts-ipaexfont-gothic"
+  "/usr/share/fonts/truetype/ipamj/ipamjm.ttf fonts-ipamj-mincho"
 )
 
 missing=()

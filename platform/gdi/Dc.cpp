@@ -218,9 +218,10 @@ TextRun Dc::layoutText(int x, int y, const QString& text) const
         TextCharacter c;
         c.halfWidth = halfWidthUnits(ch) == 1;
         c.upright = run.vertical && !c.halfWidth;
-        const ShapedCharacter& shaped = shaper.shape(face, ch, c.upright);
-        c.glyphs = shaped.glyphs;
-        c.glyphWidth = shaped.advancePerEm * em;
+        const GlyphShaper::Drawn drawn = shaper.shapeDrawn(face, ch, c.upright);
+        c.family = drawn.face->family;
+        c.glyphs = drawn.shaped->glyphs;
+        c.glyphWidth = drawn.shaped->advancePerEm * em;
         // Upright characters of vertical text step by the cell, as GDI spaces them.
         c.advance = (c.upright ? em : c.glyphWidth) * condense;
         c.offset = offset;

@@ -29,7 +29,12 @@ struct TextCharacter {
     double offset = 0;     // from the start of the text
     double advance = 0;
     double glyphWidth = 0; // the glyphs' own horizontal advance before condensing
-    std::vector<quint32> glyphs;
+    // The installed face that draws it: the run's own, or, for a character
+    // that face has no glyph for, another face that has one, drawn at the
+    // run's em on the run's baseline (the Japanese faces share the
+    // ideographic em box, so its kanji line up with their neighbours).
+    QString family;
+    std::vector<quint32> glyphs; // in family
 };
 
 struct TextRun {

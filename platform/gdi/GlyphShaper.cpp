@@ -1,5 +1,7 @@
 #include "platform/gdi/GlyphShaper.h"
 
+#include "platform/gdi/FallbackFaces.h"
+
 #include <QCoreApplication>
 #include <QFont>
 
@@ -74,6 +76,7 @@ GlyphShaper& GlyphShaper::instance()
 void GlyphShaper::clear()
 {
     m_faces.clear();
+    FallbackFaces::instance().clear();
 }
 
 GlyphShaper::Face& GlyphShaper::face(const QString& family, int weight, bool italic)
@@ -93,6 +96,8 @@ GlyphShaper::Face& GlyphShaper::face(const QString& family, int weight, bool ita
 
     auto face = std::make_shared<Face>();
     face->family = family;
+    face->weight = weight;
+    face->italic = italic;
     QRawFont raw = QRawFont::fromFont(font);
     if (raw.isValid()) {
         const double upem = std::max(1.0, raw.unitsPerEm());
@@ -128,6 +133,10 @@ const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
     if (face.shaping && !character.isEmpty()) {
         hb_buffer_t* buffer = face.shaping->buffer;
         hb_buffer_reset(buffer);
+        // A variation selector the face has no variant for leaves the base
+        // glyph alone: no space glyph after it whose advance would widen the
+        // character by half an em.
+        hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
         hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(character.utf16()),
                             static_cast<int>(character.size()), 0, static_cast<int>(character.size()));
         hb_buffer_guess_segment_properties(buffer);
@@ -157,6 +166,7 @@ const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
         for (unsigned i = 0; i < count; ++i) {
             shaped.glyphs.push_back(info[i].codepoint);
             ids.append(info[i].codepoint);
+            shaped.missing = shaped.missing || info[i].codepoint == 0;
         }
         // Advances from the horizontal metrics, unhinted: GDI spaces vertical
         // text by the cell, never by the vertical metrics.
@@ -168,6 +178,49 @@ const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
         shaped.advancePerEm = sum / std::max(1.0, face.reference.pixelSize());
     }
     return cache.insert(character, std::move(shaped)).value();
+}
+
+GlyphShaper::Drawn GlyphShaper::shapeDrawn(Face& face, const QString& character, bool verticalForm)
+{
+    const ShapedCharacter& own = shape(face, character, verticalForm);
+    if (!own.missing)
+        return {&face, &own};
+    Face* other = fallbackFace(face, character);
+    if (!other)
+        return {&face, &own};
+    return {other, &shape(*other, character, verticalForm)};
+}
+
+GlyphShaper::Face* GlyphShaper::fallbackFace(Face& chosen, const QString& character)
+{
+    auto it = chosen.fallbacks.constFind(character);
+    if (it != chosen.fallbacks.constEnd())
+        return it.value();
+
+    Face* found = nullptr;
+    char32_t codePoint = character.isEmpty() ? 0 : character.at(0).unicode();
+    if (character.size() > 1 && QChar::isHighSurrogate(codePoint) && character.at(1).isLowSurrogate())
+        codePoint = QChar::surrogateToUcs4(character.at(0), character.at(1));
+    // Controls, lone surrogates and private-use characters mean nothing a
+    // face of another maker could draw.
+    const QChar::Category category = QChar::category(codePoint);
+    const bool drawable = category != QChar::Other_Control && category != QChar::Other_Format
+                          && category != QChar::Other_Surrogate && category != QChar::Other_PrivateUse;
+    if (drawable) {
+        for (const QString& family : FallbackFaces::instance().familiesFor(chosen.family, codePoint)) {
+            if (family.compare(chosen.family, Qt::CaseInsensitive) == 0)
+                continue;
+            Face& other = face(family, chosen.weight, chosen.italic);
+            // Qt may know the family by another face than fontconfig does.
+            if (other.reference.isValid() && other.reference.supportsCharacter(codePoint)
+                && !shape(other, character, false).missing) {
+                found = &other;
+                break;
+            }
+        }
+    }
+    chosen.fallbacks.insert(character, found);
+    return found;
 }
 
 QRawFont GlyphShaper::rawFont(Face& face, double pixelSize)

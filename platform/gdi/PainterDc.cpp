@@ -83,67 +83,96 @@ void PainterDc::deviceText(const TextRun& run)
     const double em = run.emPixels;
     const double ascent = run.ascent * k;
     const QTransform frame = run.frame * toPainter;
-    GlyphShaper::Face& face = GlyphShaper::instance().face(
-        run.family, run.font.weight <= 0 ? FW_NORMAL : std::min(run.font.weight, 1000), run.font.italic);
-    const double boldShift = face.syntheticBold ? std::max(1.0, em / 48.0) : 0.0;
-    const double slant = face.syntheticItalic ? 0.2 : 0.0;
+    GlyphShaper& shaper = GlyphShaper::instance();
+    const int weight = run.font.weight <= 0 ? FW_NORMAL : std::min(run.font.weight, 1000);
+    GlyphShaper::Face& face = shaper.face(run.family, weight, run.font.italic);
 
-    QList<quint32> flatIds;
-    QList<QPointF> flatPos;
-    QList<quint32> upIds;
-    QList<QPointF> upPos;
+    // The glyphs of each face that draws part of the text: the run's own
+    // first, then any face that draws characters the run's face has no glyph for.
+    struct FaceGlyphs {
+        QString family;
+        QRawFont font;
+        bool syntheticBold = false;
+        bool syntheticItalic = false;
+        QList<quint32> flatIds;
+        QList<QPointF> flatPos;
+        QList<quint32> upIds;
+        QList<QPointF> upPos;
+    };
+    std::vector<FaceGlyphs> faces;
+    faces.push_back({run.family, run.rawFont, face.syntheticBold, face.syntheticItalic, {}, {}, {}, {}});
+    auto glyphsOf = [&](const QString& family) -> FaceGlyphs& {
+        if (family.isEmpty() || family == run.family)
+            return faces.front();
+        for (FaceGlyphs& g : faces) {
+            if (g.family == family)
+                return g;
+        }
+        GlyphShaper::Face& other = shaper.face(family, weight, run.font.italic);
+        faces.push_back({family, shaper.rawFont(other, run.emPixels), other.syntheticBold, other.syntheticItalic,
+                         {}, {}, {}, {}});
+        return faces.back();
+    };
+
     for (const TextCharacter& c : run.characters) {
+        FaceGlyphs& g = glyphsOf(c.family);
         const double x0 = c.offset * k;
         double pen = 0;
         QList<QPointF> advances;
         if (c.glyphs.size() > 1) {
             QList<quint32> ids(c.glyphs.begin(), c.glyphs.end());
-            advances = run.rawFont.advancesForGlyphIndexes(ids, QRawFont::UseDesignMetrics);
+            advances = g.font.advancesForGlyphIndexes(ids, QRawFont::UseDesignMetrics);
         }
-        for (size_t g = 0; g < c.glyphs.size(); ++g) {
+        for (size_t i = 0; i < c.glyphs.size(); ++i) {
             if (c.upright) {
                 // Centred across the column in the em square, the square's
                 // top at the character's place along the column.
                 const double across = (em - c.glyphWidth * k) / 2 + pen;
-                upIds << c.glyphs[g];
-                upPos << QPointF(across, ascent + x0 / f);
+                g.upIds << c.glyphs[i];
+                g.upPos << QPointF(across, ascent + x0 / f);
             } else {
-                flatIds << c.glyphs[g];
-                flatPos << QPointF(x0 / f + pen, ascent);
+                g.flatIds << c.glyphs[i];
+                g.flatPos << QPointF(x0 / f + pen, ascent);
             }
-            if (g < size_t(advances.size()))
-                pen += advances[qsizetype(g)].x();
+            if (i < size_t(advances.size()))
+                pen += advances[qsizetype(i)].x();
         }
     }
 
     m_painter.setPen(toQColor(run.color));
     m_painter.setBrush(Qt::NoBrush);
-    auto draw = [&](const QTransform& local, const QList<quint32>& ids, const QList<QPointF>& pos) {
-        if (ids.isEmpty())
-            return;
-        QGlyphRun glyphs;
-        glyphs.setRawFont(run.rawFont);
-        glyphs.setGlyphIndexes(ids);
-        glyphs.setPositions(pos);
-        m_painter.setTransform(local * frame);
-        m_painter.drawGlyphRun(QPointF(0, 0), glyphs);
-        if (boldShift > 0) {
-            m_painter.setTransform(QTransform::fromTranslate(boldShift / f, 0) * local * frame);
+    for (const FaceGlyphs& g : faces) {
+        if (!g.font.isValid())
+            continue;
+        const double boldShift = g.syntheticBold ? std::max(1.0, em / 48.0) : 0.0;
+        const double slant = g.syntheticItalic ? 0.2 : 0.0;
+        auto draw = [&](const QTransform& local, const QList<quint32>& ids, const QList<QPointF>& pos) {
+            if (ids.isEmpty())
+                return;
+            QGlyphRun glyphs;
+            glyphs.setRawFont(g.font);
+            glyphs.setGlyphIndexes(ids);
+            glyphs.setPositions(pos);
+            m_painter.setTransform(local * frame);
             m_painter.drawGlyphRun(QPointF(0, 0), glyphs);
-        }
-    };
-    // Lying glyphs: the run frame condensed along the baseline, slanted about
-    // the baseline for a synthetic italic.
-    const QTransform flat = QTransform(1, 0, -slant, 1, slant * ascent, 0) * QTransform::fromScale(f, 1);
-    draw(flat, flatIds, flatPos);
-    // Upright glyphs: a quarter turn against the frame, condensed along the column.
-    const QTransform upright(0, -1, f, 0, 0, em);
-    if (slant == 0.0) {
-        draw(upright, upIds, upPos);
-    } else {
-        for (qsizetype i = 0; i < upIds.size(); ++i) {
-            const double base = upPos[i].y();
-            draw(QTransform(1, 0, -slant, 1, slant * base, 0) * upright, {upIds[i]}, {upPos[i]});
+            if (boldShift > 0) {
+                m_painter.setTransform(QTransform::fromTranslate(boldShift / f, 0) * local * frame);
+                m_painter.drawGlyphRun(QPointF(0, 0), glyphs);
+            }
+        };
+        // Lying glyphs: the run frame condensed along the baseline, slanted
+        // about the baseline for a synthetic italic.
+        const QTransform flat = QTransform(1, 0, -slant, 1, slant * ascent, 0) * QTransform::fromScale(f, 1);
+        draw(flat, g.flatIds, g.flatPos);
+        // Upright glyphs: a quarter turn against the frame, condensed along the column.
+        const QTransform upright(0, -1, f, 0, 0, em);
+        if (slant == 0.0) {
+            draw(upright, g.upIds, g.upPos);
+        } else {
+            for (qsizetype i = 0; i < g.upIds.size(); ++i) {
+                const double base = g.upPos[i].y();
+                draw(QTransform(1, 0, -slant, 1, slant * base, 0) * upright, {g.upIds[i]}, {g.upPos[i]});
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 // Without a queue, or while the program lacks the layout, the tests skip.
 
 #include "app/MorvikView1.h"
+#include "app/PreviewWindowAdapter.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "data/SenderRecord.h"
@@ -18,10 +19,14 @@
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "preview/CDlgPreview.h"
+#include "preview/PreviewComposition.h"
 #include "tests/app/CupsPrintQueue.h"
 #include "tests/app/PrintedPdf.h"
 #include "tests/app/ProgramAddressForm.h"
+#include "tests/support/GlyphCell.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -104,15 +109,35 @@ int direction(const platform::TextRun& run)
     return (int(std::lround(run.deviceAngle)) % 360 + 360) % 360;
 }
 
+// The device cell of the first `character` among `texts`, with the face
+// that draws it; a null cell when no text holds it.
+struct FoundCharacter {
+    QRect cell;
+    QString family;
+    QString runFamily;
+};
+
+FoundCharacter findCharacter(const std::vector<platform::TextRun>& texts, const QString& character)
+{
+    for (const platform::TextRun& run : texts) {
+        for (std::size_t i = 0; i < run.characters.size(); ++i) {
+            if (run.characters[i].text == character)
+                return {test::characterCell(run, i), run.characters[i].family, run.family};
+        }
+    }
+    return {};
+}
+
 class EnvelopeLayoutsCupsPrint : public test::CupsPrintQueue {
 protected:
     // The address form on a book of one addressee and a sender file of one
     // sender, the layout section 長形3号 holding `values`.
-    std::unique_ptr<CMorvikView1> build(const std::vector<LayoutValue>& values, const AddressRecord& addressee)
+    std::unique_ptr<CMorvikView1> build(const std::vector<LayoutValue>& values, const AddressRecord& addressee,
+                                        DataEncoding encoding = DataEncoding::ShiftJis)
     {
         const QString book = files.filePath(u"宛先.csv"_s);
         const QString senders = files.filePath(u"差出人.csv"_s);
-        if (!DataFileWriter::write(std::vector<AddressRecord>{addressee}, book, DataEncoding::ShiftJis,
+        if (!DataFileWriter::write(std::vector<AddressRecord>{addressee}, book, encoding,
                                    DataFileWriter::Mode::Replace, false)
                  .ok())
             return nullptr;
@@ -123,11 +148,11 @@ protected:
         sender[SenderRecord::Kaisha1] = u"見本商事株式会社"_s;
         sender[SenderRecord::Namae] = u"鈴木一郎（連名）鈴木花子"_s;
         sender[SenderRecord::Sonota1] = u"電話 03-1234-5678"_s;
-        if (!DataFileWriter::write(std::vector<SenderRecord>{sender}, senders, DataEncoding::ShiftJis,
+        if (!DataFileWriter::write(std::vector<SenderRecord>{sender}, senders, encoding,
                                    DataFileWriter::Mode::Replace, false)
                  .ok())
             return nullptr;
-        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
+        store.writeInt(u"Common"_s, u"Unicode"_s, encoding == DataEncoding::Utf16 ? 1 : 0);
         store.writeInt(u"Common"_s, u"SwitchNumber"_s, 0);
         store.writeInt(u"Common"_s, u"Ikken Print"_s, 0);
         store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 1);
@@ -161,6 +186,17 @@ protected:
         form.onPrepareDC(painted, info);
         form.onPrint(painted, info);
         return page;
+    }
+
+    // The form's one page printed through the queue and rasterised, and the
+    // page as the program draws it at the raster's size.
+    void printAndDraw(CMorvikView1& form, QImage& raster, DrawnPage& page)
+    {
+        const QString pdf = printThroughCups(form, 1);
+        ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
+        raster = test::rasterPage(pdf, 1, Dpi);
+        ASSERT_FALSE(raster.isNull());
+        page = drawPage(form, raster.size());
     }
 
     // Every recorded text with ink is in the PDF's raster where it was
@@ -226,11 +262,9 @@ TEST_F(EnvelopeLayoutsCupsPrint, HorizontalBothSidesPrintsWhereItIsRecorded)
     ASSERT_EQ(form->FormSettings.AMojiMuki, 1);
     ASSERT_EQ(form->FormFields.ASDojiPrint, 1);
 
-    const QString pdf = printThroughCups(*form, 1);
-    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
-    const QImage raster = test::rasterPage(pdf, 1, Dpi);
-    ASSERT_FALSE(raster.isNull());
-    const DrawnPage page = drawPage(*form, raster.size());
+    QImage raster;
+    DrawnPage page;
+    ASSERT_NO_FATAL_FAILURE(printAndDraw(*form, raster, page));
     bool senderName = false;
     for (const auto& run : page.texts)
         senderName = senderName || run.text.contains(u"鈴木"_s);
@@ -251,16 +285,62 @@ TEST_F(EnvelopeLayoutsCupsPrint, InternationalLandscapePrintsWhereItIsRecorded)
     ASSERT_EQ(form->FormSettings.FutoMuki, 1);
     ASSERT_EQ(form->FormSettings.Kokusai, 1);
 
-    const QString pdf = printThroughCups(*form, 1);
-    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << output.toStdString();
-    const QImage raster = test::rasterPage(pdf, 1, Dpi);
-    ASSERT_FALSE(raster.isNull());
-    const DrawnPage page = drawPage(*form, raster.size());
+    QImage raster;
+    DrawnPage page;
+    ASSERT_NO_FATAL_FAILURE(printAndDraw(*form, raster, page));
     bool name = false;
     for (const auto& run : page.texts)
         name = name || run.text.contains(u"Smith"_s);
     EXPECT_TRUE(name) << "the addressee's name is not printed";
     expectPrintedAsRecorded(page, raster, 270);
+}
+
+// 𠮷 (U+20BB7) of 𠮷田 from a UTF-16 book is in none of the IPA faces: on a
+// vertical and a horizontal envelope it prints in a face that has it, in its
+// place in the name and as the program's painter draws it, never as the
+// face's empty box; the preview window shows it the same way. (Neither the
+// queue's PDF, whose fonts cups-pdf turns into pictures, nor Qt's PDF, whose
+// text map holds only the basic plane, carries 𠮷 as text to look for.)
+TEST_F(EnvelopeLayoutsCupsPrint, ANameOutsideTheIpaFacesPrintsAndPreviewsItsOwnGlyph)
+{
+    const QString kichi = QString::fromUcs4(U"\U00020BB7");
+    for (int horizontal : {0, 1}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        // Someone who has opened a book before: the preview shows the page,
+        // not the first-use help.
+        store.writeInt(u"Common"_s, u"File Sakusei Keiken"_s, 1);
+        auto form = build({{u"A MojiMuki"_s, horizontal}},
+                          addresseeRecord(kichi + u"田　太郎"_s, u"様"_s, u"東京都千代田区千代田1-1-1"_s, u"100-0001"_s),
+                          DataEncoding::Utf16);
+        ASSERT_TRUE(form);
+        ASSERT_EQ(form->FormSettings.AMojiMuki, horizontal);
+        ASSERT_EQ(form->Pages.RecordCount, 1);
+
+        QImage raster;
+        DrawnPage page;
+        ASSERT_NO_FATAL_FAILURE(printAndDraw(*form, raster, page));
+        const FoundCharacter printed = findCharacter(page.texts, kichi);
+        ASSERT_FALSE(printed.cell.isNull()) << "the page holds no 𠮷";
+        EXPECT_NE(printed.family.toStdString(), printed.runFamily.toStdString()) << "drawn in the chosen face, which lacks it";
+        EXPECT_FALSE(test::looksLikeEmptyBox(page.painted, printed.cell)) << "the program paints the empty box";
+        EXPECT_FALSE(test::looksLikeEmptyBox(raster, printed.cell)) << "the page shows the empty box";
+        EXPECT_GT(sharedInk(page.painted, raster, printed.cell), 0.5) << "printed unlike it is drawn";
+
+        auto* adapter = dynamic_cast<PreviewWindowAdapter*>(form->PreviewWindow.get());
+        CDlgPreview* preview = adapter ? adapter->window() : nullptr;
+        ASSERT_FALSE(!preview) << "the program's services make no preview window";
+        QApplication::processEvents();
+        preview->drawPreview();
+        const QImage shown = preview->windowImage();
+        platform::RecordingDc recording(platform::DeviceCaps::forImage(shown, 96));
+        DrawPreview(preview->State, recording, preview->Renderers, &store);
+        const FoundCharacter previewed = findCharacter(recording.texts(), kichi);
+        ASSERT_FALSE(previewed.cell.isNull()) << "the preview holds no 𠮷";
+        EXPECT_NE(previewed.family.toStdString(), previewed.runFamily.toStdString());
+        EXPECT_FALSE(test::looksLikeEmptyBox(shown, previewed.cell)) << "the preview shows the empty box";
+        EXPECT_FALSE(inkBox(shown.convertToFormat(QImage::Format_Grayscale8), previewed.cell).isNull())
+            << "the preview shows nothing for 𠮷";
+    }
 }
 
 } // namespace

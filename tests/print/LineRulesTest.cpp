@@ -31,6 +31,10 @@ TEST_F(LineRules, MeasureTextScaleIsTheWidthThatFillsTheLength)
     EXPECT_EQ(MeasureTextScale(QStringLiteral("1234"), 400, 0, 0, 128, mincho()), 100);
     // Bold and italic do not change the advances of these faces.
     EXPECT_EQ(MeasureTextScale(two, 300, 1, 1, 128, mincho()), 75);
+    // A character the face lacks measures by the face that draws it: the
+    // Georgian letters come from a Latin face, narrower than the em the
+    // empty box would take.
+    EXPECT_GT(MeasureTextScale(QString::fromUtf8("ააააა"), 1000, 0, 0, 128, mincho()), 100);
 }
 
 TEST_F(LineRules, MeasureTextScaleOfNothingIsZero)

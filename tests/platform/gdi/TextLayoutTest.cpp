@@ -43,6 +43,9 @@ TEST_F(TextLayout, ExtentOfTheMeasuringFontIsWholeAndUnkerned)
     // No kerning: a pair that kerns in many faces measures as its parts.
     EXPECT_EQ(dc.getTextExtentPoint32(QStringLiteral("AVAV")).cx, 2 * dc.getTextExtentPoint32(QStringLiteral("AV")).cx);
     EXPECT_EQ(dc.getTextExtentPoint32(QString()), (Size{0, 200}));
+    // A variation selector (葛󠄀, 辻󠄀 of names) adds no width, whether the face
+    // has the variant or not.
+    EXPECT_EQ(dc.getTextExtentPoint32(QString::fromUcs4(U"葛\U000E0100城辻\U000E0101")).cx, 3 * 200);
 }
 
 TEST_F(TextLayout, ExtentDoesNotDependOnTheDevice)

@@ -1,0 +1,129 @@
+#include "platform/gdi/FallbackFaces.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+
+struct FallbackFaces::Candidate {
+    QStringList names; // the family's names, the first as Qt knows it
+    FcCharSet* charset = nullptr;
+    bool japanese = false;
+    Design design = Design::Unknown;
+};
+
+struct FallbackFaces::Candidates {
+    std::vector<Candidate> faces;
+
+    Candidates() = default;
+    Candidates(const Candidates&) = delete;
+    Candidates& operator=(const Candidates&) = delete;
+    ~Candidates()
+    {
+        for (Candidate& c : faces)
+            FcCharSetDestroy(c.charset);
+    }
+};
+
+FallbackFaces& FallbackFaces::instance()
+{
+    static FallbackFaces faces;
+    return faces;
+}
+
+void FallbackFaces::clear()
+{
+    m_sorted.clear();
+}
+
+FallbackFaces::Design FallbackFaces::designOf(const QStringList& names)
+{
+    // Gothic words first: "Sans Serif" is a Gothic design.
+    static const std::array<QString, 5> gothic{QStringLiteral("gothic"), QStringLiteral("ゴシック"),
+                                               QStringLiteral("sans"), QStringLiteral("kaku"),
+                                               QStringLiteral("ゴチック")};
+    static const std::array<QString, 5> mincho{QStringLiteral("mincho"), QStringLiteral("明朝"),
+                                               QStringLiteral("serif"), QStringLiteral("ming"),
+                                               QStringLiteral("song")};
+    for (const QString& name : names) {
+        for (const QString& word : gothic) {
+            if (name.contains(word, Qt::CaseInsensitive))
+                return Design::Gothic;
+        }
+    }
+    for (const QString& name : names) {
+        for (const QString& word : mincho) {
+            if (name.contains(word, Qt::CaseInsensitive))
+                return Design::Mincho;
+        }
+    }
+    return Design::Unknown;
+}
+
+const FallbackFaces::Candidates& FallbackFaces::candidatesFor(const QString& family)
+{
+    auto it = m_sorted.constFind(family);
+    if (it != m_sorted.constEnd())
+        return *it.value();
+
+    auto sorted = std::make_shared<Candidates>();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+
+    const FcChar8* japanese = reinterpret_cast<const FcChar8*>("ja");
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcPattern* font = set->fonts[i];
+        // Glyph runs are drawn at any size and turn: outline faces only.
+        FcBool outline = FcFalse;
+        if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline)
+            continue;
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset)
+            continue;
+        Candidate c;
+        FcChar8* name = nullptr;
+        for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+            c.names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        if (c.names.isEmpty())
+            continue;
+        FcLangSet* langs = nullptr;
+        c.japanese = FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch && langs
+                     && FcLangSetHasLang(langs, japanese) == FcLangEqual;
+        c.design = designOf(c.names);
+        c.charset = FcCharSetCopy(charset);
+        sorted->faces.push_back(std::move(c));
+    }
+    if (set)
+        FcFontSetDestroy(set);
+
+    // Japanese faces first, then the faces of the same design; fontconfig's
+    // order within each.
+    const Design wanted = designOf({family});
+    auto rank = [wanted](const Candidate& c) {
+        const bool sameDesign = wanted != Design::Unknown && c.design == wanted;
+        return (c.japanese ? 0 : 2) + (sameDesign ? 0 : 1);
+    };
+    std::stable_sort(sorted->faces.begin(), sorted->faces.end(),
+                     [&rank](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
+    return *m_sorted.insert(family, std::move(sorted)).value();
+}
+
+QStringList FallbackFaces::familiesFor(const QString& family, char32_t codePoint)
+{
+    QStringList families;
+    for (const Candidate& c : candidatesFor(family).faces) {
+        if (FcCharSetHasChar(c.charset, codePoint) && !families.contains(c.names.front()))
+            families << c.names.front();
+    }
+    return families;
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+// The installed faces that can draw a character a chosen face has no glyph
+// for, as fontconfig knows them: names such as 𠮷 (U+20BB7) or 髙 are missing
+// from the IPA faces the settings' fonts are mapped to, and are drawn from a
+// face made for such names instead of as the chosen face's empty box.
+//
+// Faces for Japanese come first; among them those of the chosen face's design
+// (Mincho for a Mincho face, Gothic for a Gothic one), then fontconfig's own
+// order for the chosen face. The faces are sorted once per chosen face; a
+// look-up is then a walk over their character sets.
+//
+// Used on the user-interface thread only; GlyphShaper::clear() empties it
+// with its own caches before the application goes, while fontconfig's
+// character sets are still there to let go of.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class FallbackFaces {
+public:
+    // The design of a face, told from its names.
+    enum class Design { Mincho, Gothic, Unknown };
+
+    static FallbackFaces& instance();
+
+    // The installed families with a glyph for codePoint, best first for a
+    // text in family; empty when no installed face has one.
+    QStringList familiesFor(const QString& family, char32_t codePoint);
+
+    void clear();
+
+    static Design designOf(const QStringList& names);
+
+private:
+    struct Candidate;
+    struct Candidates;
+    FallbackFaces() = default;
+    const Candidates& candidatesFor(const QString& family);
+
+    QHash<QString, std::shared_ptr<Candidates>> m_sorted;
+};
+
+} // namespace platform
