@@ -26,8 +26,9 @@ tools=(
   "cupsaccept cups-client"
   "fc-list fontconfig"
 )
-# Files rather than programs: the PDF printer's backend and driver, and the
-# faces the settings' Japanese fonts are mapped to.
+# Files rather than programs: the PDF printer's backend and driver, the faces
+# the settings' Japanese fonts are mapped to, one family installed from two
+# foundries (the font chooser lists it once), and Qt's Japanese texts.
 files=(
   "/usr/lib/cups/backend/cups-pdf printer-driver-cups-pdf"
   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd printer-driver-cups-pdf"
@@ -35,6 +36,9 @@ files=(
   "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf fonts-ipafont-gothic"
   "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf fonts-ipaexfont-mincho"
   "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf fonts-ipaexfont-gothic"
+  "/usr/share/fonts/opentype/urw-base35/C059-Roman.otf fonts-urw-base35"
+  "/usr/share/fonts/X11/Type1/C059-Roman.pfb fonts-urw-base35"
+  "/usr/share/qt6/translations/qtbase_ja.qm qt6-translations-l10n"
 )
 
 missing=()

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev libfontconfig-dev
   libharfbuzz-dev libarchive-dev libcurl4-openssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-mincho fonts-ipaexfont-gothic
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-urw-base35
   poppler-utils xvfb xauth cups printer-driver-cups-pdf zint openssl
   xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 )
