@@ -53,10 +53,16 @@ protected:
     }
 };
 
-// A check box whose caption breaks its lines at the box's right edge.
+// A check box whose caption stands on one line where the box is wide enough
+// and otherwise takes the line break of its two-line form, as the list's
+// buttons write theirs; a still narrower box breaks the lines at its edge.
 class WrapCheckBox : public QCheckBox {
 public:
-    WrapCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) { setProperty("wordWrap", true); }
+    WrapCheckBox(const QString& text, const QString& twoLines, QWidget* parent)
+        : QCheckBox(text, parent), twoLines_(twoLines)
+    {
+        setProperty("wordWrap", true);
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -69,9 +75,14 @@ protected:
         option.rect = QRect(box.x(), (height() - box.height()) / 2, box.width(), box.height());
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(rect().adjusted(option.rect.right() + 6, 0, 0, 0),
-                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+        const QRect room = rect().adjusted(option.rect.right() + 6, 0, 0, 0);
+        const bool oneLine = fontMetrics().size(Qt::TextShowMnemonic, text()).width() <= room.width();
+        p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   oneLine ? text() : twoLines_);
     }
+
+private:
+    QString twoLines_;
 };
 
 QFont listFont(int pixelHeight, int weight)
@@ -166,7 +177,8 @@ void CDlgListView::createControls()
     named(progress_, ProgressId);
     sortByCheck_ = button(SortByCheckId, QStringLiteral("チェック（選択）の有無で\n並べ替える(&C)"));
     clearChecks_ = button(ClearChecksId, QStringLiteral("チェック（選択）をすべて\nクリアする(&N)"));
-    saveChecks_ = new WrapCheckBox(QStringLiteral("チェック（選択）をファイルに保存する(&F)"), this);
+    saveChecks_ = new WrapCheckBox(QStringLiteral("チェック（選択）をファイルに保存する(&F)"),
+                                   QStringLiteral("チェック（選択）を\nファイルに保存する(&F)"), this);
     named(saveChecks_, SaveChecksId);
     printChecked_ = button(PrintCheckedId, QStringLiteral("選択されたページを\n印刷する(&P)"));
     sortNote_ = new QLabel(QStringLiteral("列見出しのどれかをクリックすると、その列でソートされます"), this);
@@ -374,8 +386,11 @@ void CDlgListView::placeControls()
     const auto from = [span](int part) { return span * part / 64 + 420; };
     sortByCheck_->setGeometry(420, 0, span * 17 / 64, 64);
     clearChecks_->setGeometry(from(18), 0, from(30) - from(18), 64);
-    saveChecks_->setGeometry(from(31), 0, from(45) - from(31), 64);
-    printChecked_->setGeometry(from(46), 0, from(63) - from(46), 64);
+    // The save box's caption is one line where the others have two: it takes
+    // two sixty-fourths more of the row than the print button, whose lines
+    // are short.
+    saveChecks_->setGeometry(from(31), 0, from(47) - from(31), 64);
+    printChecked_->setGeometry(from(48), 0, from(63) - from(48), 64);
     // The note's lines may stand taller than 14 pixels: it grows into the
     // room above the list.
     const int noteWidth = (w - 549) * 19 / 64;

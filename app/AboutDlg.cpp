@@ -3,6 +3,8 @@
 #include "resources/RibbonImages.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +35,18 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);
-    setFixedSize(sizeHint());
+    setFixedSize(sizeHint().expandedTo(QSize(titleWidth(), 0)));
+}
+
+int CAboutDlg::titleWidth() const
+{
+    // Window managers set titles in a bold face of about the platform's title
+    // size; beside the title the bar holds the window's icon and up to three
+    // buttons with their margins, together some eight times the text's height.
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    return title.horizontalAdvance(windowTitle()) + 8 * title.height();
 }
 
 } // namespace morvik

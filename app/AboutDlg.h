@@ -12,6 +12,10 @@ public:
 
     static QString caption() { return QStringLiteral("バージョン情報 Morvik_x64"); }
     static QString versionText() { return QStringLiteral("Morvik Ver 26.0  64bit"); }
+
+    // The width at which a title bar shows the whole title: the box is never
+    // narrower, though its contents need less.
+    int titleWidth() const;
 };
 
 } // namespace morvik

@@ -202,6 +202,11 @@ void CMainFrame::resizeToFitView(const platform::FormView& view)
         new platform::FixedSizeWindow(this, size);  // child of this frame
     else
         platform::FixedSizeWindow::apply(this, size);
+    // The ribbon takes the frame's width now, shown or not: which of its
+    // panels fit is worked out from that width, the same before the first
+    // showing as after it.
+    if (layout())
+        layout()->activate();
 }
 
 bool CMainFrame::selectView(int form)

@@ -12,16 +12,14 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FileDialogColumns.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/QtJapaneseTexts.h"
 #include "platform/ui/SingleInstance.h"
 #include "resources/RibbonImages.h"
 #include "settings/CommonSettings.h"
 #include "settings/SettingsVersion.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 namespace morvik {
 
@@ -64,10 +62,7 @@ void CMorvikApp::installFonts()
 
 void CMorvikApp::installStandardDialogTexts()
 {
-    static QTranslator qtbase;
-    if (qtbase.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtbase);
+    platform::QtJapaneseTexts::install();
 }
 
 void CMorvikApp::reportStoreLoad(const platform::Registry& store)

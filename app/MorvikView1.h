@@ -572,6 +572,10 @@ private:
     void registerPrintCommands();
     platform::PrinterDefaults& printerDefaults() const;
     bool paperSizeAuto() const;
+    // The application's printer defaults made this form's: the orientation
+    // and, while the program chooses the paper, the envelope's or the A4
+    // sheet's size. Before a job and before the print set-up.
+    void preparePrinterPaper();
     void loadPrintRecord(const AddressRecord& record, int page);
     void selectPrintedRecord(int page);
     void preparePageTexts();

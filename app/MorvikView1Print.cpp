@@ -97,6 +97,10 @@ void CMorvikView1::onFilePrintCommand()
 
 void CMorvikView1::onPrintSetup()
 {
+    // The set-up shows the paper the form's next job takes (the envelope's,
+    // or A4 for label sheets), not the last job's of whichever form printed.
+    ListPrintMode = 0;
+    preparePrinterPaper();
     CMainFrame* frame = CMainFrame::mainFrame();
     if (frame && frame->activeView() == this && frame->router().execute(PrintCommandIds::PrintSetup))
         return;
@@ -185,6 +189,12 @@ bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
     pages.recordCount = Pages.RecordCount;
     info.setPageCount(rules::pageCount(pages));
 
+    preparePrinterPaper();
+    return info.doPreparePrinting();
+}
+
+void CMorvikView1::preparePrinterPaper()
+{
     platform::DeviceMode& mode = printerDefaults().deviceMode();
     mode.orientation = ListPrintMode == 1 && FormSettings.ListPrintPageYoshiMuki != 0
                            ? platform::DeviceMode::kLandscape
@@ -196,7 +206,6 @@ bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
                                                                     FormFields.Futa);
         mode.setUserPaper(paper.width, paper.length);
     }
-    return info.doPreparePrinting();
 }
 
 void CMorvikView1::onBeginPrinting(platform::Dc& dc, platform::PrintInfo&)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -53,6 +54,24 @@ bool offeredSubstitute(const QString& face)
     return face != QStringLiteral("MS Shell Dlg");
 }
 
+// Qt lists a family that more than one foundry makes once per foundry, as
+// "C059 [urw]" and "C059 [UKWN]"; the family's name alone draws it.
+QString familyName(const QString& listed)
+{
+    static const QRegularExpression foundry(QStringLiteral(R"(\s*\[[^\]]*\]$)"));
+    return QString(listed).remove(foundry);
+}
+
+// The generic names Qt lists beside the installed families: fontconfig
+// aliases that stand for whatever face it prefers, not faces of their own.
+bool isGenericAlias(const QString& family)
+{
+    for (const char* alias : {"Serif", "Sans Serif", "Monospace"})
+        if (family.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool writesJapanese(const QString& face)
 {
     return QFontDatabase::writingSystems(platform::resolveFaceFamily(face)).contains(QFontDatabase::Japanese);
@@ -86,8 +105,9 @@ void addHiddenControls(TemplateDialog* dialog, bool withSample)
 QStringList chooserFaces()
 {
     QStringList faces;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!family.startsWith(u'@'))
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString family = familyName(listed);
+        if (!family.startsWith(u'@') && !isGenericAlias(family) && !faces.contains(family))
             faces << family;
     }
     for (const QString& face : platform::substitutedFaces()) {
@@ -218,11 +238,11 @@ CDlgFontTate::CDlgFontTate(QWidget* parent, const QString& chosenFace)
     : TemplateDialog(QSize(175, 192), parent, templateFont())
 {
     setWindowTitle(QStringLiteral("縦書きフォントの存在確認用"));
-    place(new QLabel(QStringLiteral("@ で始まるフォントが縦書きに対応します。"), this), 7, 7, 161, 10);
+    // The notes take the dialog's width, so that each line stays whole.
+    place(new QLabel(QStringLiteral("@ で始まるフォントが縦書きに対応します。"), this), 5, 7, 165, 10);
     place(new QLabel(QStringLiteral("「フォント選択」に戻って、\n@ の付いていない同名のフォントを選んでください。"),
                      this),
-          7, 19, 161, 28);
-    // The second line breaks once more at the label's edge.
+          5, 19, 165, 28);
     faceList_ = place(makeFaceList(this), 7, 50, 161, 114);
     addHiddenControls(this, false);
     back_ = place(new QPushButton(QStringLiteral("戻る"), this), 56, 171, 63, 14);

@@ -6,8 +6,10 @@
 // "@" for vertical writing. Both run within one click of a font button;
 // ChooseFaceAndCharset is the whole sequence every caller runs.
 //
-// The faces are the installed families plus the Windows names the settings
-// hold ("ＭＳ 明朝", "MS UI Gothic" …), which draw through their substitutes.
+// The faces are the installed families, each once under its family name
+// (whichever foundries make it), plus the Windows names the settings hold
+// ("ＭＳ 明朝", "MS UI Gothic" …), which draw through their substitutes. The
+// generic aliases of the font configuration ("Sans Serif" …) are no faces.
 // Names are handed back whole, however long. Character sets are the Windows
 // numbers (128 Japanese, 0 Western …), worked out from the writing systems of
 // the family that draws the face.

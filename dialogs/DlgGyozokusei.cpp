@@ -31,6 +31,12 @@ const QString kHelpTopic = QStringLiteral("Morvik.chm::/Gyozokusei.htm");
 constexpr int kValidateDelayMs = 100;
 constexpr int kMaxNumber = 99;
 
+// Columns in dialog units: the row captions ("会社・機関等" whole on its line)
+// left of the three number columns, then the face.
+constexpr int kNumberColumnsX = 45;
+constexpr int kFaceX = 129;
+constexpr int kFaceWidth = 57;
+
 constexpr int kFontMnemonic[CDlgGyozokusei::RowCount] = {'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'};
 constexpr int kColorMnemonic[CDlgGyozokusei::RowCount] = {'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R'};
 constexpr const char16_t* kRowCaptions[CDlgGyozokusei::RowCount]
@@ -117,10 +123,10 @@ CDlgGyozokusei::CDlgGyozokusei(QWidget* parent) : TemplateDialog(QSize(259, 272)
     };
 
     modeLabel_ = label(QString(), IdModeLabel, 4, 4, 180, 9);
-    label(QStringLiteral("行下げ\n (％)"), 0, 40, 16, 26, 18);
-    label(QStringLiteral(" 文字 \nサイズ"), 0, 68, 16, 26, 18);
-    label(QStringLiteral(" 行間 \nサイズ"), 0, 96, 16, 26, 18);
-    label(QStringLiteral("フォント"), 0, 124, 20, 62, 9);
+    label(QStringLiteral("行下げ\n (％)"), 0, kNumberColumnsX, 16, 26, 18);
+    label(QStringLiteral(" 文字 \nサイズ"), 0, kNumberColumnsX + 28, 16, 26, 18);
+    label(QStringLiteral(" 行間 \nサイズ"), 0, kNumberColumnsX + 56, 16, 26, 18);
+    label(QStringLiteral("フォント"), 0, kFaceX, 20, kFaceWidth, 9);
     label(QStringLiteral("太\n字"), 0, 201, 16, 10, 18);
     label(QStringLiteral("斜\n体"), 0, 212, 16, 10, 18);
     label(QStringLiteral("色"), 0, 224, 20, 9, 9);
@@ -177,7 +183,12 @@ void CDlgGyozokusei::buildRows()
         const RowIds& id = rowIds()[size_t(r)];
         RowControls& c = rows_[size_t(r)];
         const int y = 40 + r * 24;
-        auto* caption = place(new QLabel(QString::fromUtf16(kRowCaptions[r]), this), 4, y - 4, 34, 18);
+        // The postcode row's caption takes two lines (with the country in
+        // the international style); every other row's is one line, level
+        // with the row's fields.
+        const bool twoLines = r == 0;
+        auto* caption = place(new QLabel(QString::fromUtf16(kRowCaptions[r]), this), 4, twoLines ? y - 4 : y, 40,
+                              twoLines ? 18 : 11);
         if (r == 0) {
             row1Label_ = caption;
             caption->setObjectName(QString::number(IdRow1Label));
@@ -189,7 +200,7 @@ void CDlgGyozokusei::buildRows()
         const int spinIds[3] = {id.headSpin, id.mojiSpin, id.gyokanSpin};
         for (int col = 0; col < 3; ++col) {
             // The spacing sits between this row and the one above.
-            const int x = 40 + col * 28;
+            const int x = kNumberColumnsX + col * 28;
             const int ey = col == 2 ? y - 12 : y;
             auto* edit = place(new QLineEdit(this), x, ey, 18, 11);
             edit->setObjectName(QString::number(editIds[col]));
@@ -203,7 +214,7 @@ void CDlgGyozokusei::buildRows()
             connect(edit, &QLineEdit::textChanged, this,
                     [this, timer] { timers_->set(timer, kValidateDelayMs); });
         }
-        c.face = place(new QLineEdit(this), 124, y, 62, 11);
+        c.face = place(new QLineEdit(this), kFaceX, y, kFaceWidth, 11);
         c.face->setObjectName(QString::number(id.face));
         c.face->setReadOnly(true);
         c.font = place(new QPushButton(QStringLiteral("&") + QChar(kFontMnemonic[r]), this), 187, y, 12, 11);

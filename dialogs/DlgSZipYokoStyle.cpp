@@ -71,7 +71,8 @@ CDlgSZipYokoStyle::CDlgSZipYokoStyle(CDlgShoshiki& owner) : TemplateDialog(QSize
     font_->setObjectName(QString::number(IdFont));
     colour_ = place(new QPushButton(QStringLiteral("文字色"), this), 136, 125, 28, 14);
     colour_->setObjectName(QString::number(IdColour));
-    place(new QLabel(QStringLiteral("印字位置はプレビュー上で\nドラッグして調節してください"), this), 174, 96, 60, 44);
+    // The note's two lines, each whole, in the band above the settings.
+    place(new QLabel(QStringLiteral("印字位置はプレビュー上で\nドラッグして調節してください"), this), 8, 76, 164, 19);
 
     auto* ok = place(new QPushButton(QStringLiteral("OK"), this), 178, 8, 52, 14);
     ok->setDefault(true);

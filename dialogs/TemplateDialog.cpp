@@ -5,9 +5,9 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MnemonicBuddies.h"
+#include "platform/ui/TemplateControl.h"
 
 #include <QDir>
-#include <QLabel>
 
 namespace morvik
 {
@@ -36,9 +36,7 @@ platform::Registry& TemplateDialog::registry() const
 void TemplateDialog::placeWidget(QWidget* control, int x, int y, int cx, int cy)
 {
     control->setGeometry(units_.toPixels(x, y, cx, cy));
-    // A template's static text breaks its lines at its right edge.
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setWordWrap(true);
+    platform::prepareTemplateControl(control);
 }
 
 bool TemplateDialog::updateData(bool saveAndValidate)

@@ -15,9 +15,12 @@ void installNoshiViewHooks(NoshiViewHooks& hooks, std::function<bool()> paperSiz
 {
     hooks.showPreview = ShowNoshiPreview;
     hooks.copyToPreview = copyNoshiToPreview;
-    hooks.preparePrinting = [paperSizeAuto](CMorvikView2& form, platform::PrintInfo& info) {
+    hooks.preparePaper = [paperSizeAuto](CMorvikView2& form) {
         prepareNoshiDeviceMode(platform::PrinterDefaults::application().deviceMode(), form.State,
                                paperSizeAuto && paperSizeAuto());
+    };
+    hooks.preparePrinting = [preparePaper = hooks.preparePaper](CMorvikView2& form, platform::PrintInfo& info) {
+        preparePaper(form);
         return info.doPreparePrinting();
     };
     hooks.beginPrinting = [](CMorvikView2& form, platform::Dc& dc, platform::PrintInfo&) {

@@ -42,6 +42,10 @@ struct NoshiViewHooks {
 
     // Before the loop runs (printer defaults, paper size for the job).
     std::function<void(CMorvikView2& form, platform::PrintLoop& loop)> setUpPrintLoop;
+    // The application's printer defaults made the form's: its orientation and,
+    // when the program chooses the paper, the form's paper. Before a job and
+    // before the print set-up.
+    std::function<void(CMorvikView2& form)> preparePaper;
     // After the form has checked that a preview exists and named the job.
     std::function<bool(CMorvikView2& form, platform::PrintInfo& info)> preparePrinting;
     std::function<void(CMorvikView2& form, platform::Dc& dc, platform::PrintInfo& info)> beginPrinting;

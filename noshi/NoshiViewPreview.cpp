@@ -159,6 +159,9 @@ void CMorvikView2::runPrintLoop(int command)
 
 void CMorvikView2::onPrintSetup()
 {
+    // The set-up shows the paper this form's next job takes.
+    if (Hooks.preparePaper)
+        Hooks.preparePaper(*this);
     // The application's printer set-up; a form outside a frame shows it itself.
     constexpr int PrintSetup = 57606;
     auto* router = window() ? window()->findChild<platform::CommandRouter*>() : nullptr;

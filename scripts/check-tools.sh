@@ -26,9 +26,10 @@ tools=(
   "cupsaccept cups-client"
   "fc-list fontconfig"
 )
-# Files rather than programs: the PDF printer's backend and driver, the
-# faces the settings' Japanese fonts are mapped to, and the face for the
-# kanji of names those faces lack (𠮷 of 𠮷田).
+# Files rather than programs: the PDF printer's backend and driver, the faces
+# the settings' Japanese fonts are mapped to, the face for the kanji of names
+# those faces lack (𠮷 of 𠮷田), one family installed from two foundries (the
+# font chooser lists it once), and Qt's Japanese texts.
 files=(
   "/usr/lib/cups/backend/cups-pdf printer-driver-cups-pdf"
   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd printer-driver-cups-pdf"
@@ -37,6 +38,9 @@ files=(
   "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf fonts-ipaexfont-mincho"
   "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf fonts-ipaexfont-gothic"
   "/usr/share/fonts/truetype/ipamj/ipamjm.ttf fonts-ipamj-mincho"
+  "/usr/share/fonts/opentype/urw-base35/C059-Roman.otf fonts-urw-base35"
+  "/usr/share/fonts/X11/Type1/C059-Roman.pfb fonts-urw-base35"
+  "/usr/share/qt6/translations/qtbase_ja.qm qt6-translations-l10n"
 )
 
 missing=()

@@ -93,15 +93,20 @@ void PrintTransferPage(platform::Dc& dc, const TransferFormState& form, PreviewS
         PrintTransferForm(dc, form, preview);
 }
 
-void prepareTransferJob(platform::PrintInfo& info, platform::DeviceMode& defaults, const TransferFormState& form,
-                        int requesterCount, bool paperSizeAuto)
+void prepareTransferPaper(platform::DeviceMode& defaults, const TransferFormState& form, bool paperSizeAuto)
 {
-    info.setPageCount(form.sashidasFile ? requesterCount : 1);
     defaults.orientation = platform::DeviceMode::kPortrait;
     if (paperSizeAuto) {
         const TransferPaper paper = transferPaper(form.yoshimuki);
         defaults.setUserPaper(paper.width, paper.length);
     }
+}
+
+void prepareTransferJob(platform::PrintInfo& info, platform::DeviceMode& defaults, const TransferFormState& form,
+                        int requesterCount, bool paperSizeAuto)
+{
+    info.setPageCount(form.sashidasFile ? requesterCount : 1);
+    prepareTransferPaper(defaults, form, paperSizeAuto);
 }
 
 void TransferBeginPrinting(platform::Dc& printerDc, platform::PrintInfo& info, TransferFormState& form,

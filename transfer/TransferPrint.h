@@ -33,10 +33,14 @@ TransferPaper transferPaper(int yoshimuki);
 // last backslash or slash.
 QString transferJobTitle(const QString& filePath, const QString& noFileText);
 
+// The printer's defaults turned portrait and, while the frame's
+// "PrinterPaperSize" switch is on, given the form's paper of the form's feed.
+// The defaults stay so for later jobs.
+void prepareTransferPaper(platform::DeviceMode& defaults, const TransferFormState& form, bool paperSizeAuto);
+
 // The job's preparation before the print dialog: one page, or one page per
-// requester while requester printing is on; the printer's defaults turned
-// portrait and, while the frame's "PrinterPaperSize" switch is on, given the
-// form's paper of the form's feed. The defaults stay so for later jobs.
+// requester while requester printing is on, and the printer's defaults as
+// prepareTransferPaper leaves them.
 void prepareTransferJob(platform::PrintInfo& info, platform::DeviceMode& defaults, const TransferFormState& form,
                         int requesterCount, bool paperSizeAuto);
 

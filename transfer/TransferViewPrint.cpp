@@ -170,6 +170,10 @@ void CMorvikView3::onFilePrint()
 
 void CMorvikView3::onPrintSetup()
 {
+    // The set-up shows the paper this form's next job takes, not the last
+    // job's of whichever form printed it.
+    prepareTransferPaper(printerDefaults().deviceMode(), State,
+                         services_.paperSizeAuto ? services_.paperSizeAuto() : false);
     auto* router = window() ? window()->findChild<platform::CommandRouter*>() : nullptr;
     if (router && router->activeView() == this && router->execute(PrintSetupCommand))
         return;

@@ -2,9 +2,9 @@
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MnemonicBuddies.h"
+#include "platform/ui/TemplateControl.h"
 
 #include <QEvent>
-#include <QLabel>
 
 namespace platform {
 
@@ -27,9 +27,7 @@ void FormView::placeWidget(QWidget* control, const QRect& dluRect)
         control->setParent(this);
     control->setFont(font_);
     control->setGeometry(units_.toPixels(dluRect));
-    // A template's static text breaks its lines at its right edge.
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setWordWrap(true);
+    prepareTemplateControl(control);
 }
 
 void FormView::setControlId(QWidget* control, int id)

@@ -327,7 +327,7 @@ void Ribbon::buildTabRow()
     int needed = row->contentsMargins().left() + row->contentsMargins().right();
     for (QWidget* w : bottomLine)
         needed += w->sizeHint().width() + row->spacing();
-    if (isVisible() && needed > width()) {
+    if (needed > width()) {
         for (QToolButton* t : tabRow_->findChildren<QToolButton*>(QStringLiteral("ribbonTab"))) {
             t->setProperty("ribbonTight", true);
             t->style()->unpolish(t);
@@ -363,11 +363,14 @@ void Ribbon::buildCategory(int index)
 
 // How far each panel is reduced to fit `available` pixels: 0 as built,
 // 1 large buttons drawn small, 2 collapsed to one button that opens the panel.
-// Panels give way from the right, one step at a time.
+// Panels give way from the right, one step at a time; drawing the large
+// buttons small is passed over where it would not make the panel narrower.
+// The panels are measured whether the ribbon shows yet or not, so the layout
+// follows from the width and the fonts alone.
 std::vector<int> Ribbon::panelLevels(const std::vector<RibbonElement*>& panels, int available)
 {
     std::vector<int> levels(panels.size(), 0);
-    if (panels.empty() || available <= 0 || !isVisible())
+    if (panels.empty() || available <= 0)
         return levels;
     std::map<std::pair<size_t, int>, int> widths;
     const auto widthAt = [&](size_t i, int level) {
@@ -380,11 +383,11 @@ std::vector<int> Ribbon::panelLevels(const std::vector<RibbonElement*>& panels, 
         widths[key] = w;
         return w;
     };
-    const auto hasLarge = [&](size_t i) {
+    const auto smallerWithSmallButtons = [&](size_t i) {
+        bool large = false;
         for (const auto& e : panels[i]->subItems())
-            if (e->isLarge() && e->kind() != Kind::CheckBox)
-                return true;
-        return false;
+            large = large || (e->isLarge() && e->kind() != Kind::CheckBox);
+        return large && widthAt(i, 1) < widthAt(i, 0);
     };
     const auto total = [&] {
         int sum = 3 * static_cast<int>(panels.size() - 1);
@@ -400,8 +403,8 @@ std::vector<int> Ribbon::panelLevels(const std::vector<RibbonElement*>& panels, 
                 pick = static_cast<int>(i);
         if (pick < 0)
             break;
-        int& level = levels[static_cast<size_t>(pick)];
-        level = (level == 0 && hasLarge(static_cast<size_t>(pick))) ? 1 : 2;
+        const auto at = static_cast<size_t>(pick);
+        levels[at] = levels[at] == 0 && smallerWithSmallButtons(at) ? 1 : 2;
     }
     return levels;
 }

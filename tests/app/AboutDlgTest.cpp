@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -24,6 +26,18 @@ TEST(AboutDlg, ShowsIconVersionAndOk)
     ASSERT_NE(buttons, nullptr);
     ASSERT_EQ(buttons->buttons().size(), 1);
     EXPECT_EQ(buttons->buttons().front()->text(), QStringLiteral("OK"));
+}
+
+// Its contents need less width than its title: the box takes the title's,
+// so that the title bar does not cut "バージョン情報 Morvik_x64" short.
+TEST(AboutDlg, IsWideEnoughForItsTitle)
+{
+    morvik::CAboutDlg dialog;
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    EXPECT_GT(dialog.width(), title.horizontalAdvance(dialog.windowTitle()) + 6 * title.height());
+    EXPECT_EQ(dialog.width(), dialog.titleWidth());
 }
 
 TEST(AboutDlg, AboutCommandOfTheApplicationOpensItModally)

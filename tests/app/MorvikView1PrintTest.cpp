@@ -6,6 +6,8 @@
 #include "app/MorvikView1.h"
 #include "app/PrintCommandIds.h"
 #include "app/PrinterLayoutTable.h"
+#include "noshi/NoshiPrint.h"
+#include "noshi/NoshiView.h"
 
 #include "platform/gdi/RecordingDc.h"
 #include "platform/print/PrintInfo.h"
@@ -556,6 +558,54 @@ TEST(PrintRouting, PrintAndSetUpReachTheirHandlers)
     EXPECT_TRUE(frame.router().isEnabled(PrintCommandIds::Preview));
     EXPECT_FALSE(frame.router().query(PrintCommandIds::Preview).isChecked());
     frame.router().setApplication(nullptr);
+}
+
+// The printer set-up (3352, Ctrl+Q) shows the paper the form in use prints
+// on while the program chooses the paper, whichever form printed last: the
+// transfer form's 180 × 115 mm sheet, the noshi form's paper, then the
+// address form's envelope.
+TEST(PrintRouting, TheSetUpShowsThePaperOfTheFormInUse)
+{
+    platform::Registry store;
+    store.writeInt(u"Common"_s, u"PrinterPaperSize"_s, 1);
+    platform::MessageBoxRecorder boxes;
+    platform::PrinterDefaults& defaults = platform::PrinterDefaults::application();
+    const platform::DeviceMode before = defaults.deviceMode();
+    CMorvikApp app;
+    QSizeF shown;
+    app.PrintSetupStep = [&shown](QPrinter& printer, QWidget*) {
+        shown = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+        return false;
+    };
+    CMainFrame frame(store);
+    frame.router().setApplication(&app);
+    ASSERT_EQ(frame.PaperSizeAuto, 1);
+
+    ASSERT_TRUE(frame.selectView(3));
+    ASSERT_TRUE(frame.router().execute(3352));
+    EXPECT_NEAR(shown.width(), 180, 0.5);
+    EXPECT_NEAR(shown.height(), 115, 0.5);
+
+    ASSERT_TRUE(frame.selectView(2));
+    auto* noshi = dynamic_cast<CMorvikView2*>(frame.activeView());
+    ASSERT_NE(noshi, nullptr);
+    platform::DeviceMode noshiPaper;
+    prepareNoshiDeviceMode(noshiPaper, noshi->State, true);
+    ASSERT_TRUE(frame.router().execute(3352));
+    EXPECT_NEAR(shown.width(), noshiPaper.paperWidth / 10.0, 0.5);
+    EXPECT_NEAR(shown.height(), noshiPaper.paperLength / 10.0, 0.5);
+
+    ASSERT_TRUE(frame.selectView(1));
+    auto* form = dynamic_cast<CMorvikView1*>(frame.activeView());
+    ASSERT_NE(form, nullptr);
+    const rules::PaperTenths envelope
+        = rules::envelopePaper(form->FormFields.FutoHaba, form->FormFields.FutoNagasa, form->FormFields.Futa);
+    ASSERT_TRUE(frame.router().execute(3352));
+    EXPECT_NEAR(shown.width(), envelope.width / 10.0, 0.5);
+    EXPECT_NEAR(shown.height(), envelope.length / 10.0, 0.5);
+
+    frame.router().setApplication(nullptr);
+    defaults.setDeviceMode(before);
 }
 
 } // namespace

@@ -1,12 +1,20 @@
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/MorvikApp.h"
 #include "app/RibbonContent.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/VisualStyleManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QSet>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -54,7 +62,52 @@ struct FrameWideRibbon {
     Ribbon* ribbon = nullptr;
 };
 
+// How the panels of the shown tab are laid out, left to right: each panel's
+// caption, then "collapsed" or the number of its large buttons.
+std::string panelLayout(const Ribbon& ribbon)
+{
+    // Controls of an earlier layout wait for deletion until here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList out;
+    for (QFrame* panel : ribbon.findChildren<QFrame*>(QStringLiteral("ribbonPanel"))) {
+        if (auto* collapsed = panel->findChild<QToolButton*>(QStringLiteral("ribbonCollapsedPanel"))) {
+            out << collapsed->text() + QStringLiteral(": collapsed");
+            continue;
+        }
+        int large = 0;
+        for (QToolButton* b : panel->findChildren<QToolButton*>())
+            large += b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? 1 : 0;
+        const auto* caption = panel->findChild<QLabel*>(QStringLiteral("ribbonPanelCaption"));
+        out << (caption ? caption->text() : QString()) + QStringLiteral(": %1 large").arg(large);
+    }
+    return out.join(QStringLiteral(", ")).toStdString();
+}
+
 } // namespace
+
+// The frame built as the program builds it (the stored form, its size and
+// place) lays its ribbon's panels out from its width before it is shown, and
+// showing it changes nothing: which panels collapse never hangs on when the
+// ribbon's queued layout work happens to run.
+TEST(RibbonLayout, ThePanelsOfTheFrameAreLaidOutBeforeTheFirstShowingAsAfterIt)
+{
+    for (int form : {1, 2, 3}) {
+        platform::Registry store;
+        platform::MessageBoxRecorder boxes;
+        store.writeInt(QStringLiteral("Common"), QStringLiteral("View Number"), form);
+        morvik::CMainFrame frame(store);
+        morvik::CMorvikApp::startFirstForm(frame, morvik::CommandLine::fromArguments({QStringLiteral("morvik")}),
+                                           store);
+        settle();
+        const std::string before = panelLayout(frame.ribbon());
+        ASSERT_FALSE(before.empty()) << form;
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        settle(50);
+        EXPECT_EQ(panelLayout(frame.ribbon()), before) << "form " << form;
+        frame.hide();
+    }
+}
 
 TEST(RibbonLayout, EveryCaptionIsWholeOnEachTabAtTheFrameWidth)
 {

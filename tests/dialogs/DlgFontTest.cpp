@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QSet>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -39,6 +40,30 @@ TEST(DlgFont, ChooserListsTheWindowsNamesAndNoAtFaces)
         EXPECT_FALSE(face.startsWith(u'@')) << face.toStdString();
     EXPECT_EQ(faces.count(u"ＭＳ 明朝"_s), 1);
     EXPECT_EQ(chooser.windowTitle(), u"フォント選択"_s);
+}
+
+// Qt names a family made by several foundries once per foundry ("C059 [urw]",
+// "C059 [UKWN]") and lists fontconfig's generic aliases ("Sans Serif") beside
+// the installed families. The chooser lists each family once by its own name
+// and no alias; the vertical list offers no alias as a vertical face.
+TEST(DlgFont, EachFamilyIsListedOnceByItsNameAndNoGenericAlias)
+{
+    const QStringList qtFamilies = QFontDatabase::families();
+    const QRegularExpression foundry(u"\\s*\\[[^\\]]*\\]$"_s);
+    const QStringList tagged = qtFamilies.filter(foundry);
+    ASSERT_FALSE(tagged.isEmpty()) << "no family from two foundries: fonts-urw-base35 installs C059 twice (scripts/deps.sh)";
+    const QStringList faces = chooserFaces();
+    EXPECT_EQ(QSet<QString>(faces.begin(), faces.end()).size(), faces.size()) << "a face listed twice";
+    EXPECT_TRUE(faces.filter(foundry).isEmpty()) << faces.filter(foundry).join(u", "_s).toStdString();
+    for (const QString& listed : tagged) {
+        const QString family = QString(listed).remove(foundry);
+        EXPECT_EQ(faces.count(family), 1) << family.toStdString();
+    }
+    const QStringList vertical = verticalListFaces();
+    for (const QString& alias : {u"Sans Serif"_s, u"Serif"_s, u"Monospace"_s}) {
+        EXPECT_FALSE(faces.contains(alias, Qt::CaseInsensitive)) << alias.toStdString();
+        EXPECT_FALSE(vertical.contains(u'@' + alias, Qt::CaseInsensitive)) << alias.toStdString();
+    }
 }
 
 TEST(DlgFont, TheCallersFaceAndScriptArePreselected)

@@ -1,9 +1,11 @@
 // Every dialog and form of the program, built as the program builds it and
 // shown at the platform's font, read as a user reads it: each label, check
-// box, radio button and push button shows its whole text, no two visible
-// controls overlap, none reaches outside its window and no label shows a
-// literal "&". ctest runs these once at 96 dpi and once at a device pixel
-// ratio of 2 (QT_SCALE_FACTOR=2).
+// box, radio button and push button shows its whole text, a caption whose
+// rectangle holds one line stays on that line, no two visible controls
+// overlap (a group box's frame line and caption cross none of the controls
+// it frames), none reaches outside its window and no label shows a literal
+// "&". ctest runs these once at 96 dpi and once at a device pixel ratio of 2
+// (QT_SCALE_FACTOR=2).
 
 #include "app/AboutDlg.h"
 #include "app/FormFactory.h"
@@ -34,9 +36,11 @@
 #include "dialogs/DlgYubinwakuDesign.h"
 #include "dialogs/DlgZipFileGetSet.h"
 #include "dialogs/DlgZipView.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/MnemonicBuddies.h"
+#include "platform/ui/TemplateControl.h"
 #include "tests/app/ProgramAddressForm.h"
 
 #include <QAbstractButton>
@@ -48,6 +52,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -55,6 +60,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -157,9 +163,58 @@ QString textFault(QWidget* w)
     return {};
 }
 
-// A group box frames the controls that lie wholly inside its frame, below
-// its caption; a box whose frame or caption cuts through a control is a fault
-// like any other overlap.
+// The text a label or a button shows, the "&" of its underlined letter left
+// out.
+QString shownText(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->buddy() ? QString(l->text()).remove(QRegularExpression(u"&(?!&)"_s)).replace(u"&&"_s, u"&"_s)
+                          : l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return QString(b->text()).remove(QRegularExpression(u"&(?!&)"_s)).replace(u"&&"_s, u"&"_s);
+    return {};
+}
+
+// The room a caption has: a label's contents, a button's text area.
+QRect captionRoom(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QStyle::SubElement room = qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                                    : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                                     : QStyle::SE_PushButtonContents;
+    return b->style()->subElementRect(room, &opt, b);
+}
+
+// A control that breaks its caption's lines at its edge (a template's static
+// text, a button that says so in "wordWrap") and whose rectangle holds one
+// line of text shows its caption on that one line: where Windows shows the
+// caption whole on a line, a wider face here must not break it.
+QString wrapFault(QWidget* w)
+{
+    const auto* l = qobject_cast<QLabel*>(w);
+    const bool wraps = l ? l->wordWrap() && l->textFormat() != Qt::RichText
+                         : qobject_cast<QAbstractButton*>(w) && w->property("wordWrap").toBool();
+    const QString text = shownText(w);
+    if (!wraps || text.isEmpty() || text.contains(u'\n'))
+        return {};
+    const QFontMetrics fm = w->fontMetrics();
+    const QRect room = captionRoom(w);
+    if (room.height() >= 2 * fm.lineSpacing())
+        return {};
+    const int needed = fm.horizontalAdvance(text);
+    if (needed <= room.width())
+        return {};
+    return u"%1 breaks its one line: needs %2 px, has %3"_s.arg(nameOf(w)).arg(needed).arg(room.width());
+}
+
+// A group box frames the controls that lie wholly inside its frame line and
+// clear of its caption, which stands on the top line; a box whose line or
+// caption cuts through a control is a fault like any other overlap.
 bool frames(const QWidget* outer, const QWidget* inner)
 {
     const auto* box = qobject_cast<const QGroupBox*>(outer);
@@ -170,8 +225,11 @@ bool frames(const QWidget* outer, const QWidget* inner)
     opt.text = box->title();
     opt.lineWidth = 1;
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
-    return frame.translated(box->pos()).contains(inner->geometry());
+    const QStyle* style = box->style();
+    const QRect line = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+    const QRect caption = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    const QRect at = inner->geometry().translated(-box->pos());
+    return line.adjusted(1, 1, -1, -1).contains(at) && !caption.intersects(at);
 }
 
 // Everything wrong with `window` as it is shown now.
@@ -190,6 +248,8 @@ QStringList faultsOf(QWidget* window)
     for (QWidget* w : shown) {
         if (const QString f = textFault(w); !f.isEmpty())
             faults << u"clipped: "_s + f;
+        if (const QString f = wrapFault(w); !f.isEmpty())
+            faults << u"wraps: "_s + f;
         const QWidget* parent = w->parentWidget();
         if (!parent->rect().contains(w->geometry()))
             faults << u"outside its window: %1 %2 in %3"_s.arg(nameOf(w), rectText(w->geometry()),
@@ -457,6 +517,7 @@ TEST(WindowFaults, EachKindIsSeen)
     out->setGeometry(150, 80, 60, 20);
     auto* box = new QGroupBox(u"box"_s, &w);
     box->setGeometry(0, 60, 110, 40);
+    platform::prepareTemplateControl(box);
     auto* inside = new QCheckBox(u"D"_s, &w);
     inside->setGeometry(10, 75, 40, 20);
     inside->lower();
@@ -471,6 +532,53 @@ TEST(WindowFaults, EachKindIsSeen)
     platform::giveLabelsTheirBuddies(&w);
     EXPECT_EQ(amp->buddy(), a) << "the next control in the tab order";
     EXPECT_FALSE(faultsOf(&w).join(u'\n').contains(u"literal &"_s));
+}
+
+// A caption broken in its one line, and group boxes drawn as templates lay
+// them out: a control below the caption and inside the line is framed, one
+// the top line or the caption runs through is not.
+TEST(WindowFaults, AOneLineCaptionThatBreaksAndAControlOnAFrameLineAreSeen)
+{
+    QWidget w;
+    w.resize(300, 200);
+    w.setFont(TemplateDialog::shellDlgFont());
+    const int line = w.fontMetrics().lineSpacing();
+    // One line high, but the words need two at this width; its height is
+    // that of two lines less a pixel, so it is not clipped, only broken.
+    auto* broken = new QLabel(u"会社・機関等"_s, &w);
+    broken->setWordWrap(true);
+    broken->setGeometry(5, 5, w.fontMetrics().horizontalAdvance(u"会社・機関"_s), 2 * line - 1);
+    auto* whole = new QLabel(u"身分・役職等"_s, &w);
+    whole->setWordWrap(true);
+    whole->setGeometry(150, 5, 140, line + 2);
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QGroupBox(u"枠の形"_s, &w);
+        box->setObjectName(QString::number(i));
+        box->setGeometry(5 + 95 * i, 60, 90, 60);
+        platform::prepareTemplateControl(box);
+        box->lower();
+    }
+    const int captionMiddle = 60 + w.fontMetrics().height() / 2;
+    auto* framed = new QRadioButton(u"P"_s, &w);
+    framed->setGeometry(15, 60 + line + 2, 60, line);
+    auto* onTheLine = new QRadioButton(u"Q"_s, &w);
+    onTheLine->setGeometry(160, captionMiddle - 3, 20, line);  // right of the caption, across the line
+    auto* underCaption = new QRadioButton(u"R"_s, &w);
+    underCaption->setGeometry(205, captionMiddle + 2, 30, line);  // inside the line, on the caption
+    w.show();
+    const QStringList faults = faultsOf(&w);
+    const QString all = faults.join(u'\n');
+    const auto overlap = [&](const QString& box, const QString& radio) {
+        return std::any_of(faults.begin(), faults.end(), [&](const QString& f) {
+            return f.startsWith(u"overlap: QGroupBox \"枠の形\" #"_s + box) && f.contains(u"QRadioButton \""_s + radio);
+        });
+    };
+    EXPECT_TRUE(all.contains(u"wraps: QLabel \"会社・機関等\""_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"身分・役職等"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"QRadioButton \"P\""_s)) << all.toStdString();
+    EXPECT_TRUE(overlap(u"1"_s, u"Q"_s)) << all.toStdString();
+    EXPECT_TRUE(overlap(u"2"_s, u"R"_s)) << all.toStdString();
+
 }
 
 } // namespace

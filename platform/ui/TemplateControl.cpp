@@ -1,0 +1,18 @@
+#include "platform/ui/TemplateControl.h"
+
+#include "platform/ui/TemplateGroupBoxStyle.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace platform {
+
+void prepareTemplateControl(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setWordWrap(true);
+    else if (auto* box = qobject_cast<QGroupBox*>(control))
+        TemplateGroupBoxStyle::apply(box);
+}
+
+} // namespace platform
