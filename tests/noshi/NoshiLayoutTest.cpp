@@ -7,6 +7,8 @@
 #include "noshi/NoshiPrint.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/RecordingDc.h"
+#include "platform/registry/Registry.h"
+#include "preview/NoshiBlocks.h"
 #include "preview/PreviewState.h"
 
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace morvik {
@@ -375,6 +378,37 @@ TEST(NoshiPrintLayout, NoPreviewPrintsABlankPageAndThePictureLiesUnderTheTexts)
     RecordingDc dc(printerCaps());
     printNoshiPage(dc, n.form, &n.preview);
     EXPECT_TRUE(dc.images().empty());
+}
+
+TEST(NoshiPrintLayout, ATallPictureAsFarLeftAsTheStoreCanSayPrintsThere)
+{
+    // A picture taller than the page keeps its left edge wherever it is:
+    // a store saying the least int puts it as far left as a drag can, 100
+    // page widths, and printing it runs out of no int.
+    PrintedNoshi n;
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(image.save(path));
+    platform::Picture::Result loaded = platform::Picture::load(path);
+    ASSERT_TRUE(loaded.ok());
+    n.form.picture = std::make_shared<const platform::Picture>(loaded.picture);
+    n.form.bitmapOn = 1;
+    n.form.bitmapSizeOn = 1;
+    n.form.bitmapWidth = 30;
+    n.form.bitmapHeight = 999;
+    platform::Registry store;
+    store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("BMPCenterX"), INT_MIN);
+    store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("BMPCenterY"), 40);
+    LoadNoshiBlocks(n.preview, store);
+    ASSERT_EQ(n.preview.ImagePosition.x(), -41300);
+
+    RecordingDc dc(printerCaps());
+    printNoshiPage(dc, n.form, &n.preview);
+    ASSERT_EQ(dc.images().size(), 1u);
+    // Left at −41,300 (+ 0.7, truncated), top at 3 below the 80 of the flap.
+    EXPECT_EQ(dc.images()[0].device[0], QPointF(-41299, 83));
 }
 
 } // namespace
