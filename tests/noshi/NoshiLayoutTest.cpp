@@ -277,6 +277,19 @@ struct PrintedNoshi {
     }
 };
 
+// A red picture of 40 × 30 pixels, saved in `dir` and loaded; null when
+// either fails.
+std::shared_ptr<const platform::Picture> redPicture(const QTemporaryDir& dir)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("p.png"));
+    if (!image.save(path))
+        return nullptr;
+    platform::Picture::Result loaded = platform::Picture::load(path);
+    return loaded.ok() ? std::make_shared<const platform::Picture>(loaded.picture) : nullptr;
+}
+
 QRectF boundsOf(const std::array<QPointF, 4>& box)
 {
     QRectF r;
@@ -342,13 +355,8 @@ TEST(NoshiPrintLayout, NoPreviewPrintsABlankPageAndThePictureLiesUnderTheTexts)
         EXPECT_TRUE(dc.calls().empty());
     }
     QTemporaryDir dir;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString path = dir.filePath(QStringLiteral("p.png"));
-    ASSERT_TRUE(image.save(path));
-    platform::Picture::Result loaded = platform::Picture::load(path);
-    ASSERT_TRUE(loaded.ok());
-    n.form.picture = std::make_shared<const platform::Picture>(loaded.picture);
+    n.form.picture = redPicture(dir);
+    ASSERT_TRUE(n.form.picture);
     n.form.bitmapOn = 1;
     n.form.bitmapSizeOn = 1;
     n.form.bitmapWidth = 30;
@@ -387,13 +395,8 @@ TEST(NoshiPrintLayout, ATallPictureAsFarLeftAsTheStoreCanSayPrintsThere)
     // page widths, and printing it runs out of no int.
     PrintedNoshi n;
     QTemporaryDir dir;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString path = dir.filePath(QStringLiteral("p.png"));
-    ASSERT_TRUE(image.save(path));
-    platform::Picture::Result loaded = platform::Picture::load(path);
-    ASSERT_TRUE(loaded.ok());
-    n.form.picture = std::make_shared<const platform::Picture>(loaded.picture);
+    n.form.picture = redPicture(dir);
+    ASSERT_TRUE(n.form.picture);
     n.form.bitmapOn = 1;
     n.form.bitmapSizeOn = 1;
     n.form.bitmapWidth = 30;

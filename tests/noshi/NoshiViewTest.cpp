@@ -86,6 +86,14 @@ struct Bench {
     }
 
     QString path(const QString& name) const { return dir + u'/' + name; }
+
+    // A picture file of one colour in the folder; empty when it cannot be saved.
+    QString picture(const QString& name, QSize size, const QColor& colour) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path(name)) ? path(name) : QString();
+    }
 };
 
 void typed(QLineEdit* edit, const QString& text)
@@ -273,10 +281,8 @@ TEST(NoshiView, PictureHintOnceThenAspectFromThePicturesProportions)
     Bench b;
     auto f = b.form();
     const NoshiFormControls& c = f->controls();
-    const QString png = b.path(u"p400x300.png"_s);
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(png));
+    const QString png = b.picture(u"p400x300.png"_s, QSize(400, 300), Qt::red);
+    ASSERT_FALSE(png.isEmpty());
 
     c.Bitmap->click();
     EXPECT_EQ(b.boxes.texts(),
@@ -319,10 +325,8 @@ TEST(NoshiView, AChosenPictureShowsOnTheProgramsPreview)
     b.store.writeInt(u"Common"_s, u"BmpNoshiMessage"_s, 1);
     auto f = b.form();
     ASSERT_TRUE(f->Hooks.showPreview) << "the program's preview hooks are in place";
-    const QString png = b.path(u"orange.png"_s);
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(QColor(255, 128, 0));
-    ASSERT_TRUE(image.save(png));
+    const QString png = b.picture(u"orange.png"_s, QSize(400, 300), QColor(255, 128, 0));
+    ASSERT_FALSE(png.isEmpty());
     f->controls().Bitmap->click();
     b.chosen = png;
     f->onBitmapBrowse();
@@ -392,10 +396,8 @@ TEST(NoshiView, TheWrittenFileHoldsThePaperTheFramesPlacesAndThePicture)
     b.store.writeInt(u"Common"_s, u"BmpNoshiMessage"_s, 1);
     auto f = b.form();
     const NoshiFormControls& c = f->controls();
-    const QString png = b.path(u"written.png"_s);
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(png));
+    const QString png = b.picture(u"written.png"_s, QSize(40, 30), Qt::red);
+    ASSERT_FALSE(png.isEmpty());
     c.RendoLeft->setChecked(true);
     typed(c.Haba, u"120"_s);
     typed(c.Nagasa, u"210"_s);
