@@ -275,20 +275,27 @@ struct PrintedNoshi {
         preview.PageWidthPx = 413;
         preview.PageHeightPx = 728;
     }
-};
 
-// A red picture of 40 × 30 pixels, saved in `dir` and loaded; null when
-// either fails.
-std::shared_ptr<const platform::Picture> redPicture(const QTemporaryDir& dir)
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString path = dir.filePath(QStringLiteral("p.png"));
-    if (!image.save(path))
-        return nullptr;
-    platform::Picture::Result loaded = platform::Picture::load(path);
-    return loaded.ok() ? std::make_shared<const platform::Picture>(loaded.picture) : nullptr;
-}
+    // A red picture of 40 × 30 pixels saved in `dir`, printed at the given
+    // size; false when it cannot be saved or loaded.
+    bool givePicture(const QTemporaryDir& dir, int widthMm, int heightMm)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        if (!image.save(path))
+            return false;
+        platform::Picture::Result loaded = platform::Picture::load(path);
+        if (!loaded.ok())
+            return false;
+        form.picture = std::make_shared<const platform::Picture>(loaded.picture);
+        form.bitmapOn = 1;
+        form.bitmapSizeOn = 1;
+        form.bitmapWidth = widthMm;
+        form.bitmapHeight = heightMm;
+        return true;
+    }
+};
 
 QRectF boundsOf(const std::array<QPointF, 4>& box)
 {
@@ -355,12 +362,7 @@ TEST(NoshiPrintLayout, NoPreviewPrintsABlankPageAndThePictureLiesUnderTheTexts)
         EXPECT_TRUE(dc.calls().empty());
     }
     QTemporaryDir dir;
-    n.form.picture = redPicture(dir);
-    ASSERT_TRUE(n.form.picture);
-    n.form.bitmapOn = 1;
-    n.form.bitmapSizeOn = 1;
-    n.form.bitmapWidth = 30;
-    n.form.bitmapHeight = 20;
+    ASSERT_TRUE(n.givePicture(dir, 30, 20));
     n.preview.ImagePosition = QPoint(100, 100);
     for (int muki = 0; muki < 4; ++muki) {
         SCOPED_TRACE(muki);
@@ -395,12 +397,7 @@ TEST(NoshiPrintLayout, ATallPictureAsFarLeftAsTheStoreCanSayPrintsThere)
     // page widths, and printing it runs out of no int.
     PrintedNoshi n;
     QTemporaryDir dir;
-    n.form.picture = redPicture(dir);
-    ASSERT_TRUE(n.form.picture);
-    n.form.bitmapOn = 1;
-    n.form.bitmapSizeOn = 1;
-    n.form.bitmapWidth = 30;
-    n.form.bitmapHeight = 999;
+    ASSERT_TRUE(n.givePicture(dir, 30, 999));
     platform::Registry store;
     store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("BMPCenterX"), INT_MIN);
     store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("BMPCenterY"), 40);
