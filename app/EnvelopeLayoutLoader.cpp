@@ -145,33 +145,7 @@ EnvelopeLayout EnvelopeLayoutLoader::load(const platform::Registry& store, const
 
         // In sender mode the slots hold the addressee's values here.
         const bool international = (in.mode == 0 ? v.aKokusai : out.international) != 0;
-        const bool senderBoth = in.mode == 1;
-        StampMarks& m = out.stamps;
-        m.print = stamp::StampPrint.read(store);
-        m.feeKind = stamp::RyokinShurui.read(store);
-        m.reference = stamp::Seiribango.read(store);
-        m.feeNote = stamp::RyokinKono.read(store);
-        m.office = stamp::Yubinkyoku.read(store);
-        if (international)
-            m.officeRomaji = stamp::YubinkyokuRomaji.read(store);
-        m.approvalNumber = stamp::ShoninBango.read(store);
-        m.yearType = stamp::readYearType(store);
-        if (m.yearType == 0)
-            m.year = stamp::YukokigenSeireki.readOr(stamp::defaultWesternYear(senderBoth, in.today), store);
-        else if (m.yearType == 1)
-            m.year = stamp::YukokigenReiwa.readOr(stamp::defaultReiwaYear(in.today), store);
-        m.month = stamp::YukokigenMonth.read(store);
-        m.day = stamp::YukokigenDay.read(store);
-        m.validity = stamp::Yukokigen.read(store);
-        m.addedWords = stamp::TsuikiKotoba.read(store);
-        m.postingOffice = stamp::Sashidashikyoku.read(store);
-        m.mark = stamp::Hyokimoji.read(store);
-        m.markOutside = stamp::HyokimojiWakugai.read(store);
-        m.deliveryMargin = stamp::Sotatsuyoyu.read(store);
-        m.shape = stamp::StampKatachi.read(store);
-        m.size = stamp::StampSize.read(store);
-        m.charSet = stamp::CharSetStamp.read(store);
-        m.face = international && in.mode == 0 ? stamp::FontStampKokusai.read(store) : stamp::FontStamp.read(store);
+        out.stamps = stamp::readMarks(international, in.mode == 1, in.today, store);
     }
 
     // Line attributes of the styles in force.

@@ -3,6 +3,7 @@
 #include "data/DataFileFormat.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,10 @@ namespace morvik {
 // The form holds four of these (about 4 MB) from its start, mostly never
 // filled. Their place is reserved at once and never moves, but a row is made
 // only when it is first reached (by index, or by asking for the span of
-// rows); a row not made yet is an empty record either way. References and spans handed out stay valid
-// for the table's life, as they did when every row was made up front.
+// rows); a row not made yet is an empty record either way. A row once made
+// stays made, whatever is assigned or cleared, so references and spans
+// handed out stay valid for the table's life, as they did when every row was
+// made up front.
 template <class Record>
 class RecordTable {
 public:
@@ -29,8 +32,14 @@ public:
     RecordTable(const RecordTable& other) : RecordTable() { rows_ = other.rows_; }
     RecordTable& operator=(const RecordTable& other)
     {
-        // The reserved place is large enough for any table: no row moves.
-        rows_ = other.rows_;
+        if (this == &other)
+            return *this;
+        // Row by row into the reserved place: no row moves, and rows made
+        // here that the other table has not made become empty, not undone.
+        const size_t theirs = other.rows_.size();
+        makeRows(static_cast<int>(theirs));
+        std::copy(other.rows_.begin(), other.rows_.end(), rows_.begin());
+        std::fill(rows_.begin() + static_cast<std::ptrdiff_t>(theirs), rows_.end(), Record{});
         return *this;
     }
 

@@ -260,12 +260,12 @@ void CDlgStamp::onInitDialog()
         setWindowTitle(QStringLiteral("スタンプ印刷の選択・設定"));
         control<QRadioButton>(51121)->setText(QStringLiteral("別納／後納／区内（市内）特別"));
         setShown({56296}, false);
-        sizeUpDown_->setRange(20, 30);
+        sizeUpDown_->setRange(stamp::kMinSizeMm, stamp::kMaxSizeMm);
     } else {
         setWindowTitle(QStringLiteral("スタンプ印刷の選択・設定＜国際郵便＞"));
         control<QRadioButton>(51121)->setText(QStringLiteral("別納／後納"));
-        sizeUpDown_->setRange(25, 30);
-        m_Values.size = sd::clampSize(m_Values.size, true);
+        sizeUpDown_->setRange(stamp::kMinInternationalSizeMm, stamp::kMaxSizeMm);
+        m_Values.size = stamp::clampSize(m_Values.size, true);
     }
     updateData(false);
     if (m_Kokusai == 0 && sd::markTakesNoOutsideWords(m_Values.mark)) {
@@ -351,7 +351,7 @@ void CDlgStamp::onTimer(int id)
     bool ok = false;
     const int typed = size_->text().trimmed().toInt(&ok);
     if (ok)
-        m_Values.size = sd::clampSize(typed, m_Kokusai == 1);
+        m_Values.size = stamp::clampSize(typed, m_Kokusai == 1);
     size_->setText(QString::number(m_Values.size));
 }
 

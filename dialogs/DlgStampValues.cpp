@@ -142,11 +142,6 @@ bool markTakesNoOutsideWords(const QString& mark)
     return mark == markWordings()[2] || mark == markWordings()[3];
 }
 
-int clampSize(int mm, bool international)
-{
-    return std::clamp(mm, international ? 25 : 20, 30);
-}
-
 bool needsLatinOfficeName(const Values& v, bool international)
 {
     if (!international || v.kind != 0 || !v.officeLatin.isEmpty())

@@ -76,8 +76,6 @@ const std::array<QString, 3>& outsideWordings();
 // The local-delivery wordings (entries 2 and 3) print nothing outside.
 bool markTakesNoOutsideWords(const QString& mark);
 
-int clampSize(int mm, bool international);
-
 // An international business reply needs the office's Latin name unless the
 // office is no more than "局".
 bool needsLatinOfficeName(const Values& v, bool international);

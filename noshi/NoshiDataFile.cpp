@@ -3,7 +3,6 @@
 #include "data/ArchiveText.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace morvik {
 
@@ -138,10 +137,10 @@ void readPicture(Parser& p, NoshiFileData& d)
     p.flag(QStringLiteral("画像あり"), &d.bitmapOn);
     p.text(QStringLiteral("画像ファイル"), &d.bitmapFile);
     // A picture larger than the page can be dragged past its left or top
-    // edge: any negative position is one the preview gives.
-    p.ranged(QStringLiteral("画像の位置X"), &d.bitmapX, std::numeric_limits<qint32>::min(),
+    // edge, as far as the preview's drag limits let it go.
+    p.ranged(QStringLiteral("画像の位置X"), &d.bitmapX, NoshiDataFile::kMinPicturePercent,
              NoshiDataFile::kMaxPicturePercent);
-    p.ranged(QStringLiteral("画像の位置Y"), &d.bitmapY, std::numeric_limits<qint32>::min(),
+    p.ranged(QStringLiteral("画像の位置Y"), &d.bitmapY, NoshiDataFile::kMinPicturePercent,
              NoshiDataFile::kMaxPicturePercent);
 }
 
@@ -205,8 +204,8 @@ QByteArray NoshiDataFile::encode(const NoshiFileData& d)
     }
     w.writeInt(asFlag(d.bitmapOn));
     w.writeText(d.bitmapFile);
-    w.writeInt(std::min(d.bitmapX, kMaxPicturePercent));
-    w.writeInt(std::min(d.bitmapY, kMaxPicturePercent));
+    w.writeInt(clampTo(d.bitmapX, kMinPicturePercent, kMaxPicturePercent));
+    w.writeInt(clampTo(d.bitmapY, kMinPicturePercent, kMaxPicturePercent));
     w.writeInt(asFlag(d.bitmapSizeOn));
     w.writeInt(clampTo(d.bitmapWidth, 0, kMaxSizeMm));
     w.writeInt(clampTo(d.bitmapHeight, 0, kMaxSizeMm));
@@ -294,7 +293,7 @@ qint32 NoshiDataFile::pictureEdgePercent(qint64 edgePx, qint64 pagePx)
     if (pagePx <= 0)
         return 0;
     const qint64 percent = edgePx * 100 / pagePx;  // C++ division truncates toward zero
-    return qint32(std::clamp<qint64>(percent, std::numeric_limits<qint32>::min(), kMaxPicturePercent));
+    return qint32(std::clamp<qint64>(percent, kMinPicturePercent, kMaxPicturePercent));
 }
 
 const std::array<QString, 4 * NoshiFileData::kFrameCount>& NoshiDataFile::geometryValueNames()

@@ -11,6 +11,7 @@
 // gets one reason and keeps its own values.
 
 #include "data/ArchiveFile.h"
+#include "preview/NoshiPictureRange.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -91,13 +92,15 @@ public:
     // whose file would exceed kMaxFileBytes (the reader could not open it).
     static NoshiWriteResult write(const QString& path, const NoshiFileData& data);
 
-    // The picture's left or top edge lies before the page's far edge; it may
-    // lie before the near one (negative) by any amount.
-    static constexpr qint32 kMaxPicturePercent = 100;
+    // The picture's left or top edge: before the page's far edge, and
+    // before the near one (negative) no further than a drag takes it (see
+    // NoshiPictureRange.h). A file beyond is damaged.
+    static constexpr qint32 kMinPicturePercent = kNoshiPictureMinPercent;
+    static constexpr qint32 kMaxPicturePercent = kNoshiPictureMaxPercent;
 
     // The value the picture position fields hold: edge × 100 / page, both in
     // preview pixels, truncated toward zero; 0 for a page of 0 pixels (a
-    // size stored as 0), and at most kMaxPicturePercent so the file reads back.
+    // size stored as 0), and held to the range above so the file reads back.
     static qint32 pictureEdgePercent(qint64 edgePx, qint64 pagePx);
 
     // The "SizeNoshi" values that hold the geometry between previews, in

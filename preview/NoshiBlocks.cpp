@@ -4,6 +4,7 @@
 #include "preview/DragLimits.h"
 #include "preview/HitCode.h"
 #include "preview/HitTest.h"
+#include "preview/NoshiPictureRange.h"
 #include "preview/PageGeometry.h"
 #include "preview/PreviewState.h"
 
@@ -143,7 +144,9 @@ void LoadNoshiBlocks(PreviewState& s, const platform::Registry& r)
         p.halfLength = half(valueName(f, "HHRatio"), d.halfLength);
         s.NoshiPolygon[std::size_t(f)] = percentToPolygon(p, s.PageWidthPx, s.PageHeightPx);
     }
-    auto corner = [&](const QString& name) { return std::min(r.readInt(Section, name, 0), 100); };
+    auto corner = [&](const QString& name) {
+        return std::clamp(r.readInt(Section, name, 0), kNoshiPictureMinPercent, kNoshiPictureMaxPercent);
+    };
     s.ImagePosition = {pictureCornerPixels(corner(QStringLiteral("BMPCenterX")), s.PageWidthPx),
                        pictureCornerPixels(corner(QStringLiteral("BMPCenterY")), s.PageHeightPx)};
 }

@@ -38,8 +38,8 @@ QRgb noshiOutlineColour(int frame);
 FramePercents noshiFrameDefault(int frame);
 
 // The first redraw's load: the sixteen frame values (centres 0–100, half
-// sizes 2–100), the picture's corner and the four polygons. Clears
-// FirstDrawPending.
+// sizes 2–100), the picture's corner (held to NoshiPictureRange.h) and the
+// four polygons. Clears FirstDrawPending.
 void LoadNoshiBlocks(PreviewState& s, const platform::Registry& r);
 // The close handler's store: the frames' percents worked out again from the
 // polygons (only along an axis of positive size) and the picture corner.

@@ -77,7 +77,11 @@ int leadingNumber(const QString& text)
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\u3000'))
         ++i;
-    long long value = 0;
+    // Nine digits at most (leading zeros aside): far past any year or month,
+    // and the era year plus 2018 still an int.
+    constexpr int kMostDigits = 9;
+    int value = 0;
+    int taken = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         int digit = -1;
@@ -87,11 +91,14 @@ int leadingNumber(const QString& text)
             digit = c - u'０';
         if (digit < 0)
             break;
+        if (value == 0 && digit == 0)
+            continue;
+        if (taken == kMostDigits)
+            break;
         value = value * 10 + digit;
-        if (value > 1000000000)
-            break;   // far past any year or month: keep it an int
+        ++taken;
     }
-    return int(value);
+    return value;
 }
 
 QString validityMonthName(const QString& month)

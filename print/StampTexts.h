@@ -27,8 +27,9 @@ struct StampInscription {
 // never cut). An empty inscription gives empty lines.
 StampInscription stampInscription(const QString& mark, const QString& outside);
 
-// The leading whole number of a text, full-width digits counting as digits;
-// 0 when the text does not start with one.
+// The leading whole number of a text, full-width digits counting as digits,
+// of its first nine digits at most (leading zeros aside); 0 when the text
+// does not start with one.
 int leadingNumber(const QString& text);
 
 // "January" .. "November" for the month texts 1 to 11, "December" for any

@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(address_file sender_file reg_import settings_store cp932 utf16 utf8 nos_file yf_file postcode_table
-  postcode_search zip_entry tab_conversion)
+  postcode_search zip_entry tab_conversion stamp_values)
 if [[ $# -lt 1 || $1 == -h || $1 == --help ]]; then
   sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
   exit 2

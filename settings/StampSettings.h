@@ -4,6 +4,7 @@
 // reads them with. The two validity-year defaults follow today's date.
 
 #include "settings/IntSetting.h"
+#include "settings/StampMarks.h"
 #include "settings/TextSetting.h"
 
 #include <QDate>
@@ -47,5 +48,21 @@ QString defaultReiwaYear(const QDate& today = QDate::currentDate());
 QString defaultWesternYear(bool senderWithBothSides, const QDate& today = QDate::currentDate());
 // "YukokigenYearType": values above 1 read as 1.
 int readYearType(const platform::Registry& r = platform::Registry::app());
+
+// The stamp's size in millimetres as the stamp dialog allows it: 20 to 30,
+// on the international layout 25 to 30.
+inline constexpr int kMinSizeMm = 20;
+inline constexpr int kMinInternationalSizeMm = 25;
+inline constexpr int kMaxSizeMm = 30;
+int clampSize(int mm, bool international);
+
+// The marks the addressee side prints, as the layout loader reads them.
+// `international`: the addressee's international form, which reads the
+// office's Latin name and (unless `senderWithBothSides`) its own face. In
+// sender mode with both sides printed the western year defaults to 2019.
+// The size is held to what the stamp dialog allows: the layouts reckon with
+// it in ints.
+StampMarks readMarks(bool international, bool senderWithBothSides, const QDate& today,
+                     const platform::Registry& r = platform::Registry::app());
 
 } // namespace morvik::stamp

@@ -252,6 +252,8 @@ TEST_F(AddressFormJourneys, TheTypedRecordPrintsAfterEveryCommandThatRemakesTheP
          }},
     };
 
+    // The sender's date prints with the sender beside the addressee.
+    store.writeInt(u"SizeCho3"_s, u"S Date"_s, 1);
     for (const int both : {0, 1}) {
         store.writeInt(u"SizeCho3"_s, u"ASDojiPrint"_s, both);
         for (const Journey& j : journeys) {
@@ -266,12 +268,19 @@ TEST_F(AddressFormJourneys, TheTypedRecordPrintsAfterEveryCommandThatRemakesTheP
             ASSERT_EQ(before.size(), 1u);
             ASSERT_TRUE(before[0].joined().contains(u"田中一子"_s)) << before[0].joined().toStdString();
             ASSERT_TRUE(before[0].joined().contains(u"京都府京都市左京区"_s));
+            const QString date = form->FormFields.Sashidashibi;
+            ASSERT_FALSE(date.isEmpty());
+            EXPECT_EQ(before[0].joined().contains(date), both == 1) << before[0].joined().toStdString();
 
             j.run(*form);
             ASSERT_TRUE(form->PreviewWindow);
-            // The preview shows the form's record, and the page prints it
-            // where it printed before the command.
+            // The preview shows the form's record and, with both sides, the
+            // sender's date; the page prints them where it printed them
+            // before the command.
             EXPECT_EQ(form->PreviewWindow->state()->Texts.A.Namae, u"田中一子様"_s);
+            if (both == 1) {
+                EXPECT_EQ(form->PreviewWindow->state()->Texts.S.DateText, date);
+            }
             const std::vector<PrintedPage> after = printJob(*form);
             ASSERT_EQ(after.size(), 1u);
             EXPECT_EQ(after[0].texts, before[0].texts);
@@ -334,6 +343,34 @@ TEST_F(AddressFormJourneys, LabelSheetsHoldTheBooksRecordsAfterCommandsThatRemak
         ASSERT_EQ(sheets.size(), 1u);
         for (const QString& name : {u"山田太郎"_s, u"鈴木花子"_s, u"比嘉次郎"_s})
             EXPECT_TRUE(sheets[0].joined().contains(name)) << sheets[0].joined().toStdString();
+    }
+}
+
+TEST_F(AddressFormJourneys, TheSendersDateAndOtherLinesPrintOnTheSendersPage)
+{
+    // The sender alone and with the addressee beside it, written down and
+    // across: every line typed and the date reach the printed page.
+    store.writeInt(u"Common"_s, u"SwitchNumber"_s, 1);
+    store.writeInt(u"SizeCho3"_s, u"S Date"_s, 1);
+    for (const int both : {0, 1}) {
+        for (const int across : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "both " << both << " across " << across);
+            store.writeInt(u"SizeCho3"_s, u"ASDojiPrint"_s, both);
+            store.writeInt(u"SizeCho3"_s, u"S MojiMuki"_s, across);
+            std::unique_ptr<CMorvikView1> form = build();
+            REQUIRE_FORM(form);
+            ASSERT_EQ(form->FormFields.SwitchNumber, 1);
+            retype(form->FormControls.Namae, u"差出太郎"_s);
+            retype(form->FormControls.Sonota1, u"電話一二三"_s);
+            retype(form->FormControls.Sonota2, u"内線四五六"_s);
+            const QString date = form->FormFields.Sashidashibi;
+            ASSERT_FALSE(date.isEmpty());
+            const std::vector<PrintedPage> pages = printJob(*form);
+            ASSERT_EQ(pages.size(), 1u);
+            const QString page = pages[0].joined();
+            for (const QString& text : {u"差出太郎"_s, u"電話一二三"_s, u"内線四五六"_s, date})
+                EXPECT_TRUE(page.contains(text)) << text.toStdString() << " not in " << page.toStdString();
+        }
     }
 }
 

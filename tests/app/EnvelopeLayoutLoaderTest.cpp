@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace morvik {
 namespace {
 
@@ -184,13 +186,15 @@ TEST(EnvelopeLayoutLoader, StampMarksAndSideNote)
         const char* year;
         const char* face;
         const char* romaji;
+        int storedSize;  // "StampSize"
+        int size;        // as the stamp dialog allows it
     };
     const Case cases[] = {
-        {"year type 5 reads as Reiwa", 0, 0, 5, 0, "8", "ＭＳ 明朝", ""},
-        {"western year defaults to this year", 0, 0, 0, 0, "2026", "ＭＳ 明朝", ""},
-        {"international face and romaji", 0, 0, 1, 1, "8", "Intl", "TOKYO"},
-        {"sender with both sides: western 2019, plain face", 1, 1, 0, 1, "2019", "ＭＳ 明朝", "TOKYO"},
-        {"negative year type reads no year", 0, 0, -1, 0, "", "ＭＳ 明朝", ""},
+        {"year type 5 reads as Reiwa", 0, 0, 5, 0, "8", "ＭＳ 明朝", "", 22, 22},
+        {"western year defaults to this year", 0, 0, 0, 0, "2026", "ＭＳ 明朝", "", 8'658'128, 30},
+        {"international face and romaji", 0, 0, 1, 1, "8", "Intl", "TOKYO", 22, 25},
+        {"sender with both sides: western 2019, plain face", 1, 1, 0, 1, "2019", "ＭＳ 明朝", "TOKYO", INT_MAX, 30},
+        {"negative year type reads no year", 0, 0, -1, 0, "", "ＭＳ 明朝", "", INT_MIN, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +204,7 @@ TEST(EnvelopeLayoutLoader, StampMarksAndSideNote)
         store.writeString("Ukebarai", "Yubinkyoku Romaji", "TOKYO");
         store.writeInt("SizeCho3", "ASDojiPrint", c.both);
         store.writeInt("SizeCho3", "A Kokusai", c.international);
+        store.writeInt("Ukebarai", "StampSize", c.storedSize);
         EnvelopeLayoutLoader::Input in = input(c.mode);
         in.today = QDate(2026, 3, 15);
         const EnvelopeLayout l = EnvelopeLayoutLoader::load(store, in);
@@ -207,6 +212,7 @@ TEST(EnvelopeLayoutLoader, StampMarksAndSideNote)
         EXPECT_EQ(l.stamps.face, QString::fromUtf8(c.face));
         EXPECT_EQ(l.stamps.officeRomaji, QString::fromUtf8(c.romaji));
         EXPECT_EQ(l.stamps.month, "12");
+        EXPECT_EQ(l.stamps.size, c.size);
     }
 
     platform::Registry store;

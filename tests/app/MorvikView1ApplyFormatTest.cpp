@@ -25,10 +25,15 @@ namespace ids = AddressFormIds;
 struct KeepingPreview : AddressFormPreview {
     PreviewState state_;
     int* draws;
+    int ownDraws = 0;
     explicit KeepingPreview(int* d) : draws(d) {}
     void setShiftFlag(bool) override {}
     void setDateText(const QString& text) override { state_.Texts.S.DateText = text; }
-    void draw() override { ++*draws; }
+    void draw() override
+    {
+        ++*draws;
+        ++ownDraws;
+    }
     int screenLeft() const override { return 0; }
     void setFormEdited() override {}
     PreviewState* state() override { return &state_; }
@@ -109,7 +114,12 @@ struct ApplyCase {
     bool renmeiPrepared;   // the joint names reach the new preview
     bool sonotaPrepared;   // the sender's other lines reach it
     int senderFamilySize;  // "S … Yubin Moji" the form holds after the apply
+    QString date;          // the sender's date the form and the new preview hold; null: not printed
 };
+
+// The date of the harness's today in the default format.
+const QString kDownDate = u"令和八年三月十五日"_s;
+const QString kAcrossDate = u"令和8年3月15日"_s;
 
 class ApplyFormatTable : public ::testing::TestWithParam<ApplyCase> {};
 
@@ -126,6 +136,8 @@ TEST_P(ApplyFormatTable, StoresInOrderReloadsFamiliesAndRunsThePreparers)
             s.writeInt(sec, u"A Yokogaki Namae Moji"_s, 41);
             s.writeInt(sec, u"S Yokogaki Yubin Moji"_s, 23);
             s.writeInt(sec, u"S Tategaki Yubin Moji"_s, 17);
+            s.writeInt(sec, u"S Date"_s, 1);
+            s.writeInt(sec, u"ASDojiPrint"_s, c.both ? 1 : 0);
         }
     });
     CMorvikView1& f = *h.form;
@@ -159,10 +171,14 @@ TEST_P(ApplyFormatTable, StoresInOrderReloadsFamiliesAndRunsThePreparers)
         EXPECT_FALSE(h.store.hasValue(envelope, u"A Kokusai"_s) || h.store.hasValue(envelope, u"S Kokusai"_s));
     }
 
-    // A new preview, drawn once, holding the lines prepared for it.
+    // A new preview, drawn once, holding the lines prepared for it; the
+    // old one is drawn again only with a sender's date made anew.
     EXPECT_EQ(h.previewsMade, previewsBefore + 1);
-    EXPECT_EQ(h.draws, drawsBefore + 1);
     ASSERT_NE(h.preview, nullptr);
+    EXPECT_EQ(h.preview->ownDraws, 1);
+    if (c.date.isNull()) {
+        EXPECT_EQ(h.draws, drawsBefore + 1);
+    }
     EXPECT_EQ(!h.preview->state_.Texts.A.Renmei1.isEmpty(), c.renmeiPrepared);
     EXPECT_EQ(!h.preview->state_.Texts.S.Sonota1.isEmpty(), c.sonotaPrepared);
     if (c.senderFamilySize != 0) {
@@ -171,24 +187,30 @@ TEST_P(ApplyFormatTable, StoresInOrderReloadsFamiliesAndRunsThePreparers)
     if (c.side == 0 && c.mojiMuki == 1) {
         EXPECT_EQ(f.Envelope.addresseeAttributes.lines[size_t(kNamae)].size, 41);
     }
+    // The date is made anew in the sender's writing: kanji numerals down,
+    // Arabic ones across.
+    if (!c.date.isNull()) {
+        EXPECT_EQ(f.FormFields.Sashidashibi, c.date);
+        EXPECT_EQ(h.preview->state_.Texts.S.DateText, c.date);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EnvelopeAndLabel, ApplyFormatTable,
     ::testing::Values(
-        ApplyCase{"EnvelopeAddressee", false, 0, false, 1, kAddresseeWrites, true, false, 0},
+        ApplyCase{"EnvelopeAddressee", false, 0, false, 1, kAddresseeWrites, true, false, 0, {}},
         // A horizontal addressee takes the sender along: its postcode
         // position is written at once, its writing among the addressee's.
         ApplyCase{"EnvelopeAddresseeBothHorizontal", false, 0, true, 1,
                   QStringList{u"S YubinIchi"_s} + kAddresseeWrites.mid(0, 2) + QStringList{u"S MojiMuki"_s}
                       + kAddresseeWrites.mid(2),
-                  true, true, 23},
-        ApplyCase{"EnvelopeAddresseeBothVertical", false, 0, true, 0, kAddresseeWrites, true, true, 17},
-        ApplyCase{"EnvelopeSender", false, 1, false, 1, senderWrites(false), false, true, 23},
-        ApplyCase{"EnvelopeSenderBoth", false, 1, true, 0, senderWrites(true), true, true, 17},
-        ApplyCase{"LabelAddressee", true, 0, false, 0, QStringList{u"A Kokusai"_s}, true, false, 0},
+                  true, true, 23, kAcrossDate},
+        ApplyCase{"EnvelopeAddresseeBothVertical", false, 0, true, 0, kAddresseeWrites, true, true, 17, kDownDate},
+        ApplyCase{"EnvelopeSender", false, 1, false, 1, senderWrites(false), false, true, 23, kAcrossDate},
+        ApplyCase{"EnvelopeSenderBoth", false, 1, true, 0, senderWrites(true), true, true, 17, kDownDate},
+        ApplyCase{"LabelAddressee", true, 0, false, 0, QStringList{u"A Kokusai"_s}, true, false, 0, {}},
         // The label preset writes horizontally whatever the dialog says.
-        ApplyCase{"LabelSender", true, 1, false, 0, QStringList{u"S Kokusai"_s}, false, true, 23}),
+        ApplyCase{"LabelSender", true, 1, false, 0, QStringList{u"S Kokusai"_s}, false, true, 23, {}}),
     [](const ::testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
 
 TEST(ApplyFormat, BothSidesHorizontalAddresseeMovesTheHorizontalSenderPostcode)

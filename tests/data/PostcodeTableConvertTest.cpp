@@ -73,6 +73,11 @@ TEST(PostcodeTableConvert, AddressSourcesAsExactTableBytes)
         {"one line, no line feed at all", kSapporo.toUtf8(), kSapporoTable + "\n"},
         {"byte-order mark before the first line", "\xEF\xBB\xBF" + (kSapporo + "\r\n").toUtf8(),
          kSapporoTable + "\n"},
+        // Copied as it stands: the table then begins with FF FE, which no
+        // reader takes for a mark (the search reads every code unit).
+        {"first postcode field beginning with U+FEFF",
+         (QStringLiteral("1,2,\uFEFF\"0600000\",4,5,6,\"北海道\",\"札幌市\",\"藤野\",0\r\n") + kAsahi).toUtf8(),
+         QStringLiteral("\uFEFF\"0600000\",\"北海道\",\"札幌市\",\"藤野\"\n") + kAsahiTable + "\n"},
         // Commas delimit even inside quotes: the town area is cut at its comma
         // and the field behind moves up, as the search has always read it.
         {"comma inside quotes",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -69,6 +70,21 @@ TEST(RecordTable, CopiesClearAndAssignKeepTheRows)
     a.assign(two);
     EXPECT_EQ(a.count(), 2);
     EXPECT_TRUE(a[2].isEndOfTable()) << "assign empties what the table held before";
+
+    // A smaller table assigned over a full one: the span and the rows handed
+    // out before still hold, the rows past the smaller table's now empty.
+    AddressRecordTable full;
+    full[2999] = named(QStringLiteral("末"));
+    const std::span<AddressRecord> span = full.rows();
+    const AddressRecord& last = full[2999];
+    AddressRecordTable one;
+    one[0] = named(QStringLiteral("一"));
+    full = one;
+    EXPECT_TRUE(last.isEndOfTable());
+    EXPECT_EQ(span[0][AddressRecord::Torokumei], QStringLiteral("一"));
+    EXPECT_TRUE(span[2999].isEndOfTable());
+    EXPECT_EQ(full.rows().data(), span.data());
+    EXPECT_EQ(full.count(), 1);
 }
 
 // Insert and remove shift the whole span, as the form's 追加 and 削除 do.

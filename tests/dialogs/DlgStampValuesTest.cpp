@@ -1,5 +1,6 @@
 #include "dialogs/DlgStampValues.h"
 #include "platform/registry/Registry.h"
+#include "settings/StampSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +85,12 @@ TEST(StampDialogValues, YearsConvertBetweenTheFieldAndTheList)
 
 TEST(StampDialogValues, SizesAndWordingsFollowTheLayout)
 {
-    EXPECT_EQ(sd::clampSize(35, false), 30);
-    EXPECT_EQ(sd::clampSize(10, false), 20);
-    EXPECT_EQ(sd::clampSize(22, false), 22);
-    EXPECT_EQ(sd::clampSize(10, true), 25);
-    EXPECT_EQ(sd::clampSize(22, true), 25);
+    namespace stamp = morvik::stamp;
+    EXPECT_EQ(stamp::clampSize(35, false), 30);
+    EXPECT_EQ(stamp::clampSize(10, false), 20);
+    EXPECT_EQ(stamp::clampSize(22, false), 22);
+    EXPECT_EQ(stamp::clampSize(10, true), 25);
+    EXPECT_EQ(stamp::clampSize(22, true), 25);
     EXPECT_TRUE(sd::markTakesNoOutsideWords(QStringLiteral("市内特別郵便")));
     EXPECT_TRUE(sd::markTakesNoOutsideWords(QStringLiteral("郵便区内特別郵便")));
     EXPECT_FALSE(sd::markTakesNoOutsideWords(QStringLiteral("料金後納郵便")));

@@ -1,16 +1,19 @@
 // The postcode converter: the postal service's two sources (the address
 // file in UTF-8, the business file in CP932) as tables. A source that is
-// refused gives no table; a table has one line for every source line, each
-// either an entry whose postcode is the source's own (quotes and all) with
-// the table's columns, or the converter's empty line, and at least one entry.
+// refused gives no table; a table, read back from disk as the search reads
+// it, has one line for every source line, each either an entry whose
+// postcode is the source's own (quotes and all) with the table's columns,
+// or the converter's empty line, and at least one entry.
 
+#include "data/PostcodeSearchTable.h"
 #include "data/PostcodeTable.h"
 
 #include "platform/text/Cp932.h"
-#include "platform/text/Utf16Le.h"
 #include "platform/text/Utf8.h"
 
 #include "tests/fuzz/FuzzSupport.h"
+
+#include <QDir>
 
 namespace pt = morvik::postcode_table;
 
@@ -40,8 +43,12 @@ void check(const pt::Conversion& c, const platform::DecodeResult& source, int po
     }
     FUZZ_CHECK(source.ok());
     FUZZ_CHECK(c.table.size() % 2 == 0);
-    const platform::DecodeResult table = platform::Utf16Le::decode(c.table);
-    FUZZ_CHECK(table.ok() && table.text.endsWith(u'\n'));
+    // The search's own reader: every code unit as it stands, a leading
+    // U+FEFF (a first postcode field that begins with one) included.
+    const QString path = QDir(morvik::fuzz::scratchDir()).filePath(QStringLiteral("table.csv"));
+    morvik::fuzz::writeFile(path, c.table);
+    const morvik::PostcodeTableText table = morvik::readPostcodeTable(path);
+    FUZZ_CHECK(table.status == morvik::PostcodeTableRead::Ok && table.text.endsWith(u'\n'));
     const QStringList lines = table.text.chopped(1).split(u'\n');
     const QString& text = source.text;
     QStringList sourceLines = text.split(u'\n');

@@ -299,7 +299,11 @@ TEST(NoshiDataFile, OutOfRangeValuesAreRefusedOrClamped)
         {"picture X -1", 180, -1, false, nullptr, &NoshiFileData::bitmapX, -1},
         {"picture Y -3", 184, -3, false, nullptr, &NoshiFileData::bitmapY, -3},
         {"picture X -2400", 180, -2400, false, nullptr, &NoshiFileData::bitmapX, -2400},
-        {"picture Y INT32_MIN", 184, INT32_MIN, false, nullptr, &NoshiFileData::bitmapY, INT32_MIN},
+        // As far as a drag takes a picture past the page, and no further.
+        {"picture X -10000", 180, -10000, false, nullptr, &NoshiFileData::bitmapX, -10000},
+        {"picture Y -10000", 184, -10000, false, nullptr, &NoshiFileData::bitmapY, -10000},
+        {"picture X -10001", 180, -10001, true, u"画像の位置X"},
+        {"picture Y INT32_MIN", 184, INT32_MIN, true, u"画像の位置Y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,6 +351,28 @@ TEST(NoshiDataFile, WriterKeepsValuesWithinWhatTheReaderAccepts)
     EXPECT_EQ(r.data.bitmapX, -2);  // as it stands
     EXPECT_EQ(r.data.bitmapY, 100);
     EXPECT_EQ(r.data.frames[1].kotei, 1);
+
+    // The picture's corner, each way on its own: past the page's near edge
+    // it stands, beyond the drag's reach it is held there, past the far
+    // edge it is held at 100.
+    struct Corner {
+        qint32 x, y, wantX, wantY;
+    };
+    const Corner corners[] = {
+        {130, -3, 100, -3},
+        {-7, -2400, -7, -2400},
+        {INT32_MIN, -10001, -10000, -10000},
+        {50, INT32_MIN, 50, -10000},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        d.bitmapX = c.x;
+        d.bitmapY = c.y;
+        const auto back = NoshiDataFile::parse(NoshiDataFile::encode(d), 0);
+        ASSERT_TRUE(back.ok()) << back.reason.toStdString();
+        EXPECT_EQ(back.data.bitmapX, c.wantX);
+        EXPECT_EQ(back.data.bitmapY, c.wantY);
+    }
 }
 
 TEST(NoshiDataFile, HugeLengthPrefixesAndOversizedFilesAreRefusedCheaply)
@@ -428,7 +454,8 @@ TEST(NoshiDataFile, PicturePositionPercent)
         {50, 0, 0},      // a page stored as 0 mm
         {-30, 1020, -2},  // a picture hanging off the left edge
         {-611, 1020, -59}, {-612, 1020, -60},
-        {-30'000'000'000LL, 1020, INT32_MIN},
+        {-30'000'000'000LL, 1020, -10000},  // a drag never goes this far
+        {-102'000, 1020, -10000}, {-102'011, 1020, -10000},
         {5000, 1020, 100},
     };
     for (const Case& c : cases)

@@ -7,6 +7,8 @@
 #include "noshi/NoshiPrint.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/RecordingDc.h"
+#include "platform/registry/Registry.h"
+#include "preview/NoshiBlocks.h"
 #include "preview/PreviewState.h"
 
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace morvik {
@@ -272,6 +275,26 @@ struct PrintedNoshi {
         preview.PageWidthPx = 413;
         preview.PageHeightPx = 728;
     }
+
+    // A red picture of 40 × 30 pixels saved in `dir`, printed at the given
+    // size; false when it cannot be saved or loaded.
+    bool givePicture(const QTemporaryDir& dir, int widthMm, int heightMm)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        if (!image.save(path))
+            return false;
+        platform::Picture::Result loaded = platform::Picture::load(path);
+        if (!loaded.ok())
+            return false;
+        form.picture = std::make_shared<const platform::Picture>(loaded.picture);
+        form.bitmapOn = 1;
+        form.bitmapSizeOn = 1;
+        form.bitmapWidth = widthMm;
+        form.bitmapHeight = heightMm;
+        return true;
+    }
 };
 
 QRectF boundsOf(const std::array<QPointF, 4>& box)
@@ -339,17 +362,7 @@ TEST(NoshiPrintLayout, NoPreviewPrintsABlankPageAndThePictureLiesUnderTheTexts)
         EXPECT_TRUE(dc.calls().empty());
     }
     QTemporaryDir dir;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString path = dir.filePath(QStringLiteral("p.png"));
-    ASSERT_TRUE(image.save(path));
-    platform::Picture::Result loaded = platform::Picture::load(path);
-    ASSERT_TRUE(loaded.ok());
-    n.form.picture = std::make_shared<const platform::Picture>(loaded.picture);
-    n.form.bitmapOn = 1;
-    n.form.bitmapSizeOn = 1;
-    n.form.bitmapWidth = 30;
-    n.form.bitmapHeight = 20;
+    ASSERT_TRUE(n.givePicture(dir, 30, 20));
     n.preview.ImagePosition = QPoint(100, 100);
     for (int muki = 0; muki < 4; ++muki) {
         SCOPED_TRACE(muki);
@@ -375,6 +388,27 @@ TEST(NoshiPrintLayout, NoPreviewPrintsABlankPageAndThePictureLiesUnderTheTexts)
     RecordingDc dc(printerCaps());
     printNoshiPage(dc, n.form, &n.preview);
     EXPECT_TRUE(dc.images().empty());
+}
+
+TEST(NoshiPrintLayout, ATallPictureAsFarLeftAsTheStoreCanSayPrintsThere)
+{
+    // A picture taller than the page keeps its left edge wherever it is:
+    // a store saying the least int puts it as far left as a drag can, 100
+    // page widths, and printing it runs out of no int.
+    PrintedNoshi n;
+    QTemporaryDir dir;
+    ASSERT_TRUE(n.givePicture(dir, 30, 999));
+    platform::Registry store;
+    store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("BMPCenterX"), INT_MIN);
+    store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("BMPCenterY"), 40);
+    LoadNoshiBlocks(n.preview, store);
+    ASSERT_EQ(n.preview.ImagePosition.x(), -41300);
+
+    RecordingDc dc(printerCaps());
+    printNoshiPage(dc, n.form, &n.preview);
+    ASSERT_EQ(dc.images().size(), 1u);
+    // Left at −41,300 (+ 0.7, truncated), top at 3 below the 80 of the flap.
+    EXPECT_EQ(dc.images()[0].device[0], QPointF(-41299, 83));
 }
 
 } // namespace

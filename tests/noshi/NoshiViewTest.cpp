@@ -10,6 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TimerSet.h"
+#include "preview/BlockGeometry.h"
 #include "preview/CDlgPreview.h"
 #include "tests/support/TestSupport.h"
 
@@ -85,6 +86,14 @@ struct Bench {
     }
 
     QString path(const QString& name) const { return dir + u'/' + name; }
+
+    // A picture file of one colour in the folder; empty when it cannot be saved.
+    QString picture(const QString& name, QSize size, const QColor& colour) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path(name)) ? path(name) : QString();
+    }
 };
 
 void typed(QLineEdit* edit, const QString& text)
@@ -272,10 +281,8 @@ TEST(NoshiView, PictureHintOnceThenAspectFromThePicturesProportions)
     Bench b;
     auto f = b.form();
     const NoshiFormControls& c = f->controls();
-    const QString png = b.path(u"p400x300.png"_s);
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(png));
+    const QString png = b.picture(u"p400x300.png"_s, QSize(400, 300), Qt::red);
+    ASSERT_FALSE(png.isEmpty());
 
     c.Bitmap->click();
     EXPECT_EQ(b.boxes.texts(),
@@ -318,10 +325,8 @@ TEST(NoshiView, AChosenPictureShowsOnTheProgramsPreview)
     b.store.writeInt(u"Common"_s, u"BmpNoshiMessage"_s, 1);
     auto f = b.form();
     ASSERT_TRUE(f->Hooks.showPreview) << "the program's preview hooks are in place";
-    const QString png = b.path(u"orange.png"_s);
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(QColor(255, 128, 0));
-    ASSERT_TRUE(image.save(png));
+    const QString png = b.picture(u"orange.png"_s, QSize(400, 300), QColor(255, 128, 0));
+    ASSERT_FALSE(png.isEmpty());
     f->controls().Bitmap->click();
     b.chosen = png;
     f->onBitmapBrowse();
@@ -379,6 +384,68 @@ TEST(NoshiView, NewWritesTheFileAndMakesItTheFileInUse)
     const NoshiReadResult back = NoshiDataFile::read(b.chosen, 0);
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.data.frames[3].text, u"内祝"_s);
+}
+
+TEST(NoshiView, TheWrittenFileHoldsThePaperTheFramesPlacesAndThePicture)
+{
+    // Fields 22 to 50 as the form and its preview hold them, each a value
+    // of its own: the link, paper, flap and feed, the preview's four frames
+    // and picture corner (past the page's top edge), the picture's file and
+    // given size.
+    Bench b;
+    b.store.writeInt(u"Common"_s, u"BmpNoshiMessage"_s, 1);
+    auto f = b.form();
+    const NoshiFormControls& c = f->controls();
+    const QString png = b.picture(u"written.png"_s, QSize(40, 30), Qt::red);
+    ASSERT_FALSE(png.isEmpty());
+    c.RendoLeft->setChecked(true);
+    typed(c.Haba, u"120"_s);
+    typed(c.Nagasa, u"210"_s);
+    typed(c.Futa, u"25"_s);
+    c.Muki[2]->setChecked(true);
+    c.Bitmap->click();
+    b.chosen = png;
+    f->onBitmapBrowse();
+    c.BitmapSize->click();
+    typed(c.BitmapWidth, u"44"_s);
+    typed(c.BitmapHeight, u"33"_s);
+    ASSERT_NE(f->preview(), nullptr);
+    PreviewState& p = f->preview()->State;
+    const std::array<FramePercents, 4> frames{FramePercents{51, 26, 7, 10}, FramePercents{62, 21, 5, 9},
+                                               FramePercents{48, 73, 6, 13}, FramePercents{33, 68, 4, 11}};
+    for (int i = 0; i < 4; ++i)
+        p.NoshiFrame[size_t(i)] = frames[size_t(i)];
+    // 30 % across, 20 % above the page's top edge.
+    p.ImagePosition = QPoint(p.PageWidthPx * 3 / 10 + 1, -(p.PageHeightPx / 5 + 1));
+
+    b.chosen = b.path(u"written.nos"_s);
+    f->onFileNew();
+    const NoshiReadResult back = NoshiDataFile::read(b.chosen, 0);
+    ASSERT_TRUE(back.ok()) << back.reason.toStdString();
+    const NoshiFileData& d = back.data;
+    EXPECT_EQ(d.rendoLeft, 1);
+    EXPECT_EQ(d.haba, 120);
+    EXPECT_EQ(d.nagasa, 210);
+    EXPECT_EQ(d.futa, 25);
+    EXPECT_EQ(d.muki, 2);
+    for (int i = 0; i < 4; ++i) {
+        const FramePercents& want = frames[size_t(i)];
+        EXPECT_EQ(d.geometry[size_t(i)], (NoshiFrameGeometry{want.centreX, want.centreY, want.halfWidth,
+                                                              want.halfLength}))
+            << i;
+    }
+    EXPECT_EQ(d.bitmapOn, 1);
+    EXPECT_EQ(d.bitmapFile, png);
+    EXPECT_EQ(d.bitmapX, 30);
+    EXPECT_EQ(d.bitmapY, -20);
+    EXPECT_EQ(d.bitmapSizeOn, 1);
+    EXPECT_EQ(d.bitmapWidth, 44);
+    EXPECT_EQ(d.bitmapHeight, 33);
+    // Field 23, between the link and the paper width, is written 0.
+    const QByteArray bytes = fileBytes(b.chosen);
+    const QByteArray paper = QByteArray::fromHex("78000000d2000000");  // 120, 210
+    const qsizetype at = bytes.indexOf(QByteArray::fromHex("0100000000000000") + paper);
+    EXPECT_GT(at, 0);
 }
 
 TEST(NoshiView, ASaveThatFailsChangesNoPath)

@@ -363,11 +363,15 @@ TEST(BlockDrag, LabelCellBlocksStayInsideTheCell)
         int hitCode;
         QPoint press, to;
         Edges expected;
+        int previewTurned = 0;  // the preview's own turned state
+        int orientation = 0;
     };
     // Frames 3 pixels in, at least half the cell (150 × 75); the image 1 in,
     // put back 5 and 6 in past its right and bottom limits; the side note 4
     // in; the barcode 3 in at the left and top, 5 and 6 at the right and
-    // bottom; the date keeps the page's limits (5 and W − 8 …).
+    // bottom; the date keeps the page's limits (5 and W − 8 …), the turned
+    // page's (top at the band + 7) while the preview is turned, which the
+    // label page itself never is.
     const Case cases[] = {
         {"address frame far up-left", Block::Address, 0, {200, 175}, {-1000, -1000}, {53, 103, 253, 193}},
         {"address frame far down-right", Block::Address, 0, {200, 175}, {2000, 2000}, {147, 157, 347, 247}},
@@ -388,11 +392,16 @@ TEST(BlockDrag, LabelCellBlocksStayInsideTheCell)
         {"barcode far up-left", Block::Barcode, 32, {215, 190}, {-1000, -1000}, {53, 103, 83, 183}},
         {"barcode far down-right", Block::Barcode, 32, {215, 190}, {2000, 2000}, {315, 164, 345, 244}},
         {"date far up-left: the page's limits", Block::Date, 31, {200, 175}, {-1000, -1000}, {5, 5, 21, 85}},
+        {"date far up-left, the preview turned", Block::Date, 31, {200, 175}, {-1000, -1000}, {5, 55, 21, 135}, 1, 1},
+        {"date far up-left, turned but upright envelope", Block::Date, 31, {200, 175}, {-1000, -1000},
+         {5, 5, 21, 85}, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         PreviewState s = page();
         s.LabelMode = 1;
+        s.PreviewTurned = c.previewTurned;
+        s.EnvelopeOrientation = c.orientation;
         s.PreviewLabelCell = morvik::LabelCell{900, 378, 300, 150, 50, 100, 350, 250};
         s.Side = c.block == Block::Sender || c.block == Block::Date ? 1 : 0;
         s.Settings.Picture.on = 1;

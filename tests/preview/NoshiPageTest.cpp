@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ TEST(NoshiPage, ThePicturesCornerKeepsItsPercentThroughPreviewsAndTheFile)
     // Pages whose pixels are no whole multiple of a percent, and corners
     // past the left and top edges (a picture larger than the page).
     for (const int width : {400, 413, 587}) {
-        for (const int percent : {0, 1, 20, 59, 60, 99, 100, -1, -7, -20, -2400}) {
+        for (const int percent : {0, 1, 20, 59, 60, 99, 100, -1, -7, -20, -2400, -10000}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(width).arg(percent).toStdString());
             platform::Registry r;
             r.writeInt(kSection, QStringLiteral("BMPCenterX"), percent);
@@ -112,6 +113,28 @@ TEST(NoshiPage, ThePicturesCornerKeepsItsPercentThroughPreviewsAndTheFile)
             EXPECT_EQ(r.readInt(kSection, QStringLiteral("BMPCenterX"), -9999), percent);
             EXPECT_EQ(r.readInt(kSection, QStringLiteral("BMPCenterY"), -9999), std::min(-percent, 100));
         }
+    }
+}
+
+TEST(NoshiPage, AStoredCornerBeyondTheDragsReachLoadsAtItsLimit)
+{
+    // A hand-edited or imported store: the corner is held to what a drag
+    // gives, so no pixel or page unit of it runs out of an int.
+    struct Case {
+        int storedX, storedY;
+        QPoint loaded;
+    };
+    const Case cases[] = {
+        {INT_MIN, INT_MIN, {-40000, -70000}},
+        {-10001, -2400, {-40000, -16800}},
+        {INT_MAX, 101, {400, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.storedX << ", " << c.storedY);
+        platform::Registry r;
+        r.writeInt(kSection, QStringLiteral("BMPCenterX"), c.storedX);
+        r.writeInt(kSection, QStringLiteral("BMPCenterY"), c.storedY);
+        EXPECT_EQ(loadedPage(r).ImagePosition, c.loaded);
     }
 }
 

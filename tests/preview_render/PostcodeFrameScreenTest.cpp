@@ -149,6 +149,41 @@ TEST(PostcodeFrameScreen, DigitsShrinkWithTheZoom)
     }
 }
 
+TEST(PostcodeFrameScreen, BoxesAndDigitsAtHalfAndDoubleScale)
+{
+    // Every length of the box table scaled and truncated on its own (the
+    // right margin too), every digit inset scaled with 0.7 added first.
+    struct Case {
+        double scale;
+        int large;
+        QRectF box6, box3, box2;
+        QPointF inset;
+        int digitHeight;
+    };
+    const Case cases[] = {
+        {0.5, 0, edges(209, 23, 220, 39), edges(170, 23, 181, 39), edges(155, 23, 166, 39), {3, 3}, 12},
+        {2.0, 0, edges(838, 94, 882, 158), edges(676, 94, 720, 158), edges(616, 94, 660, 158), {10, 10}, 48},
+        {0.5, 1, edges(182, 35, 201, 61), edges(113, 35, 132, 61), edges(88, 35, 107, 61), {4, 3}, 22},
+        {2.0, 1, edges(726, 142, 804, 248), edges(444, 142, 522, 248), edges(342, 142, 420, 248), {16, 12}, 88},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " large " << c.large);
+        PreviewState s = envelopeState(c.scale);
+        s.Settings.AYubinWakuLarge = c.large;
+        const Drawn d = shown(s);
+        const std::vector<ShapeCall> boxes = boxesOf(d);
+        ASSERT_EQ(boxes.size(), 7u);
+        ASSERT_EQ(d.texts.size(), 7u);
+        EXPECT_EQ(boxes[6].rect, c.box6);
+        EXPECT_EQ(boxes[3].rect, c.box3);
+        EXPECT_EQ(boxes[2].rect, c.box2);
+        for (std::size_t k = 0; k < 7; ++k) {
+            EXPECT_EQ(d.texts[k].reference, boxes[k].rect.topLeft() + c.inset) << k;
+            EXPECT_EQ(d.texts[k].font.height, c.digitHeight) << k;
+        }
+    }
+}
+
 TEST(PostcodeFrameScreen, ExtraDigitsEndFlushAndBold)
 {
     struct Case {

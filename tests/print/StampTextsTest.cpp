@@ -63,6 +63,12 @@ TEST(StampTexts, ValidityDates)
         {1, u"10"_s, u"11"_s, u"1"_s, u"令和10年11月"_s, u"1 November 2028"_s},
         // An era year that is not a number counts as 0.
         {1, u"x"_s, u"2"_s, u"1"_s, u"令和x年2月"_s, u"1 February 2018"_s},
+        // Nine digits at most are taken: never a year that wraps.
+        {1, u"3000000000"_s, u"2"_s, u"1"_s, u"令和3000000000年2月"_s, u"1 February 300002018"_s},
+        {1, u"９９９９９９９９９９９９"_s, u"2"_s, u"1"_s, u"令和９９９９９９９９９９９９年2月"_s,
+         u"1 February 1000002017"_s},
+        {0, u"2027"_s, u"99999999999999999999"_s, u"1"_s, u"2027年99999999999999999999月"_s, u"1 December 2027"_s},
+        {0, u"2027"_s, u"00000000000000000003"_s, u"1"_s, u"2027年00000000000000000003月"_s, u"1 March 2027"_s},
         {0, u"2027"_s, u"3"_s, u"15"_s, u"2027年3月"_s, u"15 March 2027"_s},
         {0, u"２０２７"_s, u"6"_s, u"1"_s, u"２０２７年6月"_s, u"1 June ２０２７"_s},
         // Months outside 1 to 11 are December.
