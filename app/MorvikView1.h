@@ -469,6 +469,7 @@ private:
     void applyModeVisibility();
     void readCommonSettings();
     void loadDataFiles();
+    int layoutReadDelayMs() const;
     void paintUnicodeLabel();
     void showAndEnable(std::initializer_list<int> ids, bool shown, bool enabled);
     void setEnabledIds(std::initializer_list<int> ids, bool enabled);
