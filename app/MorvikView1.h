@@ -36,6 +36,7 @@
 #include "app/AddressFormState.h"
 #include "app/AddressFormTables.h"
 #include "app/EnvelopeLayoutLoader.h"
+#include "app/PreviewFrameGate.h"
 #include "app/PrinterLayoutTable.h"
 #include "app/UnsavedEditGuard.h"
 #include "data/PostcodeSearchKeywords.h"
@@ -407,6 +408,9 @@ public:
     // (PDF output, the dialog steps). Null printer settings: the application's.
     std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
     platform::PrinterDefaults* PrinterSettings = nullptr;
+    // The time the preview's drawings during a job are spaced by; the steady
+    // clock unless a test puts its own.
+    PreviewFrameGate::Clock PreviewFrameClock;
 
     // ---- the address list printout (MorvikView1ListPrint.cpp) ----------------
     void onListPageSetup();              // 3312 "ページ設定"
@@ -576,6 +580,8 @@ private:
     void loadPrintRecord(const AddressRecord& record, int page);
     void selectPrintedRecord(int page);
     void preparePageTexts();
+    // While a job prints: at most one drawing of the preview a screen frame.
+    std::optional<PreviewFrameGate> jobPreviewGate_;
     // Where the preview holds the side-note and date blocks; empty while it
     // holds none.
     struct PrintPositions {

@@ -32,6 +32,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 
 namespace morvik {
@@ -218,6 +219,11 @@ void CMorvikView1::onBeginPrinting(platform::Dc& dc, platform::PrintInfo&)
         store_->writeInt(Common, QStringLiteral("PrinterMarginTopList"), top);
     }
     // The loop prints exactly the pages chosen in the print dialog.
+
+    // The records of the job reach the preview at most once a frame of the
+    // screen the form is on.
+    const QScreen* screen = this->screen();
+    jobPreviewGate_.emplace(PreviewFrameGate::frameOf(screen ? screen->refreshRate() : 0), PreviewFrameClock);
 }
 
 void CMorvikView1::onPrepareDC(platform::Dc&, platform::PrintInfo& info)
@@ -262,7 +268,11 @@ void CMorvikView1::loadPrintRecord(const AddressRecord& record, int page)
     f.Torokumei = record[0].left(AddressRecord::inputLimit(0));
     selectPrintedRecord(page);
     preparePageTexts();
-    drawPreview();
+    // The preview shows the record being printed, drawn at most once a
+    // screen frame: pages that follow each other faster are not drawn, and
+    // the job's end draws the last one.
+    if (!jobPreviewGate_ || jobPreviewGate_->drawNow())
+        drawPreview();
 }
 
 void CMorvikView1::selectPrintedRecord(int page)
@@ -294,6 +304,9 @@ void CMorvikView1::onPrint(platform::Dc& dc, platform::PrintInfo&)
 
 void CMorvikView1::onEndPrinting(platform::Dc&, platform::PrintInfo&)
 {
+    if (jobPreviewGate_ && jobPreviewGate_->drawOwed())
+        drawPreview();
+    jobPreviewGate_.reset();
     // After label sheets the form shows the record of the last label. Labels
     // of the records checked in the address list count those records, not
     // the file's pages: that job gives the form back itself.

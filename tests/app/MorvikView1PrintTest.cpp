@@ -34,6 +34,7 @@ namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 namespace rules = AddressFormPrintRules;
 using Strings = std::vector<std::string>;
 
@@ -459,6 +460,58 @@ TEST_F(PrintHooks, AutomaticStartMarginIsMeasuredAndStored)
     ASSERT_TRUE(form->runPrintLoop(PrintCommandIds::Print).printed());
     EXPECT_EQ(store.readInt(section, QStringLiteral("PrinterMarginLeft"), -1), 0);
     EXPECT_EQ(store.readInt(section, QStringLiteral("PrinterMarginTop"), -1), 0);
+}
+
+// ---- the preview during a job --------------------------------------------------------
+
+// A preview that notes the name the form holds at each drawing.
+struct NamingPreview : AddressFormPreview {
+    const CMorvikView1* form = nullptr;
+    QStringList drawn;
+    void setShiftFlag(bool) override {}
+    void setDateText(const QString&) override {}
+    void draw() override { drawn << form->FormFields.Namae; }
+    int screenLeft() const override { return 0; }
+    void setFormEdited() override {}
+};
+
+// Records printed faster than the screen shows pictures are drawn at most
+// once a frame; the record printed last is the one the preview shows when
+// the job is over.
+TEST_F(PrintHooks, AJobDrawsThePreviewAtMostOnceAFrameAndShowsItsLastRecord)
+{
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds step;  // how far the clock moves at each reading
+        QStringList drawn;
+    };
+    const Case cases[] = {
+        {"the whole job within one frame: its first record, and its last at the end", 0ms,
+         {u"名前1"_s, u"名前5"_s}},
+        {"a frame between the records: every record", 20ms, {u"名前1"_s, u"名前2"_s, u"名前3"_s, u"名前4"_s, u"名前5"_s}},
+        {"half a frame between them: every other one", 10ms,
+         {u"名前1"_s, u"名前3"_s, u"名前5"_s}},
+    };
+    for (const Case& c : cases) {
+        auto form = printingForm();
+        loadRecords(*form, 5, dir.filePath(QStringLiteral("宛先.csv")));
+        auto preview = std::make_unique<NamingPreview>();
+        preview->form = form.get();
+        NamingPreview& shown = *preview;
+        form->PreviewWindow = std::move(preview);
+        auto now = std::chrono::steady_clock::time_point{} + 1h;
+        form->PreviewFrameClock = [&now, step = c.step] { return now += step; };
+
+        ASSERT_TRUE(form->runPrintLoop(PrintCommandIds::PrintDirect).printed()) << c.what;
+        EXPECT_EQ(shown.drawn, c.drawn) << c.what;
+        EXPECT_EQ(form->FormFields.Namae, u"名前5"_s) << c.what;
+        EXPECT_EQ(pdfFacts(pdf).pages, 5) << c.what;
+
+        // After the job the form draws at once again.
+        shown.drawn.clear();
+        form->loadPage(2);
+        EXPECT_EQ(shown.drawn, QStringList{u"名前2"_s}) << c.what;
+    }
 }
 
 // ---- the print toggles ---------------------------------------------------------------
