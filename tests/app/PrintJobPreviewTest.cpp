@@ -8,14 +8,12 @@
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "data/SenderRecord.h"
-#include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/RecordingDc.h"
-#include "platform/print/PrintInfo.h"
-#include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "preview/CDlgPreview.h"
 #include "tests/app/ProgramAddressForm.h"
+#include "tests/app/RecordedPrintJob.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHash>
@@ -134,29 +132,11 @@ protected:
         store.writeInt(section, u"A Barcode"_s, 1);
     }
 
-    // Every page of the job the print command starts, run hook by hook as
-    // the print loop runs them onto a recording context.
-    std::vector<std::vector<PageCall>> printJob(CMorvikView1& form)
+    // Every page of the job the print command starts.
+    static std::vector<std::vector<PageCall>> printJob(CMorvikView1& form)
     {
-        platform::PrinterDefaults printer;
-        form.PrinterSettings = &printer;
-        form.ListPrintMode = 0;
-        platform::PrintInfo info;
-        form.onPreparePrinting(info);
-        platform::RecordingDc dc(platform::DeviceCaps::forPage(600, 600, QSize(2835, 5551), {}));
-        form.onBeginPrinting(dc, info);
         std::vector<std::vector<PageCall>> pages;
-        for (int page = info.minPage(); page <= info.maxPage(); ++page) {
-            info.currentPage = page;
-            form.onPrepareDC(dc, info);
-            if (!info.continuePrinting)
-                break;
-            dc.clear();
-            form.onPrint(dc, info);
-            pages.push_back(pageCalls(dc));
-        }
-        form.onEndPrinting(dc, info);
-        form.PrinterSettings = nullptr;
+        test::recordPrintJob(form, [&pages](const platform::RecordingDc& dc) { pages.push_back(pageCalls(dc)); });
         return pages;
     }
 
