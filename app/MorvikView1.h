@@ -578,9 +578,12 @@ private:
     platform::PrinterDefaults& printerDefaults() const;
     bool paperSizeAuto() const;
     void loadPrintRecord(const AddressRecord& record, int page);
-    void selectPrintedRecord(int page);
+    // The record loaded for page `page` of a job into the form's controls
+    // and the preview.
+    void showPrintedRecord(int page);
     void preparePageTexts();
-    // While a job prints: at most one drawing of the preview a screen frame.
+    // While a job prints: the form and its preview show its records at most
+    // once a screen frame.
     std::optional<PreviewFrameGate> jobPreviewGate_;
     // Where the preview holds the side-note and date blocks; empty while it
     // holds none.

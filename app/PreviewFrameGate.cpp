@@ -7,14 +7,14 @@ PreviewFrameGate::PreviewFrameGate(std::chrono::nanoseconds frame, Clock clock)
 {
 }
 
-bool PreviewFrameGate::drawNow()
+bool PreviewFrameGate::showNow()
 {
     const TimePoint now = clock_();
-    if (lastDraw_ && now - *lastDraw_ < frame_) {
+    if (lastShown_ && now - *lastShown_ < frame_) {
         owed_ = true;
         return false;
     }
-    lastDraw_ = now;
+    lastShown_ = now;
     owed_ = false;
     return true;
 }

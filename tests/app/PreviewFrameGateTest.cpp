@@ -10,20 +10,20 @@ namespace {
 using namespace std::chrono_literals;
 
 // Records loaded at the given times (ms into the job) under a 60 Hz screen:
-// which were drawn at once, and whether the job's end owes a drawing.
-TEST(PreviewFrameGate, DrawsTheFirstRecordThenAtMostOnceAFrame)
+// which are shown at once, and whether the job's end owes one.
+TEST(PreviewFrameGate, ShowsTheFirstRecordThenAtMostOnceAFrame)
 {
     struct Case {
         const char* what;
         std::vector<int> loadedAt;
-        std::vector<bool> drawn;
+        std::vector<bool> shown;
         bool owedAtTheEnd;
     };
     const Case cases[] = {
         {"one record", {0}, {true}, false},
         {"records a frame apart or more", {0, 17, 40, 100}, {true, true, true, true}, false},
-        {"records within a frame of the last drawing", {0, 1, 2, 16}, {true, false, false, false}, true},
-        {"a frame after the last drawing, not after the last record", {0, 10, 17, 20, 34}, {true, false, true, false, true},
+        {"records within a frame of the last one shown", {0, 1, 2, 16}, {true, false, false, false}, true},
+        {"a frame after the last one shown, not after the last record", {0, 10, 17, 20, 34}, {true, false, true, false, true},
          false},
         {"the last record within the frame", {0, 17, 18}, {true, true, false}, true},
     };
@@ -31,13 +31,13 @@ TEST(PreviewFrameGate, DrawsTheFirstRecordThenAtMostOnceAFrame)
         auto now = std::chrono::steady_clock::time_point{} + 1h;
         const auto start = now;
         PreviewFrameGate gate(PreviewFrameGate::frameOf(60), [&now] { return now; });
-        std::vector<bool> drawn;
+        std::vector<bool> shown;
         for (const int at : c.loadedAt) {
             now = start + std::chrono::milliseconds(at);
-            drawn.push_back(gate.drawNow());
+            shown.push_back(gate.showNow());
         }
-        EXPECT_EQ(drawn, c.drawn) << c.what;
-        EXPECT_EQ(gate.drawOwed(), c.owedAtTheEnd) << c.what;
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(gate.showOwed(), c.owedAtTheEnd) << c.what;
     }
 }
 

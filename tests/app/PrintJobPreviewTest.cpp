@@ -18,6 +18,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QPolygonF>
 #include <QWidget>
 
@@ -191,6 +192,7 @@ TEST_F(PrintJobPreview, PagesPrintAsWhenEveryRecordIsDrawnAndThePreviewEndsOnThe
         const std::vector<std::vector<PageCall>> oneFrame = printJob(*form);
         EXPECT_EQ(oneFrame, everyRecord) << layout.what;
         EXPECT_EQ(window.windowImage(), lastRecord) << layout.what << ": the preview shows the last record";
+        EXPECT_EQ(form->FormControls.Namae->text(), u"佐藤"_s) << layout.what << ": and so does the form";
         EXPECT_EQ(boxes.count(), 0) << layout.what;
     }
 }
