@@ -408,8 +408,9 @@ public:
     // (PDF output, the dialog steps). Null printer settings: the application's.
     std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
     platform::PrinterDefaults* PrinterSettings = nullptr;
-    // The time the preview's drawings during a job are spaced by; the steady
-    // clock unless a test puts its own.
+    // The clock that spaces what the form and its preview show of a job's
+    // records (at most once a screen frame); the steady clock unless a test
+    // puts its own.
     PreviewFrameGate::Clock PreviewFrameClock;
 
     // ---- the address list printout (MorvikView1ListPrint.cpp) ----------------

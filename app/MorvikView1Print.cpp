@@ -220,8 +220,8 @@ void CMorvikView1::onBeginPrinting(platform::Dc& dc, platform::PrintInfo&)
     }
     // The loop prints exactly the pages chosen in the print dialog.
 
-    // The records of the job reach the preview at most once a frame of the
-    // screen the form is on.
+    // The job's records reach the form's fields and the preview at most once
+    // a frame of the screen the form is on.
     const QScreen* screen = this->screen();
     jobPreviewGate_.emplace(PreviewFrameGate::frameOf(screen ? screen->refreshRate() : 0), PreviewFrameClock);
 }
