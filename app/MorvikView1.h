@@ -36,6 +36,7 @@
 #include "app/AddressFormState.h"
 #include "app/AddressFormTables.h"
 #include "app/EnvelopeLayoutLoader.h"
+#include "app/PreviewFrameGate.h"
 #include "app/PrinterLayoutTable.h"
 #include "app/UnsavedEditGuard.h"
 #include "data/PostcodeSearchKeywords.h"
@@ -407,6 +408,10 @@ public:
     // (PDF output, the dialog steps). Null printer settings: the application's.
     std::function<void(platform::PrintLoop&)> SetUpPrintLoop;
     platform::PrinterDefaults* PrinterSettings = nullptr;
+    // The clock that spaces what the form and its preview show of a job's
+    // records (at most once a screen frame); the steady clock unless a test
+    // puts its own.
+    PreviewFrameGate::Clock PreviewFrameClock;
 
     // ---- the address list printout (MorvikView1ListPrint.cpp) ----------------
     void onListPageSetup();              // 3312 "ページ設定"
@@ -469,6 +474,7 @@ private:
     void applyModeVisibility();
     void readCommonSettings();
     void loadDataFiles();
+    int layoutReadDelayMs() const;
     void paintUnicodeLabel();
     void showAndEnable(std::initializer_list<int> ids, bool shown, bool enabled);
     void setEnabledIds(std::initializer_list<int> ids, bool enabled);
@@ -577,8 +583,13 @@ private:
     // sheet's size. Before a job and before the print set-up.
     void preparePrinterPaper();
     void loadPrintRecord(const AddressRecord& record, int page);
-    void selectPrintedRecord(int page);
+    // The record loaded for page `page` of a job into the form's controls
+    // and the preview.
+    void showPrintedRecord(int page);
     void preparePageTexts();
+    // While a job prints: the form and its preview show its records at most
+    // once a screen frame.
+    std::optional<PreviewFrameGate> jobPreviewGate_;
     // Where the preview holds the side-note and date blocks; empty while it
     // holds none.
     struct PrintPositions {

@@ -174,7 +174,7 @@ void CMorvikView1::loadDataFiles()
                 enableNavigation(true);
                 notePath("Common\\RecentAte", f.FilePathText);
                 AddressPath = f.FilePathText;
-                timers_->set(ids::RefreshTimer, ids::RefreshDelayMs);
+                timers_->set(ids::RefreshTimer, layoutReadDelayMs());
                 return;
             }
             FormState.OneRecordPrint = 1;
@@ -212,7 +212,7 @@ void CMorvikView1::loadDataFiles()
     AddressPath = s.readString(QStringLiteral("FileAtesaki"), QStringLiteral("Path"), noFileText());
     Pages.AddressPage = std::max(1, s.readInt(QStringLiteral("FileAtesaki"), QStringLiteral("Page"), 1));
     if (f.ASDojiPrint != 0 && Labels.LabelMode == 0 && fileInUse(AddressPath)) {
-        timers_->set(ids::RefreshTimer, ids::RefreshDelayMs);
+        timers_->set(ids::RefreshTimer, layoutReadDelayMs());
         return;
     }
     Pages.RecordCount = Pages.SavedRecordCount;
@@ -221,6 +221,15 @@ void CMorvikView1::loadDataFiles()
     if (FormSettings.SenderDate == 1 && PreviewWindow)
         PreviewWindow->setDateText(f.Sashidashibi);
     rebuildTextsAndPreview();
+}
+
+int CMorvikView1::layoutReadDelayMs() const
+{
+    // While the program starts, the addressee file waits the timer's 500 ms:
+    // the main window comes up first. Once the window is up, a layout load is
+    // the user's switch (print target, size, side or form) and the user waits
+    // for its page: the file is read as soon as the loader has returned.
+    return window()->isVisible() ? 0 : ids::RefreshDelayMs;
 }
 
 void CMorvikView1::placePreviewWindow()

@@ -32,6 +32,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 
 namespace morvik {
@@ -227,6 +228,11 @@ void CMorvikView1::onBeginPrinting(platform::Dc& dc, platform::PrintInfo&)
         store_->writeInt(Common, QStringLiteral("PrinterMarginTopList"), top);
     }
     // The loop prints exactly the pages chosen in the print dialog.
+
+    // The job's records reach the form's fields and the preview at most once
+    // a frame of the screen the form is on.
+    const QScreen* screen = this->screen();
+    jobPreviewGate_.emplace(PreviewFrameGate::frameOf(screen ? screen->refreshRate() : 0), PreviewFrameClock);
 }
 
 void CMorvikView1::onPrepareDC(platform::Dc&, platform::PrintInfo& info)
@@ -262,6 +268,7 @@ void CMorvikView1::loadPrintRecord(const AddressRecord& record, int page)
 {
     Pages.AddressPage = page;
     AddressFormFields& f = FormFields;
+    const QString shownPostcode = f.Yubin;
     // Fields 1 to 16: the registered name is chosen from the list below.
     QString* const targets[] = {&f.Yubin,  &f.Jusho1,  &f.Jusho2,  &f.Kaisha1, &f.Kaisha2, &f.Mibun,
                                 &f.Namae,  &f.Keisho,  &f.Renmei1, &f.Keisho1, &f.Renmei2, &f.Keisho2,
@@ -269,12 +276,20 @@ void CMorvikView1::loadPrintRecord(const AddressRecord& record, int page)
     for (int i = 0; i < 16; ++i)
         *targets[i] = record[static_cast<std::size_t>(i + 1)].left(AddressRecord::inputLimit(i + 1));
     f.Torokumei = record[0].left(AddressRecord::inputLimit(0));
-    selectPrintedRecord(page);
+    f.PageNumber = page;
+    Pages.RegisteredNameIndex = page - 1;
+    // A record with another postcode starts F3 afresh, shown or not.
+    if (f.Yubin != shownPostcode)
+        startPostcodeSearchAfresh();
     preparePageTexts();
-    drawPreview();
+    // The form and its preview show the record being printed, at most once
+    // a screen frame: records that follow each other faster are not shown,
+    // and the job's end shows the last one.
+    if (!jobPreviewGate_ || jobPreviewGate_->showNow())
+        showPrintedRecord(page);
 }
 
-void CMorvikView1::selectPrintedRecord(int page)
+void CMorvikView1::showPrintedRecord(int page)
 {
     {
         const QSignalBlocker block(FormControls.Page);
@@ -286,9 +301,9 @@ void CMorvikView1::selectPrintedRecord(int page)
             FormControls.Torokumei->setCurrentIndex(page - 1);
         FormControls.Torokumei->setEditText(FormFields.Torokumei);
     }
-    Pages.RegisteredNameIndex = page - 1;
     setPageControls(page);
     updateSmallHonorificBox();
+    drawPreview();
 }
 
 void CMorvikView1::onPrint(platform::Dc& dc, platform::PrintInfo&)
@@ -303,6 +318,9 @@ void CMorvikView1::onPrint(platform::Dc& dc, platform::PrintInfo&)
 
 void CMorvikView1::onEndPrinting(platform::Dc&, platform::PrintInfo&)
 {
+    if (jobPreviewGate_ && jobPreviewGate_->showOwed())
+        showPrintedRecord(Pages.AddressPage);
+    jobPreviewGate_.reset();
     // After label sheets the form shows the record of the last label. Labels
     // of the records checked in the address list count those records, not
     // the file's pages: that job gives the form back itself.

@@ -46,15 +46,44 @@ QString RibbonRecentFiles::menuText(const QString& path)
     return text;
 }
 
+namespace {
+
+const QString ClearHistoryCaption = QStringLiteral("ファイル履歴の削除\nD");
+
+// The menu holds these paths already, in this order, with the delete item
+// after them: a change of the model would rebuild the whole ribbon for
+// nothing the user can see.
+bool listsAlready(const platform::RibbonElement& menu, const QStringList& list)
+{
+    using Kind = platform::RibbonElement::Kind;
+    const auto& items = menu.subItems();
+    if (items.size() != static_cast<std::size_t>(list.size()) + 2)
+        return false;
+    int id = RibbonContent::RecentFileFirst;
+    for (qsizetype i = 0; i < list.size(); ++i, ++id) {
+        const platform::RibbonElement& item = *items[static_cast<std::size_t>(i)];
+        if (item.kind() != Kind::Button || item.id() != id || item.rawCaption() != RibbonRecentFiles::menuText(list[i]))
+            return false;
+    }
+    const platform::RibbonElement& separator = *items[items.size() - 2];
+    const platform::RibbonElement& clear = *items.back();
+    return separator.kind() == Kind::Separator && clear.kind() == Kind::Button && clear.id() == id
+           && clear.rawCaption() == ClearHistoryCaption;
+}
+
+} // namespace
+
 void RibbonRecentFiles::rebuild(platform::RibbonModel& model, int form, const platform::Registry& store)
 {
     platform::RibbonElement* menu = model.findById(RibbonContent::RecentFiles);
     if (!menu)
         return;
-    model.beginUpdate();
-    menu->removeAllSubItems();
     const int switchNumber = form == 1 ? common::SwitchNumber.read(store) : 0;
     const QStringList list = paths(store, sectionFor(form, switchNumber));
+    if (listsAlready(*menu, list))
+        return;
+    model.beginUpdate();
+    menu->removeAllSubItems();
     int id = RibbonContent::RecentFileFirst;
     for (const QString& path : list) {
         auto item = platform::RibbonElement::button(id++, menuText(path), 2);
@@ -63,7 +92,7 @@ void RibbonRecentFiles::rebuild(platform::RibbonModel& model, int form, const pl
         menu->addSubItem(std::move(item));
     }
     menu->addSubItem(platform::RibbonElement::separator());
-    menu->addSubItem(platform::RibbonElement::button(id, QStringLiteral("ファイル履歴の削除\nD"), 2));
+    menu->addSubItem(platform::RibbonElement::button(id, ClearHistoryCaption, 2));
     model.endUpdate();
 }
 

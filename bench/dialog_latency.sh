@@ -16,49 +16,11 @@
 set -uo pipefail
 build=${1:-build}
 runs=${2:-5}
-here=$(cd "$(dirname "$0")" && pwd)
-bin="$build/app/morvik"
-[ -x "$bin" ] || { echo "no $bin: build the target morvik first" >&2; exit 1; }
-[ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set" >&2; exit 1; }
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-
-cc -O2 -o "$work/dlglat" "$here/dialog_latency/dlglat.c" -lX11 -l:libXtst.so.6 || exit 1
-c++ -O2 -fPIC -o "$work/reference" "$here/dialog_latency/reference_dialog.cpp" \
-    $(pkg-config --cflags --libs Qt6Widgets) || exit 1
-
-# "id X Y" of the client window whose title holds $1
-place() { xwininfo -root -tree | grep -F "\"$1" | head -1 |
-          sed -E 's/^ *(0x[0-9a-f]+) .* +\+(-?[0-9]+)\+(-?[0-9]+).*/\1 \2 \3/'; }
-close() { for _ in 1 2 3 4 5 6 7 8 9 10; do
-              local w; w=$(place "$1" | cut -d' ' -f1); [ -z "$w" ] && return
-              xdotool windowactivate --sync "$w" 2>/dev/null; xdotool key Escape; sleep 0.4
-          done; }
-front() { xdotool windowactivate --sync "$(place "$1" | cut -d' ' -f1)" 2>/dev/null; sleep 0.3; }
-report() { # name times...
-    local name=$1; shift
-    local sorted; sorted=$(printf '%s\n' "$@" | sort -n)
-    printf '%s: median %s ms; runs %s; load %s\n' "$name" \
-        "$(echo "$sorted" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')" \
-        "$(echo "$sorted" | tr '\n' ' ')" "$(cut -d' ' -f1-3 /proc/loadavg)"; }
-
-reference() {
-    "$work/reference" & pids+=($!)
-    sleep 2
-    local t=()
-    for _ in $(seq "$runs"); do
-        front RefMain; t+=("$("$work/dlglat" RefDialog key q)"); sleep 0.7; close RefDialog; sleep 0.3
-    done
-    report "reference (bare Qt dialog)" "${t[@]}"
-    kill "${pids[-1]}"; sleep 1
-}
+source "$(dirname "$0")/dialog_latency/common.sh"
 
 reference
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
-echo "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"" > "$XDG_CONFIG_HOME/user-dirs.dirs"
+privateHome
 LANG=C LC_ALL= "$bin" & pids+=($!)
 sleep 5
 

@@ -1,6 +1,7 @@
 // 3000 addressee envelopes from the address form through the print loop into
 // a PDF: for every page the record is loaded into the form, its print texts
-// prepared, the preview redrawn and the page drawn by the program's printer
+// prepared, the preview brought up to date (drawn at most once a screen
+// frame, and at the job's end) and the page drawn by the program's printer
 // layouts. Target: at most 10 s and at most 300 MB peak memory (VmHWM) for
 // the whole job. Run by hand; CI only builds it.
 //
@@ -122,6 +123,9 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
         store.writeInt(section, QStringLiteral("ASDojiPrint"), 1);
         store.writeInt(section, QStringLiteral("Shikirisen"), 1);
         store.writeInt(section, QStringLiteral("S Date"), 1);
+        // A user who has made a data file: the preview shows the envelope,
+        // not the first-use help.
+        store.writeInt(QStringLiteral("Common"), QStringLiteral("File Sakusei Keiken"), 1);
     }
     morvik::bench::AddressFormBench bench(store);
     if (!bench.ready(state))

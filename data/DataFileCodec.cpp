@@ -252,6 +252,10 @@ QList<QStringView> DataFileCodec::splitLines(QStringView text, int limit, bool* 
 
 QString DataFileCodec::unquote(QStringView field)
 {
+    // Most fields hold no quote at all: taken as they are, without the
+    // search and replace (a 3000-record file has 54,000 fields).
+    if (!field.contains(u'"'))
+        return field.toString();
     QString s = field.toString();
     if (!s.isEmpty() && s.front() == u'"' && s.back() == u'"')
         s = s.size() == 1 ? QString() : s.sliced(1, s.size() - 2);

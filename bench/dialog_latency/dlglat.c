@@ -19,6 +19,10 @@ extern int XTestFakeButtonEvent(Display*, unsigned int, Bool, unsigned long);
 extern int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
 static double now(void){struct timespec t; clock_gettime(CLOCK_MONOTONIC,&t); return t.tv_sec*1e3+t.tv_nsec/1e6;}
 static Atom netName, utf8;
+// A window may go between listing it and asking for its name (a form switch
+// destroys the old preview while the poll runs): such a failed request only
+// means "not this one", not the end of the measurement.
+static int ignoreGone(Display* d, XErrorEvent* e){ (void)d; (void)e; return 0; }
 static int found(Display* d, Window w, const char* title, int depth){
     Atom type; int fmt; unsigned long n, after; unsigned char* data = NULL;
     if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &fmt, &n, &after, &data) == Success && data) {
@@ -36,6 +40,7 @@ static int found(Display* d, Window w, const char* title, int depth){
 int main(int argc, char** argv){
     if (argc < 4) return 2;
     Display* d = XOpenDisplay(NULL); if (!d) return 3;
+    XSetErrorHandler(ignoreGone);
     netName = XInternAtom(d, "_NET_WM_NAME", False); utf8 = XInternAtom(d, "UTF8_STRING", False);
     const char* title = argv[1];
     double t0;

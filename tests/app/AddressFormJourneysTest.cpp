@@ -25,6 +25,7 @@
 #include "platform/ui/UpDown.h"
 #include "preview/PreviewState.h"
 #include "tests/app/ProgramAddressForm.h"
+#include "tests/app/RecordedPrintJob.h"
 #include "tests/data/PostcodeTableFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Typing.h"
@@ -73,33 +74,17 @@ void PrintTo(const PrintedText& t, std::ostream* os)
     *os << t.text.toStdString() << " at (" << t.at.x() << ", " << t.at.y() << ")";
 }
 
-// The job Ctrl+P starts, run hook by hook as the print loop runs them, each
-// page drawn through the form's printer layout table (the program's own)
-// onto a recording context.
+// The job Ctrl+P starts, each page drawn through the form's printer layout
+// table (the program's own): the texts of its pages.
 std::vector<PrintedPage> printJob(CMorvikView1& form)
 {
-    platform::PrinterDefaults printer;
-    form.PrinterSettings = &printer;
-    form.ListPrintMode = 0;
-    platform::PrintInfo info;
-    form.onPreparePrinting(info);  // the job's pages; the dialog step is the loop's
-    platform::RecordingDc dc(platform::DeviceCaps::forPage(600, 600, QSize(2835, 5551), {}));
-    form.onBeginPrinting(dc, info);
     std::vector<PrintedPage> pages;
-    for (int page = info.minPage(); page <= info.maxPage(); ++page) {
-        info.currentPage = page;
-        form.onPrepareDC(dc, info);
-        if (!info.continuePrinting)
-            break;
-        dc.clear();
-        form.onPrint(dc, info);
+    test::recordPrintJob(form, [&pages](const platform::RecordingDc& dc) {
         PrintedPage printed;
         for (const platform::TextRun& run : dc.texts())
             printed.texts.push_back({run.text, run.reference});
         pages.push_back(printed);
-    }
-    form.onEndPrinting(dc, info);
-    form.PrinterSettings = nullptr;
+    });
     return pages;
 }
 

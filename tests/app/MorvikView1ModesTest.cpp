@@ -21,8 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace morvik {
 namespace {
@@ -589,6 +592,57 @@ TEST(MorvikView1Layout, AddresseeFileGoesToTheRecentListOnceAndWaitsForTheTimer)
     EXPECT_EQ(h.store.readString("Common\\RecentAte", "FilePath1"), "/data/b.csv");
     EXPECT_FALSE(h.store.hasValue("Common\\RecentAte", "FilePath2"));
     form->timers().killAll();
+}
+
+// While the program starts, the addressee file waits the timer's 500 ms; once
+// the main window is up, a switch of print target, size or side reads it as
+// soon as the switch has returned, and the page comes up from it.
+TEST(MorvikView1Layout, WithTheWindowUpSwitchesReadTheAddresseeFileAtOnce)
+{
+    Harness h;
+    h.store.writeString("FileAtesaki", "Path", "/data/a.csv");
+    int reads = 0;
+    AddressFormServices services = h.services();
+    services.readAddressFile = [&reads](CMorvikView1&) { ++reads; };
+    QWidget window;
+    CMorvikView1* form = new CMorvikView1(h.store, std::move(services), &window);
+    form->RunModalDialog = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+    form->onInitialUpdate();
+    EXPECT_EQ(form->timers().interval(ids::RefreshTimer), 500) << "starting";
+    form->onRefreshTimer();
+    ASSERT_EQ(reads, 1);
+    window.show();
+
+    struct Switch {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Switch switches[] = {
+        {"ラベル (F8)", [form] { EXPECT_TRUE(form->commandMap().dispatch(3226)); }},
+        {"宛名 (F7)", [form] { EXPECT_TRUE(form->commandMap().dispatch(3225)); }},
+        {"ハガキ in the size list",
+         [form] {
+             form->FormControls.SizeList->setCurrentIndex(10);
+             form->onEnvelopeSizeChange();
+         }},
+        {"長３号 with both sides printed",
+         [form, &h] {
+             h.store.writeInt("SizeCho3", "ASDojiPrint", 1);
+             form->FormControls.SizeList->setCurrentIndex(0);
+             form->onEnvelopeSizeChange();
+         }},
+        {"差出人 while both sides print", [form] { form->onSwitchToSender(); }},
+    };
+    for (const Switch& s : switches) {
+        const int readsBefore = reads;
+        s.run();
+        EXPECT_EQ(form->timers().interval(ids::RefreshTimer), 0) << s.what;
+        EXPECT_EQ(reads, readsBefore) << s.what << ": read after the switch has returned";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reads, readsBefore + 1) << s.what;
+        EXPECT_FALSE(form->timers().isActive(ids::RefreshTimer)) << s.what;
+        EXPECT_TRUE(form->PreviewWindow) << s.what;
+    }
 }
 
 TEST(MorvikView1Layout, PrintTargetCommandsFollowLabelMode)

@@ -36,6 +36,7 @@ namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 namespace rules = AddressFormPrintRules;
 using Strings = std::vector<std::string>;
 
@@ -461,6 +462,74 @@ TEST_F(PrintHooks, AutomaticStartMarginIsMeasuredAndStored)
     ASSERT_TRUE(form->runPrintLoop(PrintCommandIds::Print).printed());
     EXPECT_EQ(store.readInt(section, QStringLiteral("PrinterMarginLeft"), -1), 0);
     EXPECT_EQ(store.readInt(section, QStringLiteral("PrinterMarginTop"), -1), 0);
+}
+
+// ---- the preview during a job --------------------------------------------------------
+
+// A preview that notes, at each drawing, the name the form's field shows.
+struct NamingPreview : AddressFormPreview {
+    const CMorvikView1* form = nullptr;
+    QStringList drawn;
+    void setShiftFlag(bool) override {}
+    void setDateText(const QString&) override {}
+    void draw() override { drawn << form->FormControls.Namae->text(); }
+    int screenLeft() const override { return 0; }
+    void setFormEdited() override {}
+};
+
+// Records printed faster than the screen shows pictures are shown in the
+// form and its preview at most once a frame; the record printed last is the
+// one they show when the job is over.
+TEST_F(PrintHooks, AJobShowsItsRecordsAtMostOnceAFrameAndEndsOnTheLast)
+{
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds step;  // how far the clock moves at each reading
+        QStringList drawn;
+    };
+    const Case cases[] = {
+        {"the whole job within one frame: its first record, and its last at the end", 0ms,
+         {u"名前1"_s, u"名前5"_s}},
+        {"a frame between the records: every record", 20ms, {u"名前1"_s, u"名前2"_s, u"名前3"_s, u"名前4"_s, u"名前5"_s}},
+        {"half a frame between them: every other one", 10ms, {u"名前1"_s, u"名前3"_s, u"名前5"_s}},
+    };
+    for (const Case& c : cases) {
+        auto form = printingForm();
+        loadRecords(*form, 5, dir.filePath(QStringLiteral("宛先.csv")));
+        auto preview = std::make_unique<NamingPreview>();
+        preview->form = form.get();
+        NamingPreview& shown = *preview;
+        form->PreviewWindow = std::move(preview);
+        auto now = std::chrono::steady_clock::time_point{} + 1h;
+        form->PreviewFrameClock = [&now, step = c.step] { return now += step; };
+
+        ASSERT_TRUE(form->runPrintLoop(PrintCommandIds::PrintDirect).printed()) << c.what;
+        EXPECT_EQ(shown.drawn, c.drawn) << c.what;
+        EXPECT_EQ(form->FormFields.Namae, u"名前5"_s) << c.what;
+        EXPECT_EQ(form->FormControls.Page->text(), u"5"_s) << c.what;
+        EXPECT_EQ(form->FormControls.Torokumei->currentText(), u"R5"_s) << c.what;
+        EXPECT_EQ(pdfFacts(pdf).pages, 5) << c.what;
+
+        // After the job the form shows at once again.
+        shown.drawn.clear();
+        form->loadPage(2);
+        EXPECT_EQ(shown.drawn, QStringList{u"名前2"_s}) << c.what;
+    }
+}
+
+// A record printed with another postcode starts F3 afresh, as the field
+// showing it would, even when the job's end shows the first postcode again.
+TEST_F(PrintHooks, APostcodeNotShownStillStartsTheSearchAfresh)
+{
+    auto form = printingForm();
+    loadRecords(*form, 3, dir.filePath(QStringLiteral("宛先.csv")));
+    form->Tables.AddressTable[2][1] = form->Tables.AddressTable[0][1];
+    auto now = std::chrono::steady_clock::time_point{} + 1h;
+    form->PreviewFrameClock = [&now] { return now; };
+    form->PostcodeOptions.NewSearch = 0;
+    ASSERT_TRUE(form->runPrintLoop(PrintCommandIds::PrintDirect).printed());
+    EXPECT_EQ(form->FormControls.Yubin->text(), u"100-0001"_s);
+    EXPECT_EQ(form->PostcodeOptions.NewSearch, 1);
 }
 
 // ---- the print toggles ---------------------------------------------------------------

@@ -346,6 +346,37 @@ TEST_F(RecentFileMenu, RebuildReplacesTheOldItems)
     expectRecentMenu(model, {{3401, "/a.csv"}}, 3402);
 }
 
+// Loading a layout notes its data file at the head of the list it already
+// heads: the menu stays as it is, and the ribbon is not built anew for it.
+TEST_F(RecentFileMenu, AnUnchangedListLeavesTheModelAlone)
+{
+    const QString section = QStringLiteral("Common\\RecentAte");
+    setList(section, {{0, "/a.csv"}, {1, "/b.csv"}});
+    RibbonRecentFiles::rebuild(model, 1, store);
+    int changes = 0;
+    QObject::connect(&model, &platform::RibbonModel::changed, [&changes] { ++changes; });
+
+    RibbonRecentFiles::rebuild(model, 1, store);
+    EXPECT_EQ(changes, 0);
+    expectRecentMenu(model, {{3401, "/a.csv"}, {3402, "/b.csv"}}, 3403);
+
+    // A change of any kind is shown.
+    auto rebuildCounting = [&] {
+        changes = 0;
+        RibbonRecentFiles::rebuild(model, 1, store);
+        return changes;
+    };
+    setList(section, {{0, "/b.csv"}, {1, "/a.csv"}});
+    EXPECT_EQ(rebuildCounting(), 1) << "the order";
+    expectRecentMenu(model, {{3401, "/b.csv"}, {3402, "/a.csv"}}, 3403);
+    setList(section, {{1, "/c.csv"}});
+    EXPECT_EQ(rebuildCounting(), 1) << "a path of the same length";
+    expectRecentMenu(model, {{3401, "/b.csv"}, {3402, "/c.csv"}}, 3403);
+    setList(section, {{2, "/d.csv"}});
+    EXPECT_EQ(rebuildCounting(), 1) << "one more";
+    expectRecentMenu(model, {{3401, "/b.csv"}, {3402, "/c.csv"}, {3403, "/d.csv"}}, 3404);
+}
+
 // ---- accelerators ---------------------------------------------------------------
 
 TEST(RibbonAccelerators, KeysRunTheirCommands)
