@@ -25,7 +25,7 @@
 #include "platform/ui/UpDown.h"
 #include "preview/PreviewState.h"
 #include "tests/app/ProgramAddressForm.h"
-#include "tests/app/RecordedPrintJob.h"
+#include "tests/support/RecordedPrintJob.h"
 #include "tests/data/PostcodeTableFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Typing.h"

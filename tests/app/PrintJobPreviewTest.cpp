@@ -13,7 +13,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "preview/CDlgPreview.h"
 #include "tests/app/ProgramAddressForm.h"
-#include "tests/app/RecordedPrintJob.h"
+#include "tests/support/RecordedPrintJob.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHash>

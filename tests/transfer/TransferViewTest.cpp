@@ -12,6 +12,7 @@
 #include "platform/ui/UpDown.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
+#include "tests/support/RecordedPrintJob.h"
 #include "tests/support/TestSupport.h"
 #include "transfer/TransferDataFile.h"
 #include "transfer/TransferFieldRules.h"
@@ -481,24 +482,9 @@ PrintedAmount amountOf(const std::vector<platform::TextRun>& runs)
 // drawn onto a recording context of a 600 dpi printer without margins.
 std::vector<PrintedAmount> printSlips(CMorvikView3& view)
 {
-    platform::PrinterDefaults defaults;
-    view.PrinterSettings = &defaults;
-    platform::PrintInfo info;
-    view.onPreparePrinting(info);  // the job's pages; the dialog step is the loop's
-    platform::RecordingDc dc(platform::DeviceCaps::forPage(600, 600, QSize(4252, 2717), {}));
-    view.onBeginPrinting(dc, info);
     std::vector<PrintedAmount> slips;
-    for (int page = info.minPage(); page <= info.maxPage(); ++page) {
-        info.currentPage = page;
-        view.onPrepareDC(dc, info);
-        if (!info.continuePrinting)
-            break;
-        dc.clear();
-        view.onPrint(dc, info);
-        slips.push_back(amountOf(dc.texts()));
-    }
-    view.onEndPrinting(dc, info);
-    view.PrinterSettings = nullptr;
+    test::recordPrintJob(view, QSize(4252, 2717),
+                         [&slips](const platform::RecordingDc& dc) { slips.push_back(amountOf(dc.texts())); });
     return slips;
 }
 
