@@ -198,22 +198,15 @@ void CMorvikView3::onClearAll()
     // of the one-line edits still answer; the form's own values are then
     // set here. With a file in use they are the file's (or what was typed
     // over it) and stay. With none they are only what was typed, which the
-    // user has just cleared: requester printing must not bring them back.
-    const TransferFormState kept = s;
+    // user has just cleared: they go empty, so requester printing brings
+    // none of them back.
+    const TransferFormState kept = fileInUse(FilePath) ? s : TransferFormState{};
     showInControls();
-    if (fileInUse(FilePath)) {
-        s.ownKingaku = kept.ownKingaku;
-        s.ownYubinbango = kept.ownYubinbango;
-        s.ownHaraikominin = kept.ownHaraikominin;
-        s.ownHaraikominin2 = kept.ownHaraikominin2;
-        s.ownDenwabango = kept.ownDenwabango;
-    } else {
-        s.ownKingaku.clear();
-        s.ownYubinbango.clear();
-        s.ownHaraikominin.clear();
-        s.ownHaraikominin2.clear();
-        s.ownDenwabango.clear();
-    }
+    s.ownKingaku = kept.ownKingaku;
+    s.ownYubinbango = kept.ownYubinbango;
+    s.ownHaraikominin = kept.ownHaraikominin;
+    s.ownHaraikominin2 = kept.ownHaraikominin2;
+    s.ownDenwabango = kept.ownDenwabango;
     copyToPreview();
 }
 
