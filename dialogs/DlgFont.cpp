@@ -1,6 +1,7 @@
 #include "dialogs/DlgFont.h"
 
 #include "platform/gdi/FaceSubstitutes.h"
+#include "platform/gdi/FallbackFaces.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -72,9 +73,18 @@ bool isGenericAlias(const QString& family)
     return false;
 }
 
+// The family that draws `face`, as fontconfig finds it by any of its names.
+platform::FallbackFaces::Coverage coverageOfFace(const QString& face)
+{
+    return platform::FallbackFaces::coverageOf(platform::resolveFaceFamily(face));
+}
+
+// Told from what the drawing family covers, not from Qt's writing systems:
+// Qt keeps those under the name of the desktop's language ("IPA明朝" under
+// ja_JP), and the Windows names resolve to the Latin one ("IPAMincho").
 bool writesJapanese(const QString& face)
 {
-    return QFontDatabase::writingSystems(platform::resolveFaceFamily(face)).contains(QFontDatabase::Japanese);
+    return coverageOfFace(face).japanese;
 }
 
 QListWidget* makeFaceList(QWidget* parent)
@@ -132,11 +142,15 @@ QStringList verticalListFaces()
 
 QList<ScriptEntry> scriptsOfFace(const QString& face)
 {
-    const QList<QFontDatabase::WritingSystem> systems
-        = QFontDatabase::writingSystems(platform::resolveFaceFamily(face));
+    const platform::FallbackFaces::Coverage coverage = coverageOfFace(face);
+    // Qt answers under whichever of the family's names it lists.
+    QList<QFontDatabase::WritingSystem> systems;
+    for (const QString& name : coverage.names)
+        systems += QFontDatabase::writingSystems(name);
     QList<ScriptEntry> scripts;
     for (const ScriptName& s : kScripts) {
-        if (systems.contains(s.system))
+        const bool has = s.system == QFontDatabase::Japanese ? coverage.japanese : systems.contains(s.system);
+        if (has)
             scripts.append({s.charSet, QString::fromUtf16(s.name)});
     }
     // A family that names no writing system still draws Western text.

@@ -12,7 +12,8 @@
 // generic aliases of the font configuration ("Sans Serif" …) are no faces.
 // Names are handed back whole, however long. Character sets are the Windows
 // numbers (128 Japanese, 0 Western …), worked out from the writing systems of
-// the family that draws the face.
+// the family that draws the face; Japanese from what that family covers, under
+// whichever names the desktop's language gives it.
 
 #include "dialogs/TemplateDialog.h"
 
@@ -45,7 +46,7 @@ struct ScriptEntry {
 // Every face the chooser offers, sorted, without "@" faces.
 QStringList chooserFaces();
 // The vertical faces first: an "@" before each of the chooser's faces whose
-// drawing family writes Japanese, under the chooser's own names ("@ＭＳ 明朝");
+// drawing family covers Japanese, under the chooser's own names ("@ＭＳ 明朝");
 // then the chooser's faces.
 QStringList verticalListFaces();
 // The character sets of the family that draws `face`, Japanese first.

@@ -25,11 +25,15 @@ tools=(
   "cupsenable cups-client"
   "cupsaccept cups-client"
   "fc-list fontconfig"
+  "xvfb-run xvfb"
+  "Xvfb xvfb"
+  "xauth xauth"
 )
 # Files rather than programs: the PDF printer's backend and driver, the faces
-# the settings' Japanese fonts are mapped to, the face for the kanji of names
-# those faces lack (𠮷 of 𠮷田), one family installed from two foundries (the
-# font chooser lists it once), and Qt's Japanese texts.
+# the settings' Japanese fonts are mapped to, the faces for the kanji of names
+# those faces lack (𠮷 of 𠮷田: a Mincho face and a Gothic one, so that each
+# design has its own), one family installed from two foundries (the font
+# chooser lists it once), and Qt's Japanese texts.
 files=(
   "/usr/lib/cups/backend/cups-pdf printer-driver-cups-pdf"
   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd printer-driver-cups-pdf"
@@ -38,6 +42,8 @@ files=(
   "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf fonts-ipaexfont-mincho"
   "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf fonts-ipaexfont-gothic"
   "/usr/share/fonts/truetype/ipamj/ipamjm.ttf fonts-ipamj-mincho"
+  "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc fonts-noto-cjk"
+  "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc fonts-noto-cjk"
   "/usr/share/fonts/opentype/urw-base35/C059-Roman.otf fonts-urw-base35"
   "/usr/share/fonts/X11/Type1/C059-Roman.pfb fonts-urw-base35"
   "/usr/share/qt6/translations/qtbase_ja.qm qt6-translations-l10n"

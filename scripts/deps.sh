@@ -9,6 +9,7 @@ packages=(
   libharfbuzz-dev libarchive-dev libcurl4-openssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipamj-mincho
+  fonts-noto-cjk
   fonts-urw-base35
   poppler-utils xvfb xauth cups printer-driver-cups-pdf zint openssl
   xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl

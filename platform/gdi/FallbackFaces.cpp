@@ -7,6 +7,28 @@
 
 namespace platform {
 
+namespace {
+
+// Whether fontconfig finds the whole Japanese orthography in the font.
+bool coversJapanese(FcPattern* font)
+{
+    FcLangSet* langs = nullptr;
+    return FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch && langs
+           && FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
+}
+
+// Every family name of the font, in fontconfig's order.
+QStringList familyNames(FcPattern* font)
+{
+    QStringList names;
+    FcChar8* name = nullptr;
+    for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &name) == FcResultMatch; ++n)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+    return names;
+}
+
+} // namespace
+
 struct FallbackFaces::Candidate {
     QStringList names; // the family's names, the first as Qt knows it
     FcCharSet* charset = nullptr;
@@ -78,7 +100,6 @@ const FallbackFaces::Candidates& FallbackFaces::candidatesFor(const QString& fam
     FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
     FcPatternDestroy(pattern);
 
-    const FcChar8* japanese = reinterpret_cast<const FcChar8*>("ja");
     for (int i = 0; set && i < set->nfont; ++i) {
         FcPattern* font = set->fonts[i];
         // Glyph runs are drawn at any size and turn: outline faces only.
@@ -89,14 +110,10 @@ const FallbackFaces::Candidates& FallbackFaces::candidatesFor(const QString& fam
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset)
             continue;
         Candidate c;
-        FcChar8* name = nullptr;
-        for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-            c.names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        c.names = familyNames(font);
         if (c.names.isEmpty())
             continue;
-        FcLangSet* langs = nullptr;
-        c.japanese = FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch && langs
-                     && FcLangSetHasLang(langs, japanese) == FcLangEqual;
+        c.japanese = coversJapanese(font);
         c.design = designOf(c.names);
         c.charset = FcCharSetCopy(charset);
         sorted->faces.push_back(std::move(c));
@@ -114,6 +131,27 @@ const FallbackFaces::Candidates& FallbackFaces::candidatesFor(const QString& fam
     std::stable_sort(sorted->faces.begin(), sorted->faces.end(),
                      [&rank](const Candidate& a, const Candidate& b) { return rank(a) < rank(b); });
     return *m_sorted.insert(family, std::move(sorted)).value();
+}
+
+FallbackFaces::Coverage FallbackFaces::coverageOf(const QString& family)
+{
+    Coverage coverage;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        for (const QString& name : familyNames(set->fonts[i])) {
+            if (!coverage.names.contains(name))
+                coverage.names << name;
+        }
+        coverage.japanese = coverage.japanese || coversJapanese(set->fonts[i]);
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    return coverage;
 }
 
 QStringList FallbackFaces::familiesFor(const QString& family, char32_t codePoint)

@@ -38,6 +38,18 @@ public:
 
     static Design designOf(const QStringList& names);
 
+    // An installed family as fontconfig knows it, found by any of its names:
+    // fontconfig keeps the Latin name and the localised ones ("IPAMincho",
+    // "IPA明朝") while Qt lists the family under the desktop language's name
+    // alone. `japanese`: one of its faces covers Japanese (the kana and the
+    // common kanji), whatever the family is called. Empty names when nothing
+    // installed goes by `family`.
+    struct Coverage {
+        QStringList names;
+        bool japanese = false;
+    };
+    static Coverage coverageOf(const QString& family);
+
 private:
     struct Candidate;
     struct Candidates;

@@ -1,9 +1,14 @@
 #include "dialogs/DlgFont.h"
 
 #include "platform/gdi/FaceSubstitutes.h"
+#include "tests/dialogs/DrawsJapanese.h"
+#include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QListWidget>
@@ -11,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 namespace morvik
@@ -144,14 +150,87 @@ TEST(DlgFont, VerticalListAddsAnAtFaceForEachJapaneseFaceOnly)
         ++atFaces;
         const QString base = face.mid(1);
         EXPECT_TRUE(plain.contains(base)) << face.toStdString();
-        EXPECT_TRUE(QFontDatabase::writingSystems(platform::resolveFaceFamily(base)).contains(QFontDatabase::Japanese))
-            << face.toStdString();
     }
     EXPECT_EQ(faces.size(), plain.size() + atFaces);
+    platform::installFaceSubstitutes();
+    for (const QString& face : plain)
+        EXPECT_EQ(faces.contains(u'@' + face), test::drawsJapanese(face)) << face.toStdString();
     // The vertical faces lead the list.
     EXPECT_TRUE(faces.mid(0, atFaces).filter(QRegularExpression(u"^[^@]"_s)).isEmpty());
     // Nothing is chosen in it.
     EXPECT_EQ(list.faceList()->currentItem(), nullptr);
+}
+
+// Under a Japanese desktop fontconfig hands Qt the families' Japanese names
+// ("IPA明朝"), under C their Latin ones; the Windows names draw through the
+// Latin ones either way. Whatever the names and the platform, the vertical
+// list offers the "@" form of exactly the chooser's faces that draw Japanese,
+// and the chooser offers Japanese first for the Windows names.
+TEST(DlgFont, EveryJapaneseFaceHasItsAtFormInEveryLocaleAndPlatform)
+{
+    struct Run {
+        const char* lang;
+        const char* platform;
+    };
+    // The X runs last: without an X server they can only be skipped.
+    const Run runs[] = {{"C", "offscreen"}, {"ja_JP.UTF-8", "offscreen"}, {"C", "xcb"}, {"ja_JP.UTF-8", "xcb"}};
+    qsizetype japaneseFaces = -1;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::string(run.lang) + " " + run.platform);
+        const bool x = std::string_view(run.platform) == "xcb";
+        if (x)
+            MORVIK_REQUIRE_TOOL("xvfb-run", "xvfb");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE", "FC_LANG", "DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(u"LANG"_s, QString::fromLatin1(run.lang));
+        env.insert(u"QT_QPA_PLATFORM"_s, QString::fromLatin1(run.platform));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        if (x)
+            probe.start(u"xvfb-run"_s, {u"-a"_s, QStringLiteral(MORVIK_FONT_LISTS_PROBE)});
+        else
+            probe.start(QStringLiteral(MORVIK_FONT_LISTS_PROBE), {});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+
+        QString platformName;
+        QStringList drawing, atFaces, plainFaces;
+        QHash<QString, QStringList> scripts;
+        for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            QStringList fields = line.split(u'\t');
+            const QString kind = fields.takeFirst();
+            if (kind == u"platform"_s)
+                platformName = fields.value(0);
+            else if (kind == u"chooser"_s && fields.size() == 2 && fields[1] == u"1"_s)
+                drawing << fields[0];
+            else if (kind == u"vertical"_s && fields.value(0).startsWith(u'@'))
+                atFaces << fields[0].mid(1);
+            else if (kind == u"vertical"_s)
+                plainFaces << fields.value(0);
+            else if (kind == u"scripts"_s && !fields.isEmpty())
+                scripts.insert(fields.takeFirst(), fields);
+        }
+        ASSERT_EQ(platformName, QString::fromLatin1(run.platform));
+        ASSERT_FALSE(plainFaces.isEmpty());
+        if (std::string_view(run.lang) == "ja_JP.UTF-8") {
+            EXPECT_TRUE(plainFaces.contains(u"IPA明朝"_s))
+                << "fontconfig gave the Latin names: " << plainFaces.join(u", "_s).toStdString();
+        }
+        drawing.sort();
+        atFaces.sort();
+        EXPECT_EQ(atFaces.join(u", "_s).toStdString(), drawing.join(u", "_s).toStdString());
+        for (const QString& face : {u"ＭＳ 明朝"_s, u"ＭＳ Ｐ明朝"_s, u"ＭＳ ゴシック"_s, u"ＭＳ Ｐゴシック"_s, u"MS UI Gothic"_s}) {
+            EXPECT_TRUE(atFaces.contains(face)) << face.toStdString();
+            const QStringList offered = scripts.value(face);
+            EXPECT_EQ(offered.value(0).toStdString(), "日本語") << face.toStdString();
+            EXPECT_TRUE(offered.contains(u"欧文"_s)) << face.toStdString();
+        }
+        // The same faces under either set of names.
+        if (japaneseFaces < 0)
+            japaneseFaces = atFaces.size();
+        EXPECT_EQ(atFaces.size(), japaneseFaces);
+    }
 }
 
 // Opened from the chooser, the list shows the vertical form of the face just

@@ -105,7 +105,8 @@ struct DesignCase {
 class FallbackDesign : public FallbackFace, public ::testing::WithParamInterface<DesignCase> {};
 
 // 彐 is in IPAex Gothic, IPAex Mincho and IPAmj Mincho but not the IPA faces;
-// Georgian only in DejaVu Sans and Serif; Đ in IPAmj Mincho and DejaVu.
+// 𠮷 in IPAmj Mincho and the Noto CJK faces, Gothic and Mincho; Georgian only
+// in DejaVu Sans and Serif; Đ in IPAmj Mincho, Noto Sans CJK and DejaVu.
 TEST_P(FallbackDesign, JapaneseFacesFirstThenTheChosenFacesDesign)
 {
     const DesignCase& c = GetParam();
@@ -130,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCase{"ＭＳ Ｐゴシック", U'彐', true, FallbackFaces::Design::Gothic},
                       DesignCase{"ＭＳ ゴシック", U'ა', false, FallbackFaces::Design::Gothic},
                       DesignCase{"ＭＳ 明朝", U'ა', false, FallbackFaces::Design::Mincho},
-                      DesignCase{"ＭＳ ゴシック", U'Đ', true, FallbackFaces::Design::Mincho}));
+                      DesignCase{"ＭＳ ゴシック", U'\U00020BB7', true, FallbackFaces::Design::Gothic},
+                      DesignCase{"ＭＳ Ｐゴシック", U'\U00020BB7', true, FallbackFaces::Design::Gothic},
+                      DesignCase{"ＭＳ 明朝", U'\U00020BB7', true, FallbackFaces::Design::Mincho},
+                      DesignCase{"ＭＳ Ｐ明朝", U'\U00020BB7', true, FallbackFaces::Design::Mincho},
+                      DesignCase{"ＭＳ ゴシック", U'Đ', true, FallbackFaces::Design::Gothic},
+                      DesignCase{"ＭＳ 明朝", U'Đ', true, FallbackFaces::Design::Mincho}));
 
 TEST_F(FallbackFace, DesignIsToldFromTheNames)
 {
@@ -160,68 +166,76 @@ TEST_F(FallbackFace, VerticalTextKeepsTheCharacterUprightInTheColumn)
     EXPECT_DOUBLE_EQ(run.extent, 120.0);
 }
 
-// On a raster: 𠮷 across and down the page is the drawing face's glyph,
-// standing upright in the column, and no empty box; the measure of the box is
-// checked on a character no installed face has.
+// On a raster: 𠮷 across and down the page is the drawing face's glyph, of
+// the chosen face's design (Mincho for Mincho, Gothic for Gothic), standing
+// upright in the column, and no empty box; the measure of the box is checked
+// on a character no installed face has.
 TEST_F(FallbackFace, DrawnGlyphIsNotTheEmptyBoxAndStandsUprightDownThePage)
 {
     ASSERT_TRUE(FallbackFaces::instance().familiesFor(QStringLiteral("IPAMincho"), 0x12000).isEmpty())
         << "a face for cuneiform is installed: pick another character no face has";
-    QImage image(400, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    RecordingDc recorded(DeviceCaps::forImage(image, 96));
-    {
-        QPainter painter(&image);
-        PainterDc dc(painter, DeviceCaps::forImage(image, 96));
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&recorded)}) {
-            d->setBkMode(TRANSPARENT);
-            d->selectObject(Font(font(100, 0, 0, kMincho)));
-            d->textOut(10, 20, kKichi);
-            d->textOut(250, 20, kNowhere);
-            d->selectObject(Font(font(100, 0, -900, u'@' + kMincho)));
-            d->textOut(240, 20, kKichi);
-        }
-    }
-    const std::vector<TextRun> runs = recorded.texts();
-    ASSERT_EQ(runs.size(), 3u);
-    EXPECT_EQ(runs[1].characters[0].family, runs[1].family);
-    EXPECT_EQ(runs[1].characters[0].glyphs, std::vector<quint32>{0});
-
-    const QRect flat = characterCell(runs[0], 0);
-    const QRect box = characterCell(runs[1], 0);
-    const QRect upright = characterCell(runs[2], 0);
-    EXPECT_TRUE(looksLikeEmptyBox(image, box)) << "the measure misses the box";
-    EXPECT_FALSE(looksLikeEmptyBox(image, flat));
-    EXPECT_FALSE(looksLikeEmptyBox(image, upright));
-
-    // Both are the drawing face's own 𠮷, the column's not turned: each
-    // matches the glyph as Qt draws it from that face.
-    QImage reference(200, 200, QImage::Format_RGB32);
-    reference.fill(Qt::white);
-    {
-        QFont f(runs[0].characters[0].family);
-        f.setStyleStrategy(QFont::NoFontMerging);
-        f.setPixelSize(100);
-        QPainter painter(&reference);
-        painter.setFont(f);
-        painter.drawText(QPointF(50, 150), kKichi);
-    }
-    const QRect want = gditest::inkBox(reference, reference.rect());
-    ASSERT_FALSE(want.isEmpty());
-    for (const QRect& cell : {flat, upright}) {
-        const QRect got = gditest::inkBox(image, cell);
-        ASSERT_FALSE(got.isEmpty());
-        EXPECT_NEAR(got.width(), want.width(), 2);
-        EXPECT_NEAR(got.height(), want.height(), 2);
-        int both = 0, either = 0;
-        for (int y = 0; y < want.height(); ++y)
-            for (int x = 0; x < want.width(); ++x) {
-                const bool p = gditest::isInk(reference.pixel(want.left() + x, want.top() + y));
-                const bool q = gditest::isInk(image.pixel(got.left() + x, got.top() + y));
-                both += p && q;
-                either += p || q;
+    for (const QString& face : {kMincho, kGothic}) {
+        SCOPED_TRACE(face.toStdString());
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        RecordingDc recorded(DeviceCaps::forImage(image, 96));
+        {
+            QPainter painter(&image);
+            PainterDc dc(painter, DeviceCaps::forImage(image, 96));
+            for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&recorded)}) {
+                d->setBkMode(TRANSPARENT);
+                d->selectObject(Font(font(100, 0, 0, face)));
+                d->textOut(10, 20, kKichi);
+                d->textOut(250, 20, kNowhere);
+                d->selectObject(Font(font(100, 0, -900, u'@' + face)));
+                d->textOut(240, 20, kKichi);
             }
-        EXPECT_GT(double(both) / either, 0.7);
+        }
+        const std::vector<TextRun> runs = recorded.texts();
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[1].characters[0].family, runs[1].family);
+        EXPECT_EQ(runs[1].characters[0].glyphs, std::vector<quint32>{0});
+        const QString drawing = runs[0].characters[0].family;
+        EXPECT_EQ(runs[2].characters[0].family, drawing);
+        EXPECT_EQ(FallbackFaces::designOf({drawing}), FallbackFaces::designOf({runs[0].family}))
+            << drawing.toStdString() << " (fonts-noto-cjk has a Gothic 𠮷: scripts/deps.sh)";
+
+        const QRect flat = characterCell(runs[0], 0);
+        const QRect box = characterCell(runs[1], 0);
+        const QRect upright = characterCell(runs[2], 0);
+        EXPECT_TRUE(looksLikeEmptyBox(image, box)) << "the measure misses the box";
+        EXPECT_FALSE(looksLikeEmptyBox(image, flat));
+        EXPECT_FALSE(looksLikeEmptyBox(image, upright));
+
+        // Both are the drawing face's own 𠮷, the column's not turned: each
+        // matches the glyph as Qt draws it from that face.
+        QImage reference(200, 200, QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        {
+            QFont f(drawing);
+            f.setStyleStrategy(QFont::NoFontMerging);
+            f.setPixelSize(100);
+            QPainter painter(&reference);
+            painter.setFont(f);
+            painter.drawText(QPointF(50, 150), kKichi);
+        }
+        const QRect want = gditest::inkBox(reference, reference.rect());
+        ASSERT_FALSE(want.isEmpty());
+        for (const QRect& cell : {flat, upright}) {
+            const QRect got = gditest::inkBox(image, cell);
+            ASSERT_FALSE(got.isEmpty());
+            EXPECT_NEAR(got.width(), want.width(), 2);
+            EXPECT_NEAR(got.height(), want.height(), 2);
+            int both = 0, either = 0;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x) {
+                    const bool p = gditest::isInk(reference.pixel(want.left() + x, want.top() + y));
+                    const bool q = gditest::isInk(image.pixel(got.left() + x, got.top() + y));
+                    both += p && q;
+                    either += p || q;
+                }
+            EXPECT_GT(double(both) / either, 0.7);
+        }
     }
 }
 
