@@ -272,21 +272,15 @@ void TransferDataFile::applyToForm(const TransferFileData& d, TransferFormState&
     form.kanyushameiLine = TransferFieldRules::splitSubscriber(d.kanyushamei);
     form.yenmark = d.yenmark != 0;
     form.tsushinran = d.tsushinran;
-    form.ownKingaku = d.kingaku > 0 ? QString::number(d.kingaku) : QString();
-    form.ownYubinbango = d.yubinbango;
-    form.ownHaraikominin = d.haraikominin;
-    form.ownHaraikominin2 = d.haraikominin2;
-    form.ownDenwabango = d.denwabango;
+    form.fileOwn = RequesterValues{d.kingaku > 0 ? QString::number(d.kingaku) : QString(), d.yubinbango,
+                                   d.haraikominin, d.haraikominin2, d.denwabango};
+    form.setOwnValues(form.fileOwn);
     form.reserved = d.reserved;
     form.charSet = d.charSet;
     form.font = d.font;
     form.blocks = d.blocks;
     if (!form.sashidasFile) {
-        form.kingaku = form.ownKingaku;
-        form.yubinbango = form.ownYubinbango;
-        form.haraikominin = form.ownHaraikominin;
-        form.haraikominin2 = form.ownHaraikominin2;
-        form.denwabango = form.ownDenwabango;
+        form.showRequester(form.fileOwn);
         form.amountState = AmountState::FormAmount;
     }
 }

@@ -80,8 +80,8 @@ public:
     // What a writing command saves: the form as shown (while requester
     // printing is on, the requester shown), reserved -1, and the blocks.
     static TransferFileData fromForm(const TransferFormState& form, const TransferBlockValues& blocks);
-    // What a read puts into the form: the file's values, the amount as the
-    // form's own amount (empty for 0), the requester fields as the form's
+    // What a read puts into the form: the file's values, the amount (empty
+    // for 0) and the requester fields as the form's own and as the file's
     // own, shown unless requester printing is on; the derived account
     // digits and subscriber lines; and the blocks.
     static void applyToForm(const TransferFileData& data, TransferFormState& form);

@@ -61,21 +61,23 @@ void TransferFileCommands::close(TransferFormState& form, ::platform::Registry& 
     form.kanyushameiLine = {};
     form.tsushinran.clear();
     form.yenmark = true;
-    if (!form.sashidasFile) {
-        // The form's own values are what it shows while requester printing
-        // is off: emptied with them, so switching requester printing on and
-        // off later brings no values of the closed file back.
-        TransferFormState empty;
-        form.kingaku = form.ownKingaku = empty.kingaku;
-        form.yubinbango = form.ownYubinbango = empty.yubinbango;
-        form.haraikominin = form.ownHaraikominin = empty.haraikominin;
-        form.haraikominin2 = form.ownHaraikominin2 = empty.haraikominin2;
-        form.denwabango = form.ownDenwabango = empty.denwabango;
-    }
+    // The form's own values go with the file, requester printing on or
+    // off, so switching it off later brings no values of the closed file
+    // back. A requester shown stays shown.
+    form.setOwnValues({});
+    form.fileOwn = {};
+    if (!form.sashidasFile)
+        form.showRequester({});
     form.charSet = 128;
     form.font = QStringLiteral("ＭＳ ゴシック");
     form.blocks = TransferBlockValues{};
     TransferDataFile::storeBlocks(form.blocks, registry);
+}
+
+void TransferFileCommands::written(TransferFormState& form)
+{
+    if (!form.sashidasFile)
+        form.fileOwn = form.shownRequester();
 }
 
 DataMessage TransferFileCommands::newFileSaved()

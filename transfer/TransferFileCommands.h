@@ -48,11 +48,19 @@ public:
                                          const std::optional<TransferBlockValues>& previewBlocks,
                                          const ::platform::Registry& registry);
 
+    // What a file written by 新規作成, 名前を付けて保存 or データ上書き
+    // leaves in the form: written while requester printing is off it holds
+    // the form's requester values, now the file's own; written while it is
+    // on it holds a requester's, and the file's own stay. The form's own
+    // values never change by a write.
+    static void written(TransferFormState& form);
+
     // 閉じる: the account number, subscriber and message emptied, the yen
-    // mark on, the face back to "ＭＳ ゴシック" 128, and, while requester
-    // printing is off, the amount and the requester emptied too; the blocks
-    // back to their first places in the form and in "YFurikae". Orientation,
-    // receipt address and requester printing stay.
+    // mark on, the face back to "ＭＳ ゴシック" 128, the form's own values
+    // and the file's emptied, and, while requester printing is off, the
+    // amount and the requester shown emptied too; the blocks back to their
+    // first places in the form and in "YFurikae". Orientation, receipt
+    // address and requester printing stay.
     static void close(TransferFormState& form, ::platform::Registry& registry);
 
     // The messages of the commands.

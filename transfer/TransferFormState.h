@@ -39,6 +39,17 @@ struct TransferBlockValues {
     bool operator==(const TransferBlockValues&) const = default;
 };
 
+// The amount and the four requester fields as one group.
+struct RequesterValues {
+    QString kingaku;
+    QString yubinbango;
+    QString haraikominin;
+    QString haraikominin2;
+    QString denwabango;
+
+    bool operator==(const RequesterValues&) const = default;
+};
+
 struct TransferFormState {
     static constexpr int kSubscriberLines = 2;
 
@@ -79,14 +90,24 @@ struct TransferFormState {
     QString font = QStringLiteral("ＭＳ ゴシック");  // "Font"
     quint8 charSet = 128;                            // "CharSet" (Shift_JIS)
 
-    // The form's own amount and requester fields: what the last .yf file
-    // (or, for the amount, typing without a file) gave. Requester printing
-    // keeps them here and puts them back when it is switched off.
+    // The form's own amount and requester fields. They change only by the
+    // user's typing (requester printing off, or the amount on a requester
+    // page without an amount of its own), by reading a .yf file, by
+    // 全てクリア and by 閉じる; the program showing a requester page never
+    // changes them. Requester printing keeps them here and puts them back
+    // when it is switched off, and a requester without an amount of its own
+    // shows ownKingaku as it stands.
     QString ownKingaku;
     QString ownYubinbango;
     QString ownHaraikominin;
     QString ownHaraikominin2;
     QString ownDenwabango;
+
+    // The own values of the .yf file in use: those read from it, or those
+    // last written into it while requester printing was off (a form written
+    // while it is on holds a requester's values, which are nobody's own).
+    // 全てクリア goes back to them; empty while no file is in use.
+    RequesterValues fileOwn;
 
     // The .yf file's reserved int, written back unchanged on migration.
     qint32 reserved = -1;
@@ -108,6 +129,30 @@ struct TransferFormState {
 
     // Where the preview's A and S frames stand.
     TransferBlockValues blocks;
+
+    RequesterValues ownValues() const
+    {
+        return {ownKingaku, ownYubinbango, ownHaraikominin, ownHaraikominin2, ownDenwabango};
+    }
+    void setOwnValues(const RequesterValues& v)
+    {
+        ownKingaku = v.kingaku;
+        ownYubinbango = v.yubinbango;
+        ownHaraikominin = v.haraikominin;
+        ownHaraikominin2 = v.haraikominin2;
+        ownDenwabango = v.denwabango;
+    }
+    // The five values the form shows (a requester's while requester
+    // printing shows one).
+    RequesterValues shownRequester() const { return {kingaku, yubinbango, haraikominin, haraikominin2, denwabango}; }
+    void showRequester(const RequesterValues& v)
+    {
+        kingaku = v.kingaku;
+        yubinbango = v.yubinbango;
+        haraikominin = v.haraikominin;
+        haraikominin2 = v.haraikominin2;
+        denwabango = v.denwabango;
+    }
 
     bool operator==(const TransferFormState&) const = default;
 };

@@ -29,7 +29,7 @@ RequesterPrintingResult TransferRequesterPrinting::start(const QString& path, Tr
     form.sashidasFile = true;
     result.on = true;
     form.page = registry.readInt(kSenderSection, kPage, 1);
-    const RequesterReadResult read = table.read(path, encoding, form.ownKingaku);
+    const RequesterReadResult read = table.read(path, encoding);
     if (read.message)
         result.messages.push_back(*read.message);
     result.shownPage = table.showPage(form.page, form);

@@ -36,7 +36,7 @@ QString TransferRequesters::nameOf(const SenderRecord& r)
     return lines.join(kLineBreak);
 }
 
-TransferRequesters::Amount TransferRequesters::amountOf(const QString& sonota2, const QString& ownKingaku)
+TransferRequesters::Amount TransferRequesters::amountOf(const QString& sonota2)
 {
     Amount a;
     a.cleaned.reserve(sonota2.size());
@@ -48,7 +48,6 @@ TransferRequesters::Amount TransferRequesters::amountOf(const QString& sonota2, 
     }
     if (a.cleaned.isEmpty()) {
         a.state = AmountState::FormAmount;
-        a.kingaku = ownKingaku;
         return a;
     }
     QString digits;
@@ -68,7 +67,7 @@ TransferRequesters::Amount TransferRequesters::amountOf(const QString& sonota2, 
     return a;
 }
 
-void TransferRequesters::assign(const std::vector<SenderRecord>& records, const QString& ownKingaku)
+void TransferRequesters::assign(const std::vector<SenderRecord>& records)
 {
     const size_t n = std::min(records.size(), size_t(kMaxRequesters));
     m_requesters.clear();
@@ -76,7 +75,7 @@ void TransferRequesters::assign(const std::vector<SenderRecord>& records, const 
     for (size_t i = 0; i < n; ++i) {
         Requester q;
         q.record = records[i];
-        const Amount a = amountOf(q.record[SenderRecord::Sonota2], ownKingaku);
+        const Amount a = amountOf(q.record[SenderRecord::Sonota2]);
         q.record[SenderRecord::Sonota2] = a.cleaned;
         q.jusho = addressOf(q.record);
         q.namae = nameOf(q.record);
@@ -86,7 +85,7 @@ void TransferRequesters::assign(const std::vector<SenderRecord>& records, const 
     }
 }
 
-RequesterReadResult TransferRequesters::read(const QString& path, DataEncoding encoding, const QString& ownKingaku)
+RequesterReadResult TransferRequesters::read(const QString& path, DataEncoding encoding)
 {
     RequesterReadResult result;
     // The reader fills two tables of the address form's shape; requester
@@ -98,7 +97,7 @@ RequesterReadResult TransferRequesters::read(const QString& path, DataEncoding e
     case ReadStatus::Ok: {
         const int n = result.read.recordCount;
         std::vector<SenderRecord> records((*pageTable).rows().begin(), (*pageTable).rows().begin() + n);
-        assign(records, ownKingaku);
+        assign(records);
         result.tableChanged = true;
         if (result.read.limitExceeded)
             result.message = limitMessage();
@@ -129,11 +128,7 @@ int TransferRequesters::clampPage(int p) const
 
 void TransferRequesters::showOwnValues(TransferFormState& form)
 {
-    form.kingaku = form.ownKingaku;
-    form.yubinbango = form.ownYubinbango;
-    form.haraikominin = form.ownHaraikominin;
-    form.haraikominin2 = form.ownHaraikominin2;
-    form.denwabango = form.ownDenwabango;
+    form.showRequester(form.ownValues());
     form.amountState = AmountState::FormAmount;
 }
 
@@ -146,7 +141,7 @@ int TransferRequesters::showPage(int p, TransferFormState& form) const
     }
     const Requester& q = page(shown);
     form.page = shown;
-    form.kingaku = q.kingaku;
+    form.kingaku = q.state == AmountState::FormAmount ? form.ownKingaku : q.kingaku;
     form.yubinbango = q.record[SenderRecord::Yubin];
     form.haraikominin = q.jusho;
     form.haraikominin2 = q.namae;

@@ -29,7 +29,7 @@ struct Requester {
     SenderRecord record;   // the ten fields; other 2 with spaces and commas removed
     QString jusho;         // address line 1, CR LF and line 2 when there is one
     QString namae;         // the non-empty company lines, title and name, CR LF between
-    QString kingaku;       // the amount shown for this requester
+    QString kingaku;       // its own amount (state 1); empty otherwise
     AmountState state = AmountState::FormAmount;
 
     bool operator==(const Requester&) const = default;
@@ -45,12 +45,11 @@ class TransferRequesters {
 public:
     static constexpr int kMaxRequesters = MaxDataRecords;
 
-    // Reads the sender file. ownKingaku is the form's own amount at this
-    // moment: requesters without an amount of their own keep it.
-    RequesterReadResult read(const QString& path, DataEncoding encoding, const QString& ownKingaku);
+    // Reads the sender file.
+    RequesterReadResult read(const QString& path, DataEncoding encoding);
 
     // Replaces the table by these records (at most kMaxRequesters).
-    void assign(const std::vector<SenderRecord>& records, const QString& ownKingaku);
+    void assign(const std::vector<SenderRecord>& records);
     void clear() { m_requesters.clear(); }
 
     int count() const { return int(m_requesters.size()); }
@@ -61,9 +60,11 @@ public:
     int clampPage(int p) const;
 
     // Puts the requester of page p (clamped) into the form's five requester
-    // fields and its amount state. With no requesters the form's own values
-    // are shown instead and form.page stays. Returns the page shown, 0 for
-    // none; form.page becomes it otherwise.
+    // fields and its amount state; a requester without an amount of its own
+    // shows the form's own amount as it stands now, so a page shows, and
+    // prints, what the form holds at that moment. With no requesters the
+    // form's own values are shown instead and form.page stays. Returns the
+    // page shown, 0 for none; form.page becomes it otherwise.
     int showPage(int p, TransferFormState& form) const;
     // The form's own amount and requester fields back into the form, amount
     // state 0: what switching requester printing off shows.
@@ -73,15 +74,16 @@ public:
     static QString addressOf(const SenderRecord& r);
     static QString nameOf(const SenderRecord& r);
     // The amount field "other 2": every "　", " ", "，", "、", "," removed and
-    // full-width digits folded. Empty: state 0 with ownKingaku. Half-width
-    // digits only, at most 8: state 1 with them. Anything else, more than
-    // 8 digits included (the form's cells hold 8): state 2 with no amount.
+    // full-width digits folded. Empty: state 0 (the form's own amount is
+    // shown when the page is). Half-width digits only, at most 8: state 1
+    // with them. Anything else, more than 8 digits included (the form's
+    // cells hold 8): state 2 with no amount.
     struct Amount {
         QString cleaned;   // the field after the removal, as the table keeps it
         QString kingaku;
         AmountState state = AmountState::FormAmount;
     };
-    static Amount amountOf(const QString& sonota2, const QString& ownKingaku);
+    static Amount amountOf(const QString& sonota2);
 
     // The sender file that switching requester printing on uses: "Path" of
     // "FileSashidas". When that is empty the older setting is converted

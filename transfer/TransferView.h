@@ -182,6 +182,10 @@ public:
     void onLastRequesterPage();
     // The requester of page p into the form, its edits and the preview.
     void showRequesterPage(int p);
+    // The form's own amount changed without typing (a file read or closed,
+    // 全てクリア): a requester page that shows it is shown again, so the
+    // form, the preview and the printed slip agree.
+    void showFormAmountPageAgain();
     void enablePageControls(bool on);
 
     // ---- preview and printing (TransferViewPrint.cpp) ------------------------
@@ -227,6 +231,10 @@ private:
     // previous text back does not run itself again.
     bool fillingTexts_ = false;
     bool puttingBack_ = false;
+    // Set while the program shows the form's values in the one-line edits:
+    // their handlers still run, but what they see is no typing, so the
+    // form's own values stay.
+    bool showingValues_ = false;
     bool pageUpdating_ = false;
     bool printingPages_ = false;   // between the job's begin and end
 };

@@ -97,10 +97,11 @@ void CMorvikView3::onChangeKingaku()
             exclaim(this, message);
     }
     // Typed, the amount is the form's own, with a file open or not, like the
-    // requester fields; a requester's own amount, or none, shown while
-    // requester printing is on is not.
+    // requester fields, also on a requester page that shows the form's
+    // amount; a requester's own amount, or none, is not. What the program
+    // itself shows is no typing.
     const bool formsAmount = !State.sashidasFile || State.amountState == AmountState::FormAmount;
-    if (formsAmount)
+    if (formsAmount && !showingValues_)
         State.ownKingaku = State.kingaku;
     copyToPreview();
 }
@@ -150,7 +151,7 @@ void CMorvikView3::onChangeLimitedLines(int which)
 void CMorvikView3::onChangeYubinbango()
 {
     State.yubinbango = controls_.Yubinbango->text();
-    if (!State.sashidasFile)
+    if (!State.sashidasFile && !showingValues_)
         State.ownYubinbango = State.yubinbango;
     copyToPreview();
 }
@@ -158,7 +159,7 @@ void CMorvikView3::onChangeYubinbango()
 void CMorvikView3::onChangeDenwabango()
 {
     State.denwabango = controls_.Denwabango->text();
-    if (!State.sashidasFile)
+    if (!State.sashidasFile && !showingValues_)
         State.ownDenwabango = State.denwabango;
     copyToPreview();
 }
@@ -194,19 +195,14 @@ void CMorvikView3::onClearAll()
     s.denwabango.clear();
     s.kanyushameiLine = {};
     s.kouzabangouDigits.clear();
-    // The edits are filled as the program's own change, which the handlers
-    // of the one-line edits still answer; the form's own values are then
-    // set here. With a file in use they are the file's (or what was typed
-    // over it) and stay. With none they are only what was typed, which the
-    // user has just cleared: they go empty, so requester printing brings
-    // none of them back.
-    const TransferFormState kept = fileInUse(FilePath) ? s : TransferFormState{};
+    // The form's own values: with a file in use they go back to the file's,
+    // with none they were only what was typed, which the user has just
+    // cleared. Either way nothing typed and cleared comes back when
+    // requester printing is switched off, or prints for a requester
+    // without an amount of its own.
+    s.setOwnValues(fileInUse(FilePath) ? s.fileOwn : RequesterValues{});
     showInControls();
-    s.ownKingaku = kept.ownKingaku;
-    s.ownYubinbango = kept.ownYubinbango;
-    s.ownHaraikominin = kept.ownHaraikominin;
-    s.ownHaraikominin2 = kept.ownHaraikominin2;
-    s.ownDenwabango = kept.ownDenwabango;
+    showFormAmountPageAgain();
     copyToPreview();
 }
 

@@ -160,6 +160,7 @@ bool CMorvikView3::readTransferFormFile()
         return false;
     State = read;
     showInControls();
+    showFormAmountPageAgain();
     return true;
 }
 
@@ -210,6 +211,7 @@ void CMorvikView3::saveToChosenFile(int kind, const DataMessage& done)
         showTransferMessage(this, TransferFileCommands::writeFailed(path, r));
         return;
     }
+    TransferFileCommands::written(State);
     makeFileInUse(path);
     showTransferMessage(this, done);
 }
@@ -229,6 +231,7 @@ void CMorvikView3::onOverwriteFile()
         showTransferMessage(this, TransferFileCommands::writeFailed(OpenFilePath, r));
         return;
     }
+    TransferFileCommands::written(State);
     if (UwagakiMessage == 1)
         showTransferMessage(this, TransferFileCommands::overwritten());
 }
@@ -276,6 +279,7 @@ void CMorvikView3::onCloseFile()
     destroyPreview();
     TransferFileCommands::close(State, store());
     showInControls();
+    showFormAmountPageAgain();
     showTransferPreview();
 }
 

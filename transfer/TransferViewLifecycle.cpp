@@ -138,7 +138,9 @@ void CMorvikView3::showInControls()
     }
     fillingTexts_ = false;
     // The one-line edits run their handlers for each text that changes.
+    showingValues_ = true;
     updateData(false);
+    showingValues_ = false;
     pageUpdating_ = true;
     const QString page = QString::number(State.page);
     if (c.Page->text() != page)

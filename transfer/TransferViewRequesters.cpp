@@ -48,6 +48,12 @@ void CMorvikView3::showRequesterPage(int p)
     copyToPreview();
 }
 
+void CMorvikView3::showFormAmountPageAgain()
+{
+    if (State.sashidasFile && State.amountState == AmountState::FormAmount && requesters_.clampPage(State.page) > 0)
+        showRequesterPage(State.page);
+}
+
 void CMorvikView3::onChangeRequesterPage()
 {
     if (pageUpdating_ || !m_pPreview || !State.sashidasFile)

@@ -1,14 +1,19 @@
 // The transfer form exactly as the program builds it: through the form
 // factory with the program's own services and preview window, not with
 // stand-ins. What is typed and then cleared stays cleared through requester
-// printing, and the settings export runs on the form as the ribbon runs it.
+// printing, the form's own values follow one rule in every order of
+// clearing, typing, opening and closing around requester printing, and the
+// settings export runs on the form as the ribbon runs it.
 
 #include "app/FormFactory.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "preview/CDlgPreview.h"
 #include "tests/support/RecordedPrintJob.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TransferSlips.h"
 #include "tests/support/Typing.h"
+#include "transfer/TransferDataFile.h"
 #include "transfer/TransferView.h"
 
 #include <QCheckBox>
@@ -28,25 +33,37 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The transfer form the factory builds on a store, in a frame of its own,
+// started as the program starts it.
+CMorvikView3* buildTransferForm(platform::Registry& store, QWidget& frame)
+{
+    FormContext context;
+    context.parent = &frame;
+    context.store = &store;
+    std::unique_ptr<platform::FormView> view = FormFactory::create(3, context);
+    auto* form = dynamic_cast<CMorvikView3*>(view.get());
+    if (!form)
+        return nullptr;
+    view.release();
+    form->onInitialUpdate();
+    return form;
+}
+
+void closeTransferForm(CMorvikView3* form)
+{
+    if (form)
+        form->onDestroy();
+    delete form;
+}
+
 class TransferFormAsBuilt : public testing::Test {
 protected:
     void SetUp() override
     {
-        FormContext context;
-        context.parent = &frame;
-        context.store = &store;
-        std::unique_ptr<platform::FormView> view = FormFactory::create(3, context);
-        form = dynamic_cast<CMorvikView3*>(view.get());
+        form = buildTransferForm(store, frame);
         ASSERT_NE(form, nullptr);
-        view.release();
-        form->onInitialUpdate();
     }
-    void TearDown() override
-    {
-        if (form)
-            form->onDestroy();
-        delete form;
-    }
+    void TearDown() override { closeTransferForm(form); }
 
     // The texts of every page of the job 印刷 starts.
     std::vector<QStringList> printedTexts()
@@ -119,5 +136,279 @@ TEST_F(TransferFormAsBuilt, SettingsExportWritesTheFileWithTheFormsValues)
     EXPECT_NE(form->preview(), nullptr) << "the preview comes back after the export";
 }
 
+
+// The form's own amount and requester under one rule. The journeys start
+// on a fresh store with a sender file whose requester 1 has 12,000,
+// requester 2 no amount and requester 3 "x", stored on page 2, and two .yf
+// files, A and B, each with its own amount and requester.
+struct Requester {
+    const char16_t* amount;
+    const char16_t* postcode;
+    const char16_t* address;
+    const char16_t* name;
+};
+
+const Requester kTyped{u"900", u"100-0009", u"東京都千代田区", u""};
+const Requester kFileA{u"500", u"500-0005", u"ファイルの住所", u"ファイル太郎"};
+const Requester kFileB{u"300", u"300-0003", u"別の住所", u"別の太郎"};
+const Requester kEmpty{u"", u"", u"", u""};
+
+QString yfFile(const QString& name, const Requester& r)
+{
+    TransferFileData d;
+    d.kingaku = QString::fromUtf16(r.amount).toInt();
+    d.yubinbango = QString::fromUtf16(r.postcode);
+    d.haraikominin = QString::fromUtf16(r.address);
+    d.haraikominin2 = QString::fromUtf16(r.name);
+    d.denwabango = u"05-5555-5555"_s;
+    const QString path = QDir(test::scratchDir()).filePath(name);
+    EXPECT_TRUE(TransferDataFile::write(path, d).ok);
+    return path;
+}
+
+class OwnValuesJourney {
+public:
+    OwnValuesJourney()
+    {
+        const QString sender = QDir(test::scratchDir()).filePath(u"own-values-sender.csv"_s);
+        QFile file(sender);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("a,100-0001,addr1,,,,,name1,tel1,\"12,000\"\r\n"
+                   "b,100-0002,addr2,,,,,name2,tel2,\r\n"
+                   "c,100-0003,addr3,,,,,name3,tel3,x\r\n");
+        file.close();
+        store.writeString(u"FileSashidas"_s, u"Path"_s, sender);
+        store.writeInt(u"FileSashidas"_s, u"Page"_s, 2);
+        fileA = yfFile(u"own-values-a.yf"_s, kFileA);
+        fileB = yfFile(u"own-values-b.yf"_s, kFileB);
+        newFile = QDir(test::scratchDir()).filePath(u"own-values-new.yf"_s);
+        QFile::remove(newFile);
+        form = buildTransferForm(store, frame);
+        if (form)
+            form->ChooseFile = [this](int) { return chosen; };
+    }
+    ~OwnValuesJourney() { closeTransferForm(form); }
+
+    const TransferFormControls& c() const { return form->controls(); }
+    void open(const QString& path)
+    {
+        chosen = path;
+        ASSERT_TRUE(form->onCommand(3263));
+        ASSERT_EQ(c().FilePath->text(), path);
+    }
+    void switchRequesterPrinting(bool on)
+    {
+        c().SashidasFile->click();
+        ASSERT_EQ(c().SashidasFile->isChecked(), on);
+    }
+    void type(const Requester& r)
+    {
+        test::retype(c().Kingaku, QString::fromUtf16(r.amount));
+        test::retype(c().Yubinbango, QString::fromUtf16(r.postcode));
+        c().Haraikominin->selectAll();
+        test::typeInto(c().Haraikominin, QString::fromUtf16(r.address));
+    }
+    // データ上書き with a file in use, else 新規作成 into a new file; the
+    // file written, read back.
+    TransferFileData write()
+    {
+        const bool inUse = CMorvikView3::fileInUse(form->FilePath);
+        boxes.clear();
+        if (inUse) {
+            boxes.answer(platform::MbResult::Ok);
+            form->onCommand(3234);
+        } else {
+            chosen = newFile;
+            form->onCommand(3262);
+        }
+        const QString done = inUse ? u"上書きしました。"_s : u"新しいファイルを作成し、現在のデータを保存しました。"_s;
+        EXPECT_EQ(boxes.texts().value(boxes.count() - 1), done);
+        const TransferReadResult file = TransferDataFile::read(inUse ? form->FilePath : newFile);
+        EXPECT_TRUE(file.ok());
+        return file.data;
+    }
+    // The form's requester as shown, and as a file holds it.
+    void expectShown(const Requester& r) const
+    {
+        EXPECT_EQ(c().Kingaku->text(), QString::fromUtf16(r.amount));
+        EXPECT_EQ(c().Yubinbango->text(), QString::fromUtf16(r.postcode));
+        EXPECT_EQ(c().Haraikominin->toPlainText(), QString::fromUtf16(r.address));
+        EXPECT_EQ(c().Haraikominin2->toPlainText(), QString::fromUtf16(r.name));
+    }
+    static void expectHolds(const TransferFileData& file, const Requester& r)
+    {
+        EXPECT_EQ(file.kingaku, QString::fromUtf16(r.amount).toInt());
+        EXPECT_EQ(file.yubinbango, QString::fromUtf16(r.postcode));
+        EXPECT_EQ(file.haraikominin, QString::fromUtf16(r.address));
+        EXPECT_EQ(file.haraikominin2, QString::fromUtf16(r.name));
+    }
+
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    QWidget frame;
+    CMorvikView3* form = nullptr;
+    QString chosen;
+    QString fileA;
+    QString fileB;
+    QString newFile;
+};
+
+// Order by order, with no file and with file A in use: typed 900, 100-0009
+// and an address, then requester printing on. Judged by what page 2 shows,
+// every slip of the job (payment part and receipt), the form after
+// requester printing is off, its single slip, and the file that データ上書き
+// (or, with no file in use, 新規作成) writes then.
+enum class Order { ClearBeforeOn, ClearWhileOn, TypingOnFormAmountPage, OpeningWhileOn, ClosingWhileOn };
+
+struct OrderCase {
+    const char* name;
+    bool withFile;           // file A in use from the start, typed over
+    Order order;
+    const char16_t* page2;   // requester 2's amount: shown, then printed
+    Requester after;         // the form once requester printing is off, and the file written then
+    const char* fileAfter;   // "A", "B" or "" (none in use)
+};
+
+void runOrder(const OrderCase& k)
+{
+    OwnValuesJourney j;
+    ASSERT_NE(j.form, nullptr);
+    const TransferFormControls& c = j.c();
+    if (k.withFile) {
+        j.open(j.fileA);
+        ASSERT_EQ(c.Kingaku->text(), u"500"_s);
+    }
+    j.type(kTyped);
+
+    const QString page2 = QString::fromUtf16(k.page2);
+    switch (k.order) {
+    case Order::ClearBeforeOn:
+        c.Clear->click();
+        for (QLineEdit* e : {c.Kingaku, c.Yubinbango, c.Denwabango})
+            EXPECT_TRUE(e->text().isEmpty());
+        j.switchRequesterPrinting(true);
+        break;
+    case Order::ClearWhileOn:
+        j.switchRequesterPrinting(true);
+        ASSERT_EQ(c.Kingaku->text(), u"900"_s);
+        c.Clear->click();
+        break;
+    case Order::TypingOnFormAmountPage:
+        j.switchRequesterPrinting(true);
+        ASSERT_FALSE(c.Kingaku->isReadOnly());
+        test::retype(c.Kingaku, u"700"_s);
+        break;
+    case Order::OpeningWhileOn:
+        j.switchRequesterPrinting(true);
+        j.open(j.fileB);
+        EXPECT_EQ(c.Kingaku->text(), page2) << "page 2 shown again with the file's amount";
+        EXPECT_EQ(j.form->preview()->State.TransferCopies.m_strYfKingaku, page2);
+        c.PageNext->click();
+        c.PagePrev->click();
+        c.Page->setText(u"2"_s);
+        break;
+    case Order::ClosingWhileOn:
+        j.switchRequesterPrinting(true);
+        ASSERT_TRUE(j.form->onCommand(3261));
+        break;
+    }
+    ASSERT_TRUE(c.SashidasFile->isChecked());
+
+    // Page 2 on screen: the requester's own fields, the form's amount.
+    ASSERT_EQ(c.Page->text(), u"2"_s);
+    EXPECT_EQ(c.Kingaku->text(), page2);
+    EXPECT_EQ(c.Yubinbango->text(), u"100-0002"_s);
+    ASSERT_NE(j.form->preview(), nullptr);
+    EXPECT_EQ(j.form->preview()->State.TransferCopies.m_strYfKingaku, page2);
+    EXPECT_EQ(j.form->preview()->State.TransferCopies.m_strYfYubinbango, u"1000002"_s);
+
+    // Each slip is the page the preview showed. 閉じる turns the yen mark
+    // on, which an empty amount does not print.
+    const bool closed = k.order == Order::ClosingWhileOn;
+    auto printed = [closed](const QString& amount) {
+        const QString cells = closed && !amount.isEmpty() ? u"￥"_s + amount : amount;
+        return test::PrintedAmount{cells, cells};
+    };
+    const std::vector<test::PrintedAmount> job{printed(u"12000"_s), printed(page2), {}};
+    EXPECT_EQ(test::printSlips(*j.form), job);
+    c.Page->setText(u"2"_s);
+    EXPECT_EQ(c.Kingaku->text(), page2) << "the job changed the form's amount";
+
+    j.switchRequesterPrinting(false);
+    j.expectShown(k.after);
+    const QString inUse = QByteArray(k.fileAfter) == "A"   ? j.fileA
+                          : QByteArray(k.fileAfter) == "B" ? j.fileB
+                                                           : QString();
+    EXPECT_EQ(CMorvikView3::fileInUse(j.form->FilePath) ? j.form->FilePath : QString(), inUse);
+    const QString amount = QString::fromUtf16(k.after.amount);
+    EXPECT_EQ(test::printSlips(*j.form), std::vector<test::PrintedAmount>{printed(amount)});
+    EXPECT_EQ(j.boxes.count(), 0) << j.boxes.texts().join(u'|').toStdString();
+
+    OwnValuesJourney::expectHolds(j.write(), k.after);
+}
+
+TEST(TransferFormOwnValues, EveryOrderPrintsWhatThePreviewShowedAndKeepsWhatTheUserLeft)
+{
+    const Requester typedOverA{u"700", u"100-0009", u"東京都千代田区", u"ファイル太郎"};
+    const Requester typed700{u"700", u"100-0009", u"東京都千代田区", u""};
+    const OrderCase cases[] = {
+        {"no file, clear before on", false, Order::ClearBeforeOn, u"", kEmpty, ""},
+        {"file, clear before on", true, Order::ClearBeforeOn, u"500", kFileA, "A"},
+        {"no file, clear while on", false, Order::ClearWhileOn, u"", kEmpty, ""},
+        {"file, clear while on", true, Order::ClearWhileOn, u"500", kFileA, "A"},
+        {"no file, typing on page 2", false, Order::TypingOnFormAmountPage, u"700", typed700, ""},
+        {"file, typing on page 2", true, Order::TypingOnFormAmountPage, u"700", typedOverA, "A"},
+        {"no file, opening while on", false, Order::OpeningWhileOn, u"300", kFileB, "B"},
+        {"file, opening while on", true, Order::OpeningWhileOn, u"300", kFileB, "B"},
+        {"no file, closing while on", false, Order::ClosingWhileOn, u"", kEmpty, ""},
+        {"file, closing while on", true, Order::ClosingWhileOn, u"", kEmpty, ""},
+    };
+    for (const OrderCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        runOrder(k);
+    }
+}
+
+// With a file in use, 全てクリア goes back to the file's own values: those
+// the form last wrote into it while requester printing was off, else those
+// read when it was opened. A form written while requester printing is on
+// holds the requester shown, and changes neither.
+TEST(TransferFormOwnValues, ClearGoesBackToWhatTheFileInUseHoldsAsItsOwn)
+{
+    struct Case {
+        const char* name;
+        bool writtenWhileOn;
+        Requester written;   // what データ上書き puts into file A
+        Requester cleared;   // the form after 全てクリア, on and off
+    };
+    const Requester requester1{u"12000", u"100-0001", u"addr1", u"name1"};
+    const Requester typedOverA{u"900", u"100-0009", u"東京都千代田区", u"ファイル太郎"};
+    const Case cases[] = {
+        {"written while off", false, typedOverA, typedOverA},
+        {"written while on", true, requester1, kFileA},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OwnValuesJourney j;
+        ASSERT_NE(j.form, nullptr);
+        const TransferFormControls& c = j.c();
+        j.open(j.fileA);
+        j.type(kTyped);
+        if (k.writtenWhileOn) {
+            j.store.writeInt(u"FileSashidas"_s, u"Page"_s, 1);
+            j.switchRequesterPrinting(true);
+        }
+        OwnValuesJourney::expectHolds(j.write(), k.written);
+        if (k.writtenWhileOn) {
+            j.switchRequesterPrinting(false);
+            j.expectShown(typedOverA);  // the write changed no own value
+        }
+        c.Clear->click();
+        j.expectShown(kEmpty);
+        j.switchRequesterPrinting(true);
+        j.switchRequesterPrinting(false);
+        j.expectShown(k.cleared);
+    }
+}
 } // namespace
 } // namespace morvik

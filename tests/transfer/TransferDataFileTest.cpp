@@ -467,6 +467,7 @@ TEST(TransferDataFile, ReadingWhileRequesterPrintingIsOnKeepsTheRequesterShown)
     EXPECT_EQ(form.amountState, AmountState::Own);
     EXPECT_EQ(form.ownKingaku, u"1500");
     EXPECT_EQ(form.ownHaraikominin2, u"振替太郎");
+    EXPECT_EQ(form.fileOwn, form.ownValues());  // what 全てクリア goes back to
     EXPECT_EQ(form.kouzabangou, u"00120-3-45678");
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+using morvik::RequesterValues;
 using morvik::TransferBlockValues;
 using morvik::TransferDataFile;
 using morvik::TransferFileCommands;
@@ -155,10 +156,12 @@ TEST(TransferFileCommands, CloseEmptiesTheFormButKeepsItsSettings)
         EXPECT_EQ(form.yoshimuki, 1);
         EXPECT_TRUE(form.printJusho);
         EXPECT_EQ(form.sashidasFile, requesters);
-        // The requester shown stays while requester printing is on.
+        // The requester shown stays while requester printing is on; the
+        // form's own values and the file's go either way.
         EXPECT_EQ(form.kingaku.isEmpty(), !requesters);
         EXPECT_EQ(form.haraikominin2.isEmpty(), !requesters);
-        EXPECT_EQ(form.ownHaraikominin2.isEmpty(), !requesters);
+        EXPECT_EQ(form.ownValues(), RequesterValues{});
+        EXPECT_EQ(form.fileOwn, RequesterValues{});
         EXPECT_EQ(form.blocks, (TransferBlockValues{36, 40, 29, 8, 26, 65, 17, 9}));
         EXPECT_EQ(TransferDataFile::storedBlocks(store), (TransferBlockValues{36, 40, 29, 8, 26, 65, 17, 9}));
     }

@@ -55,9 +55,10 @@ QByteArray ansiLines(int count, const char* end = "\r\n")
     return out;
 }
 
+// A requester without an amount of its own carries none: its page shows
+// the form's own amount as it stands when the page is shown.
 TEST(TransferRequesterAmount, States)
 {
-    const QString own = QStringLiteral("5000");
     struct Case { const char16_t* field; const char16_t* amount; AmountState state; };
     const Case cases[] = {
         {u"12,000", u"12000", AmountState::Own},
@@ -67,14 +68,14 @@ TEST(TransferRequesterAmount, States)
         // Nine digits do not fit the eight cells: not an amount to print.
         {u"123456789", u"", AmountState::NotANumber},
         {u"１２３，４５６，７８９", u"", AmountState::NotANumber},
-        {u"", u"5000", AmountState::FormAmount},
-        {u" 　,", u"5000", AmountState::FormAmount},
+        {u"", u"", AmountState::FormAmount},
+        {u" 　,", u"", AmountState::FormAmount},
         {u"未定", u"", AmountState::NotANumber},
         {u"1000円", u"", AmountState::NotANumber},
         {u"-100", u"", AmountState::NotANumber},
     };
     for (const Case& c : cases) {
-        const auto a = TransferRequesters::amountOf(u(c.field), own);
+        const auto a = TransferRequesters::amountOf(u(c.field));
         EXPECT_EQ(a.kingaku, u(c.amount)) << u(c.field).toStdString();
         EXPECT_EQ(a.state, c.state) << u(c.field).toStdString();
     }
@@ -92,8 +93,7 @@ TEST(TransferRequesterTable, AddressNameAndAmountOfEachRecord)
     TransferRequesters table;
     table.assign({record({u"甲", u"100-0001", u"東京都", u"一丁目", u"", u"", u"", u"振替太郎", u"03-1-2", u"12,000"}),
                   record({u"乙", u"", u"", u"二丁目", u"振替商会", u"", u"", u"振替花子", u"", u"未定"}),
-                  record({u"丙", u"", u"", u"", u"商会", u"経理部", u"部長", u"", u"", u""})},
-                 QStringLiteral("700"));
+                  record({u"丙", u"", u"", u"", u"商会", u"経理部", u"部長", u"", u"", u""})});
     ASSERT_EQ(table.count(), 3);
     EXPECT_EQ(table.page(1).jusho, u"東京都\r\n一丁目");
     EXPECT_EQ(table.page(1).namae, u"振替太郎");
@@ -104,7 +104,7 @@ TEST(TransferRequesterTable, AddressNameAndAmountOfEachRecord)
     EXPECT_EQ(table.page(2).namae, u"振替商会\r\n振替花子");
     EXPECT_EQ(table.page(2).state, AmountState::NotANumber);
     EXPECT_EQ(table.page(3).namae, u"商会\r\n経理部\r\n部長");
-    EXPECT_EQ(table.page(3).kingaku, u"700");
+    EXPECT_EQ(table.page(3).kingaku, QString());
     EXPECT_EQ(table.page(3).state, AmountState::FormAmount);
 }
 
@@ -134,7 +134,8 @@ TEST(TransferRequesterTable, PagesAreClampedAndShowTheirRequester)
         records[size_t(i)][SenderRecord::Sonota1] = QStringLiteral("tel%1").arg(i + 1);
         records[size_t(i)][SenderRecord::Sonota2] = i == 1 ? QStringLiteral("未定") : QString::number(1000 * (i + 1));
     }
-    table.assign(records, form.ownKingaku);
+    records[2][SenderRecord::Sonota2].clear();
+    table.assign(records);
     struct Case { int asked; int shown; };
     const Case cases[] = {{0, 1}, {-4, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {3001, 3}};
     for (const Case& c : cases) {
@@ -148,6 +149,9 @@ TEST(TransferRequesterTable, PagesAreClampedAndShowTheirRequester)
     table.showPage(2, form);
     EXPECT_EQ(form.kingaku, QString());
     EXPECT_EQ(form.amountState, AmountState::NotANumber);
+    table.showPage(1, form);
+    EXPECT_EQ(form.kingaku, u"1000");
+    EXPECT_EQ(form.amountState, AmountState::Own);
 
     // Switching off puts the form's own values back and clears the state.
     TransferRequesters::showOwnValues(form);
@@ -156,6 +160,15 @@ TEST(TransferRequesterTable, PagesAreClampedAndShowTheirRequester)
     EXPECT_EQ(form.haraikominin, u"自分の住所");
     EXPECT_EQ(form.denwabango, u"0111-22-3333");
     EXPECT_EQ(form.amountState, AmountState::FormAmount);
+    // No amount of its own: the form's own amount as it stands each time the
+    // page is shown, which showing leaves as it was.
+    table.showPage(3, form);
+    EXPECT_EQ(form.kingaku, u"800");
+    EXPECT_EQ(form.amountState, AmountState::FormAmount);
+    form.ownKingaku = QStringLiteral("650");
+    table.showPage(3, form);
+    EXPECT_EQ(form.kingaku, u"650");
+    EXPECT_EQ(form.ownKingaku, u"650");
 }
 
 TEST(TransferRequesterFile, ReadsEveryLineTheSenderSideReads)
@@ -175,8 +188,7 @@ TEST(TransferRequesterFile, ReadsEveryLineTheSenderSideReads)
     };
     for (const Case& c : cases) {
         TransferRequesters table;
-        const auto result = table.read(writeAnsiFile(QString::fromLatin1(c.name), c.bytes), DataEncoding::ShiftJis,
-                                       QString());
+        const auto result = table.read(writeAnsiFile(QString::fromLatin1(c.name), c.bytes), DataEncoding::ShiftJis);
         EXPECT_TRUE(result.tableChanged) << c.name;
         EXPECT_FALSE(result.message.has_value()) << c.name;
         EXPECT_EQ(table.count(), c.count) << c.name;
@@ -189,7 +201,7 @@ TEST(TransferRequesterFile, QuotedFieldsAndUnicodeFiles)
     const QString path = writeUtf16File(
         QStringLiteral("quoted.csv"),
         u(u"\"登録\",\"100-0001\",\"東京都,千代田区\",,,,,\"\"\"振替\"\"太郎\",\"\"\"\",１２００\n甲,,,,,,,,,未定\n"));
-    const auto result = table.read(path, DataEncoding::Utf16, QString());
+    const auto result = table.read(path, DataEncoding::Utf16);
     ASSERT_TRUE(result.read.ok());
     ASSERT_EQ(table.count(), 2);
     EXPECT_EQ(table.page(1).jusho, u"東京都,千代田区");
@@ -203,12 +215,12 @@ TEST(TransferRequesterFile, QuotedFieldsAndUnicodeFiles)
 TEST(TransferRequesterFile, ThreeThousandRequestersAtMost)
 {
     TransferRequesters table;
-    auto exact = table.read(writeAnsiFile(QStringLiteral("3000.csv"), ansiLines(3000)), DataEncoding::ShiftJis, {});
+    auto exact = table.read(writeAnsiFile(QStringLiteral("3000.csv"), ansiLines(3000)), DataEncoding::ShiftJis);
     EXPECT_EQ(table.count(), 3000);
     EXPECT_FALSE(exact.message.has_value());
     EXPECT_EQ(table.page(3000).kingaku, u"3000");
 
-    auto over = table.read(writeAnsiFile(QStringLiteral("3001.csv"), ansiLines(3001)), DataEncoding::ShiftJis, {});
+    auto over = table.read(writeAnsiFile(QStringLiteral("3001.csv"), ansiLines(3001)), DataEncoding::ShiftJis);
     EXPECT_EQ(table.count(), 3000);
     ASSERT_TRUE(over.message.has_value());
     EXPECT_EQ(over.message->text, TransferRequesters::limitMessage().text);
@@ -218,11 +230,11 @@ TEST(TransferRequesterFile, ThreeThousandRequestersAtMost)
 TEST(TransferRequesterFile, FailedReadKeepsTheTableAnEmptyFileEmptiesIt)
 {
     TransferRequesters table;
-    table.read(writeAnsiFile(QStringLiteral("before.csv"), ansiLines(5)), DataEncoding::ShiftJis, {});
+    table.read(writeAnsiFile(QStringLiteral("before.csv"), ansiLines(5)), DataEncoding::ShiftJis);
     ASSERT_EQ(table.count(), 5);
 
     const auto missing = table.read(QDir(morvik::test::scratchDir()).filePath(QStringLiteral("none.csv")),
-                                    DataEncoding::ShiftJis, {});
+                                    DataEncoding::ShiftJis);
     EXPECT_EQ(missing.read.status, ReadStatus::NotFound);
     ASSERT_TRUE(missing.message.has_value());
     EXPECT_EQ(missing.message->text, u"指定されたファイルが見つかりません。");
@@ -232,17 +244,17 @@ TEST(TransferRequesterFile, FailedReadKeepsTheTableAnEmptyFileEmptiesIt)
 
     // A UTF-16 file while the setting says Shift_JIS: told, not read as garbage.
     const auto other = table.read(writeUtf16File(QStringLiteral("wide.csv"), u(u"甲,1\n乙,2\n")),
-                                  DataEncoding::ShiftJis, {});
+                                  DataEncoding::ShiftJis);
     EXPECT_FALSE(other.read.ok());
     EXPECT_TRUE(other.message.has_value());
     EXPECT_EQ(table.count(), 5);
 
     for (const char* name : {"empty.csv", "markonly.csv"}) {
-        table.read(writeAnsiFile(QStringLiteral("again.csv"), ansiLines(5)), DataEncoding::ShiftJis, {});
+        table.read(writeAnsiFile(QStringLiteral("again.csv"), ansiLines(5)), DataEncoding::ShiftJis);
         const bool wide = QByteArray(name) == "markonly.csv";
         const QString path = wide ? writeUtf16File(QString::fromLatin1(name), QString())
                                   : writeAnsiFile(QString::fromLatin1(name), QByteArray());
-        const auto empty = table.read(path, wide ? DataEncoding::Utf16 : DataEncoding::ShiftJis, {});
+        const auto empty = table.read(path, wide ? DataEncoding::Utf16 : DataEncoding::ShiftJis);
         EXPECT_TRUE(empty.tableChanged) << name;
         EXPECT_FALSE(empty.message.has_value()) << name;
         EXPECT_EQ(table.count(), 0) << name;

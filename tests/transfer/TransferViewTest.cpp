@@ -12,8 +12,8 @@
 #include "platform/ui/UpDown.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
-#include "tests/support/RecordedPrintJob.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TransferSlips.h"
 #include "transfer/TransferDataFile.h"
 #include "transfer/TransferFieldRules.h"
 
@@ -32,8 +32,6 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace morvik {
 namespace {
@@ -444,49 +442,8 @@ TEST(TransferView, TypedAmountAndAddressWithAFileOpenStayThroughRequesterPrintin
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
 }
 
-// The amount a slip prints in its payment part and in its receipt, cell by
-// cell: on a page without start margins the payment part's amount cells
-// stand in the account number's row from x 331 on, the receipt's in a row
-// of their own.
-struct PrintedAmount {
-    QString payment;
-    QString receipt;
-    bool operator==(const PrintedAmount&) const = default;
-};
-
-void PrintTo(const PrintedAmount& a, std::ostream* os)
-{
-    *os << "payment \"" << a.payment.toStdString() << "\", receipt \"" << a.receipt.toStdString() << '"';
-}
-
-PrintedAmount amountOf(const std::vector<platform::TextRun>& runs)
-{
-    std::map<int, QString> payment;
-    std::map<int, QString> receipt;
-    for (const platform::TextRun& r : runs) {
-        const QPoint at = r.reference.toPoint();
-        if (at.y() == -65 && at.x() >= 331)
-            payment[at.x()] = r.text;
-        else if (at.y() == -191)
-            receipt[at.x()] = r.text;
-    }
-    PrintedAmount a;
-    for (const auto& [x, text] : payment)
-        a.payment += text;
-    for (const auto& [x, text] : receipt)
-        a.receipt += text;
-    return a;
-}
-
-// The job 印刷 starts, hook by hook as the print loop runs them, each page
-// drawn onto a recording context of a 600 dpi printer without margins.
-std::vector<PrintedAmount> printSlips(CMorvikView3& view)
-{
-    std::vector<PrintedAmount> slips;
-    test::recordPrintJob(view, QSize(4252, 2717),
-                         [&slips](const platform::RecordingDc& dc) { slips.push_back(amountOf(dc.texts())); });
-    return slips;
-}
+using test::PrintedAmount;
+using test::printSlips;
 
 // Amount and requester typed, 全てクリア, requester printing on, a job, off.
 // Without a file what was typed was only the form's, and the user cleared
