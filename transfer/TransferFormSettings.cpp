@@ -81,12 +81,16 @@ void TransferFormSettings::save(const TransferFormState& f, ::platform::Registry
 {
     writeText(r, "Kouzabangou", f.kouzabangou);
     writeText(r, "Kanyushamei", f.kanyushamei);
-    writeText(r, "Kingaku", f.kingaku == QLatin1String("0") ? QString() : f.kingaku);
+    // The form's own values, also while requester printing shows a
+    // requester: the next start (or the next switch back to this form) reads
+    // them as its own, and a requester's values must not become the form's.
+    const RequesterValues own = f.sashidasFile ? f.ownValues() : f.shownRequester();
+    writeText(r, "Kingaku", own.kingaku == QLatin1String("0") ? QString() : own.kingaku);
     writeText(r, "Tsushinran", f.tsushinran);
-    writeText(r, "Yubinbango", f.yubinbango);
-    writeText(r, "Haraikominin", f.haraikominin);
-    writeText(r, "Haraikominin2", f.haraikominin2);
-    writeText(r, "Denwabango", f.denwabango);
+    writeText(r, "Yubinbango", own.yubinbango);
+    writeText(r, "Haraikominin", own.haraikominin);
+    writeText(r, "Haraikominin2", own.haraikominin2);
+    writeText(r, "Denwabango", own.denwabango);
     writeNumber(r, "Yoshimuki", f.yoshimuki);
     writeNumber(r, "Yenmark", f.yenmark ? 1 : 0);
     writeNumber(r, "Print Jusho", f.printJusho ? 1 : 0);

@@ -410,5 +410,29 @@ TEST(TransferFormOwnValues, ClearGoesBackToWhatTheFileInUseHoldsAsItsOwn)
         j.expectShown(k.cleared);
     }
 }
+// The form closed while requester printing shows a requester (a form
+// switch, the program's end) and built again on the same store: it shows
+// the requester again, and requester printing off gives back what the user
+// typed, not the requester that was on screen when it closed.
+TEST(TransferFormOwnValues, ClosingWhileARequesterIsShownKeepsTheFormsOwnValues)
+{
+    OwnValuesJourney j;
+    ASSERT_NE(j.form, nullptr);
+    j.type(kTyped);
+    j.switchRequesterPrinting(true);
+    ASSERT_EQ(j.c().Yubinbango->text(), u"100-0002"_s);
+
+    closeTransferForm(j.form);
+    j.form = buildTransferForm(j.store, j.frame);
+    ASSERT_NE(j.form, nullptr);
+    ASSERT_TRUE(j.c().SashidasFile->isChecked());
+    EXPECT_EQ(j.c().Page->text(), u"2"_s);
+    EXPECT_EQ(j.c().Yubinbango->text(), u"100-0002"_s);
+    EXPECT_EQ(j.c().Kingaku->text(), u"900"_s);
+
+    j.switchRequesterPrinting(false);
+    j.expectShown(kTyped);
+    EXPECT_EQ(j.boxes.count(), 0) << j.boxes.texts().join(u'|').toStdString();
+}
 } // namespace
 } // namespace morvik

@@ -37,6 +37,10 @@ TEST(TransferFormSettings, ClosingAndStartingAgainKeepsTheForm)
     f.haraikominin = u(u"東京都");
     f.haraikominin2 = u(u"振替太郎");
     f.denwabango = QStringLiteral("03-1234-5678");
+    // Requester printing shows requester 12 over the form's own values; the
+    // own values are what is kept.
+    f.setOwnValues(f.shownRequester());
+    f.showRequester({QStringLiteral("12000"), QStringLiteral("100-0012"), u(u"依頼人の住所"), u(u"依頼人"), QString()});
     f.printJusho = true;
     f.font = QStringLiteral("IPAGothic");
     f.charSet = 1;
@@ -56,7 +60,9 @@ TEST(TransferFormSettings, ClosingAndStartingAgainKeepsTheForm)
     EXPECT_EQ(back.kanyushameiLine[1], u"会計係");
     EXPECT_EQ(back.kingaku, u"1500");
     EXPECT_EQ(back.ownKingaku, u"1500");
+    EXPECT_EQ(back.yubinbango, u"100-0001");
     EXPECT_EQ(back.ownHaraikominin2, u"振替太郎");  // switching requester printing off gives it back
+    EXPECT_EQ(back.ownDenwabango, u"03-1234-5678");
     EXPECT_TRUE(back.yenmark);
     EXPECT_TRUE(back.printJusho);
     EXPECT_EQ(back.font, u"IPAGothic");
