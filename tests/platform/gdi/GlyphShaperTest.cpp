@@ -5,6 +5,7 @@
 
 #include "platform/gdi/FaceSubstitutes.h"
 #include "platform/gdi/GlyphShaper.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFontDatabase>
 #include <QRawFont>
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -114,11 +114,7 @@ TEST_P(GlyphShaperFaces, TheInstalledFileShapesAsCopiesOfTheFacesTables)
 {
     GlyphShaper& shaper = GlyphShaper::instance();
     GlyphShaper::Face& installed = faceOf(GetParam());
-    if (installed.reference.familyName() != GetParam()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << GetParam().toStdString() << " is not installed";
-        GTEST_SKIP() << GetParam().toStdString() << " is not installed";
-    }
+    MORVIK_SKIP_UNLESS_AVAILABLE(installed.reference.familyName() == GetParam(), GetParam().toStdString());
     ASSERT_FALSE(installed.file.isEmpty());
     EXPECT_TRUE(QRawFont(installed.file, 100).isValid());
 
@@ -145,10 +141,13 @@ TEST_P(GlyphShaperFaces, TheInstalledFileShapesAsCopiesOfTheFacesTables)
 }
 
 // IPA faces (one face a file), the face that has 𠮷, and a face of a
-// collection that is not its first.
+// collection that is not its first (fonts-noto-cjk).
 INSTANTIATE_TEST_SUITE_P(Faces, GlyphShaperFaces,
                          ::testing::Values(QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic"),
-                                           QStringLiteral("IPAmjMincho"), QStringLiteral("Noto Sans CJK SC")));
+                                           QStringLiteral("IPAmjMincho"), QStringLiteral("Noto Sans CJK SC")),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return QString(info.param).remove(u' ').toStdString();
+                         });
 
 TEST(GlyphShaper, TheFaceDrawingACharacterTheChosenFaceLacksIsReadFromItsFile)
 {
@@ -214,8 +213,8 @@ TEST(GlyphShaper, ARunOfVariationSelectorsShapesAsItsFirstAndKeepsNoEntryOfItsOw
     GlyphShaper& shaper = GlyphShaper::instance();
     shaper.clear();
     GlyphShaper::Face& face = faceOf(QStringLiteral("IPAmjMincho"));
-    if (face.reference.familyName() != QStringLiteral("IPAmjMincho"))
-        GTEST_SKIP() << "IPAmjMincho is not installed";
+    MORVIK_SKIP_UNLESS_AVAILABLE(face.reference.familyName() == QStringLiteral("IPAmjMincho"),
+                                 "IPAmjMincho (fonts-ipamj-mincho)");
     const ShapedCharacter first = shaper.shape(face, kKuzu + kFirstSelector, true);
     const ShapedCharacter second = shaper.shape(face, kKuzu + kSecondSelector, true);
     ASSERT_NE(first.glyphs, second.glyphs);
