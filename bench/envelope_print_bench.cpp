@@ -110,7 +110,7 @@ private:
 };
 
 void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layout,
-                    JobPages source = JobPages::FromTheForm)
+                    JobPages source = JobPages::FromTheForm, const QString& surname = QStringLiteral("山田"))
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("envelopes.pdf"));
@@ -145,7 +145,7 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
         row[1] = QStringLiteral("100-0001");
         row[2] = QStringLiteral("東京都千代田区千代田一丁目%1番一号").arg(i % 50 + 1);
         row[3] = QStringLiteral("千代田マンション１０１号室");
-        row[7] = QStringLiteral("山田　太郎%1").arg(i + 1);
+        row[7] = QStringLiteral("%1　太郎%2").arg(surname).arg(i + 1);
         row[8] = QStringLiteral("様");
         if (horizontal) {
             row[4] = QStringLiteral("株式会社見本商事");
@@ -223,6 +223,17 @@ BENCHMARK(BM_ThreeThousandAddresseeEnvelopes)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The vertical job as the program runs it (printing window up) on names of
+// 𠮷田 (kichi:1), whose 𠮷 no IPA face has and a face made for rare names
+// draws, against 吉田 (kichi:0): the peak memory each costs. The peak is the
+// process's, so bench/glyph_memory.sh runs each in a process of its own.
+void BM_ThreeThousandEnvelopesOfName(benchmark::State& state)
+{
+    runEnvelopeJob(state, 1, JobLayout::VerticalAddressee, JobPages::FromTheForm,
+                   state.range(0) ? QString::fromUcs4(U"\U00020BB7田") : QStringLiteral("吉田"));
+}
+BENCHMARK(BM_ThreeThousandEnvelopesOfName)->ArgName("kichi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 3000 horizontal envelopes with the horizontal sender beside the addressee,
 // as the program prints them (printing window up).

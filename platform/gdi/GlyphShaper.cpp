@@ -1,9 +1,12 @@
 #include "platform/gdi/GlyphShaper.h"
 
 #include "platform/gdi/FallbackFaces.h"
+#include "platform/gdi/HalfWidth.h"
 
 #include <QCoreApplication>
 #include <QFont>
+
+#include <fontconfig/fontconfig.h>
 
 #include <hb-ot.h>
 #include <hb.h>
@@ -14,8 +17,9 @@ namespace platform {
 
 namespace {
 
-// Font tables for HarfBuzz straight from the raw font; each blob owns a copy
-// of its table and frees it when HarfBuzz lets go of it.
+// Font tables for HarfBuzz straight from the raw font, for a face no
+// installed file holds (a font loaded from memory): each blob owns a copy of
+// its table and frees it when HarfBuzz lets go of it.
 hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* userData)
 {
     const auto* raw = static_cast<const QRawFont*>(userData);
@@ -28,6 +32,88 @@ hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* userData)
     const auto length = static_cast<unsigned>(table->size());
     return hb_blob_create(data, length, HB_MEMORY_MODE_READONLY, table.release(),
                           [](void* p) { delete static_cast<QByteArray*>(p); });
+}
+
+// Whether HarfBuzz's face has the same bytes for table as the raw font.
+bool sameTable(hb_face_t* face, const char (&tag)[5], const QByteArray& expected)
+{
+    hb_blob_t* blob = hb_face_reference_table(face, HB_TAG(tag[0], tag[1], tag[2], tag[3]));
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    const bool same = QByteArrayView(data, length) == QByteArrayView(expected);
+    hb_blob_destroy(blob);
+    return same;
+}
+
+// The raw font's face read by HarfBuzz from its installed file, which the
+// system maps: the face then costs only the pages HarfBuzz reads (a table
+// copy of a face made for rare names holds tens of megabytes of outlines).
+// The file is the one of the family's files, as fontconfig lists them, whose
+// face has the raw font's own header and names: a collection holds several
+// faces, a family several files. Null when no installed file holds the face.
+hb_face_t* mappedFace(const QRawFont& raw, QString* file)
+{
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray names = raw.fontTable("name");
+    if (head.isEmpty() || names.isEmpty())
+        return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray family = raw.familyName().toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+
+    hb_face_t* found = nullptr;
+    for (int i = 0; set && i < set->nfont && !found; ++i) {
+        FcChar8* path = nullptr;
+        int index = 0;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(reinterpret_cast<const char*>(path));
+        if (!blob)
+            continue;
+        // The high bits name an instance of a variable face; the tables are
+        // the face's own, read at its default instance as the copies were.
+        hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index) & 0xffffu);
+        hb_blob_destroy(blob);
+        if (sameTable(face, "head", head) && sameTable(face, "name", names)) {
+            found = face;
+            *file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+        } else {
+            hb_face_destroy(face);
+        }
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    return found;
+}
+
+// The character's code point and its first variation selector: HarfBuzz
+// takes the glyph of a base and one selector from the face and draws any
+// further selectors as nothing, so a run of them shapes as its first.
+QString cacheKey(const QString& character)
+{
+    if (character.size() <= 2)
+        return character; // one code point, or a base and one selector
+    qsizetype keep = character.size();
+    int index = 0;
+    for (qsizetype i = 0; i < character.size(); ++index) {
+        char32_t c = character.at(i).unicode();
+        qsizetype len = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < character.size() && character.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(character.at(i), character.at(i + 1));
+            len = 2;
+        }
+        if (index > 0 && !isVariationSelector(c))
+            return character;
+        i += len;
+        if (index == 1)
+            keep = i;
+    }
+    return character.left(keep);
 }
 
 void clearShaper()
@@ -43,10 +129,13 @@ struct GlyphShaper::Face::Shaping {
     hb_font_t* font = nullptr;
     hb_buffer_t* buffer = nullptr;
 
-    explicit Shaping(const QRawFont& raw) : tables(raw)
+    explicit Shaping(const QRawFont& raw, QString* file) : tables(raw)
     {
-        face = hb_face_create_for_tables(referenceTable, &tables, nullptr);
-        hb_face_set_upem(face, static_cast<unsigned>(std::max(1.0, raw.unitsPerEm())));
+        face = mappedFace(raw, file);
+        if (!face) {
+            face = hb_face_create_for_tables(referenceTable, &tables, nullptr);
+            hb_face_set_upem(face, static_cast<unsigned>(std::max(1.0, raw.unitsPerEm())));
+        }
         font = hb_font_create(face);
         hb_ot_font_set_funcs(font);
         buffer = hb_buffer_create();
@@ -115,7 +204,7 @@ GlyphShaper::Face& GlyphShaper::face(const QString& family, int weight, bool ita
         face->lineThicknessPerEm = std::max(raw.lineThickness() / upem, 0.02);
         face->syntheticBold = weight >= 600 && raw.weight() < 600;
         face->syntheticItalic = italic && raw.style() == QFont::StyleNormal;
-        face->shaping = std::make_shared<Face::Shaping>(raw);
+        face->shaping = std::make_shared<Face::Shaping>(raw, &face->file);
     }
     m_faces.insert(key, face);
     return *face;
@@ -125,20 +214,20 @@ const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
                                           bool verticalForm)
 {
     auto& cache = verticalForm ? face.vertical : face.horizontal;
-    auto it = cache.constFind(character);
-    if (it != cache.constEnd())
-        return it.value();
+    const QString key = cacheKey(character);
+    if (const ShapedCharacter* kept = cache.find(key))
+        return *kept;
 
     ShapedCharacter shaped;
-    if (face.shaping && !character.isEmpty()) {
+    if (face.shaping && !key.isEmpty()) {
         hb_buffer_t* buffer = face.shaping->buffer;
         hb_buffer_reset(buffer);
         // A variation selector the face has no variant for leaves the base
         // glyph alone: no space glyph after it whose advance would widen the
         // character by half an em.
         hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
-        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(character.utf16()),
-                            static_cast<int>(character.size()), 0, static_cast<int>(character.size()));
+        hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(key.utf16()), static_cast<int>(key.size()),
+                            0, static_cast<int>(key.size()));
         hb_buffer_guess_segment_properties(buffer);
         const hb_script_t script = hb_buffer_get_script(buffer);
         if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN)
@@ -177,7 +266,7 @@ const ShapedCharacter& GlyphShaper::shape(Face& face, const QString& character,
             sum += a.x();
         shaped.advancePerEm = sum / std::max(1.0, face.reference.pixelSize());
     }
-    return cache.insert(character, std::move(shaped)).value();
+    return cache.insert(key, std::move(shaped));
 }
 
 GlyphShaper::Drawn GlyphShaper::shapeDrawn(Face& face, const QString& character, bool verticalForm)
@@ -193,9 +282,9 @@ GlyphShaper::Drawn GlyphShaper::shapeDrawn(Face& face, const QString& character,
 
 GlyphShaper::Face* GlyphShaper::fallbackFace(Face& chosen, const QString& character)
 {
-    auto it = chosen.fallbacks.constFind(character);
-    if (it != chosen.fallbacks.constEnd())
-        return it.value();
+    const QString key = cacheKey(character);
+    if (Face* const* kept = chosen.fallbacks.find(key))
+        return *kept;
 
     Face* found = nullptr;
     char32_t codePoint = character.isEmpty() ? 0 : character.at(0).unicode();
@@ -219,7 +308,7 @@ GlyphShaper::Face* GlyphShaper::fallbackFace(Face& chosen, const QString& charac
             }
         }
     }
-    chosen.fallbacks.insert(character, found);
+    chosen.fallbacks.insert(key, found);
     return found;
 }
 

@@ -4,15 +4,11 @@
 
 namespace platform {
 
-namespace {
-
 bool isVariationSelector(char32_t c)
 {
     return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)
         || (c >= 0x180B && c <= 0x180D);
 }
-
-} // namespace
 
 bool isHalfWidth(char32_t codePoint)
 {

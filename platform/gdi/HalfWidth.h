@@ -11,6 +11,9 @@ namespace platform {
 
 bool isHalfWidth(char32_t codePoint);
 
+// The variation selectors, standard and ideographic (and Mongolian's free ones).
+bool isVariationSelector(char32_t codePoint);
+
 // 1 for a half-width character, 2 for any other. A character is a code point
 // with the variation selectors after it; only its first code point counts.
 int halfWidthUnits(char32_t codePoint);
