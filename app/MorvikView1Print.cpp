@@ -49,7 +49,7 @@ const QString Common = QStringLiteral("Common");
 
 const QString LoadRecordsQuestion = UnsavedEditGuard::withNote(
     QStringLiteral("このまま印刷しますか？"),
-    QStringLiteral("入力中の内容ではなく、ファイルに保存されているデータが印刷されます。"),
+    QStringLiteral("ファイルに保存されているデータが印刷されます。"),
     QStringLiteral("印刷されます"));
 
 } // namespace
