@@ -582,6 +582,10 @@ private:
     // and, while the program chooses the paper, the envelope's or the A4
     // sheet's size. Before a job and before the print set-up.
     void preparePrinterPaper();
+    // Whether the job's pages load records into the form (the file's, one a
+    // page, or those checked in the address list) rather than printing it
+    // as it stands; `preview`: drawn into the print preview.
+    bool printLoadsRecords(bool preview) const;
     void loadPrintRecord(const AddressRecord& record, int page);
     // The record loaded for page `page` of a job into the form's controls
     // and the preview.

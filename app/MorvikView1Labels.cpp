@@ -41,9 +41,8 @@ namespace {
 const QString Common = QStringLiteral("Common");
 constexpr int PrintLabelCommand = 3226;
 
-const QString ToLabelQuestion = QStringLiteral(
-    "このままラベル印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。\n"
-    "保存しなければファイルは書き換えられません。");
+const QString ToLabelQuestion = UnsavedEditGuard::withNote(QStringLiteral("このままラベル印刷に切り替えますか？"),
+                                                           QStringLiteral("保存しなければファイルは書き換えられません。"));
 
 } // namespace
 

@@ -179,7 +179,6 @@ platform::PrintResult CMorvikView1::printSelectedRecords(const std::vector<Addre
     const AddressFormFields shownFields = FormFields;
     const int shownPage = Pages.AddressPage;
     const int shownNameIndex = Pages.RegisteredNameIndex;
-    const int shownDirty = FormState.FormDirty;
 
     Tables.SelectedPrintTable = records;
     for (AddressRecord& r : Tables.SelectedPrintTable)
@@ -214,7 +213,8 @@ platform::PrintResult CMorvikView1::printSelectedRecords(const std::vector<Addre
     setPageControls(shownPage);
     updateSmallHonorificBox();
     rebuildTextsAndPreview();
-    FormState.FormDirty = shownDirty;
+    // The edited mark is left as the job's question left it: "いいえ" clears
+    // it, and the records the job loaded are no typing.
     return result;
 }
 

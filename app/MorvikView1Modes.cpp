@@ -33,17 +33,14 @@ constexpr int PrintAddressCommand = 3225;
 constexpr int NoshiFormCommand = 3227;
 constexpr int TransferFormCommand = 3228;
 
-const QString ToSenderQuestion = QStringLiteral(
-    "このまま差出人に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
-const QString ToAddresseeQuestion = QStringLiteral(
-    "このまま宛先に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
-const QString ToNoshiQuestion = QStringLiteral(
-    "このまま、のし袋・のし紙印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
-const QString ToTransferQuestion = QStringLiteral(
-    "このまま、郵便振替用紙印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
-const QString ToEnvelopeQuestion = QStringLiteral(
-    "このまま宛名印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。\n"
-    "保存しなければファイルは書き換えられません。");
+const QString ToSenderQuestion = UnsavedEditGuard::withNote(QStringLiteral("このまま差出人に切り替えますか？"));
+const QString ToAddresseeQuestion = UnsavedEditGuard::withNote(QStringLiteral("このまま宛先に切り替えますか？"));
+const QString ToNoshiQuestion
+    = UnsavedEditGuard::withNote(QStringLiteral("このまま、のし袋・のし紙印刷に切り替えますか？"));
+const QString ToTransferQuestion
+    = UnsavedEditGuard::withNote(QStringLiteral("このまま、郵便振替用紙印刷に切り替えますか？"));
+const QString ToEnvelopeQuestion = UnsavedEditGuard::withNote(QStringLiteral("このまま宛名印刷に切り替えますか？"),
+                                                               QStringLiteral("保存しなければファイルは書き換えられません。"));
 
 } // namespace
 

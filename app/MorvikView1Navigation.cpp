@@ -27,10 +27,8 @@ namespace ids = AddressFormIds;
 
 namespace {
 
-const QString PageQuestion = QStringLiteral(
-    "このままページを切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
-const QString NewEntryQuestion = QStringLiteral(
-    "このまま新規入力に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで切り替わります。");
+const QString PageQuestion = UnsavedEditGuard::withNote(QStringLiteral("このままページを切り替えますか？"));
+const QString NewEntryQuestion = UnsavedEditGuard::withNote(QStringLiteral("このまま新規入力に切り替えますか？"));
 const QString BackToPageQuestion = QStringLiteral("このまま元のページに戻りますか？");
 const QString ClearFieldsQuestion = QStringLiteral("各欄のデータを消去していいですか？");
 

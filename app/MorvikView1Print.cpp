@@ -47,6 +47,11 @@ constexpr int SideNoteCommand = 3771;
 
 const QString Common = QStringLiteral("Common");
 
+const QString LoadRecordsQuestion = UnsavedEditGuard::withNote(
+    QStringLiteral("このまま印刷しますか？"),
+    QStringLiteral("ファイルに保存されているデータが印刷されます。"),
+    QStringLiteral("印刷されます"));
+
 } // namespace
 
 namespace rules = AddressFormPrintRules;
@@ -177,6 +182,11 @@ bool CMorvikView1::onPreparePrinting(platform::PrintInfo& info)
         platform::messageBox(this, unavailable, platform::MbButtons::Ok, platform::MbIcon::Exclamation);
         return false;
     }
+    // Pages that load records print them as they are stored, over the
+    // typing in the form.
+    if (printLoadsRecords(info.preview)
+        && !askBeforeLeaving(LoadRecordsQuestion, UnsavedEditGuard::FileRule::NeedsFile))
+        return false;
 
     rules::PageCountInput pages;
     pages.listPrintMode = ListPrintMode;
@@ -246,6 +256,8 @@ void CMorvikView1::onPrepareDC(platform::Dc&, platform::PrintInfo& info)
         Labels.LabelCurrentPage = page;
         return;
     }
+    if (!printLoadsRecords(info.preview))
+        return;  // the page prints the form as it stands
     if (OperationOptions.PrintSelected == 1) {
         if (page >= 1 && page <= Tables.SelectedPrintCount
             && page <= static_cast<int>(Tables.SelectedPrintTable.size()))
@@ -254,14 +266,24 @@ void CMorvikView1::onPrepareDC(platform::Dc&, platform::PrintInfo& info)
             info.continuePrinting = false;
         return;
     }
-    if (FormFields.SwitchNumber != 0 || info.preview || FormState.OneRecordPrint != 0)
-        return;  // the page prints the form as it stands
     // Only rows that hold a record are ever loaded into the form.
     if (page < 1 || page > Pages.RecordCount || page > Tables.AddressTable.count()) {
         info.continuePrinting = false;
         return;
     }
     loadPrintRecord(Tables.AddressTable[page - 1], page);
+}
+
+bool CMorvikView1::printLoadsRecords(bool preview) const
+{
+    if (ListPrintMode == 1 || Labels.LabelMode == 1)
+        return false;  // whole pages of their own; the form is not loaded
+    // The records checked in the address list load in a preview too; the
+    // file's records only in addressee mode, one page each, and never into
+    // a preview.
+    if (OperationOptions.PrintSelected == 1)
+        return true;
+    return FormFields.SwitchNumber == 0 && !preview && FormState.OneRecordPrint == 0;
 }
 
 void CMorvikView1::loadPrintRecord(const AddressRecord& record, int page)

@@ -24,12 +24,20 @@ namespace {
 const QString Common = QStringLiteral("Common");
 using namespace EnvelopeLimits;
 constexpr int MaxLabelCount = 3000;
+const QString SizeQuestion = UnsavedEditGuard::withNote(QStringLiteral("このまま封筒サイズを切り替えますか？"));
 } // namespace
 
 void CMorvikView1::onEnvelopeSizeChange()
 {
     AddressFormFields& f = FormFields;
     platform::Registry& s = *store_;
+    // The new size's layout reads the data file again, over the typing.
+    // Refused, the list shows the size still in use.
+    if (!askBeforeLeaving(SizeQuestion, UnsavedEditGuard::FileRule::NeedsFile)) {
+        const QSignalBlocker block(FormControls.SizeList);
+        FormControls.SizeList->setCurrentIndex(f.FutoSize);
+        return;
+    }
     FormState.SizeChanging = 1;
     const int chosen = FormControls.SizeList->currentIndex();
     {

@@ -14,6 +14,15 @@ bool UnsavedEditGuard::clearsMarkOnNo(const QString& message)
     return message.contains(QStringLiteral("【ご注意】"));
 }
 
+QString UnsavedEditGuard::withNote(const QString& question, const QString& more, const QString& nextTime)
+{
+    QString text = question + QStringLiteral("\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで") + nextTime
+                   + QStringLiteral("。");
+    if (!more.isEmpty())
+        text += QStringLiteral("\n") + more;
+    return text;
+}
+
 UnsavedEditGuard::Outcome UnsavedEditGuard::run(int& dirty, int& dirtyWarning, bool fileInUse, FileRule rule,
                                                 const QString& message, const Asker& ask, const Beeper& beep)
 {

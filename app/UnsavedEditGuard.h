@@ -37,6 +37,11 @@ public:
     static bool mustAsk(int dirty, int dirtyWarning, bool fileInUse, FileRule rule);
     // The note that makes "いいえ" clear the edited mark.
     static bool clearsMarkOnNo(const QString& message);
+    // A question carrying that note: `question`, the note that after "いいえ"
+    // the command goes through without asking next time (`nextTime` says
+    // how: it switches, it prints), then any `more` lines.
+    static QString withNote(const QString& question, const QString& more = QString(),
+                            const QString& nextTime = QStringLiteral("切り替わります"));
 
     // Decides, beeps, asks and applies the answer: DirtyWarning follows the
     // do-not-show box (1 clear, 0 ticked); "いいえ" clears `dirty` when the

@@ -9,12 +9,17 @@
 #include "app/AddressFormIds.h"
 #include "app/MainFrame.h"
 #include "app/MorvikView1.h"
+#include "app/PrintCommandIds.h"
+#include "app/PrinterLayoutTable.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
+#include "data/SenderRecord.h"
 #include "dialogs/DlgSosaOptionDirty.h"
 #include "platform/gdi/DeviceCaps.h"
 #include "platform/gdi/RecordingDc.h"
+#include "platform/gdi/Dc.h"
 #include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
@@ -31,12 +36,15 @@
 #include "tests/support/Typing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -423,6 +431,260 @@ TEST_F(AddressFormJourneys, OneRecordPrintingPrintsTheTypingAndAPreviewOfTheJobL
         for (const platform::TextRun& run : dc.texts())
             all += run.text;
         EXPECT_TRUE(all.contains(u"入力中"_s)) << page;
+    }
+}
+
+// ---- typing not yet written, before a size change or a job of records ---------------
+
+class UnsavedTypingJourneys : public AddressFormJourneys {
+protected:
+    static constexpr int Hagaki = 10;
+
+    // The side the form starts on, with its data file or none.
+    void start(int mode, bool file)
+    {
+        store.writeInt(u"Common"_s, u"SwitchNumber"_s, mode);
+        store.writeInt(u"Common"_s, u"FutoSize"_s, 0);
+        const QString none = CMorvikView1::noFileText();
+        store.writeString(u"FileAtesaki"_s, u"Path"_s, none);
+        store.writeString(u"FileSashidas"_s, u"Path"_s, none);
+        if (!file)
+            return;
+        if (mode == 0) {
+            standardBook();
+            return;
+        }
+        SenderRecord sender;
+        sender[SenderRecord::Torokumei] = u"本社"_s;
+        sender[SenderRecord::Namae] = u"本社太郎"_s;
+        const QString senderPath = test::scratchDir() + u"/journeys-sender.csv"_s;
+        ASSERT_TRUE(DataFileWriter::write(std::vector{sender}, senderPath, DataEncoding::ShiftJis,
+                                          DataFileWriter::Mode::Replace, false)
+                        .ok());
+        store.writeString(u"FileSashidas"_s, u"Path"_s, senderPath);
+        store.writeInt(u"FileSashidas"_s, u"Page"_s, 1);
+    }
+
+    // 封筒サイズ as the user picks an entry from it.
+    static void chooseSize(CMorvikView1& form, int index)
+    {
+        QComboBox* list = form.FormControls.SizeList;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    // Jobs go through the program's print loop into a PDF file without the
+    // print dialog; `pages` gets, for every page drawn, the texts of the
+    // addressee's block (the sender's in sender mode) as the program's own
+    // layout draws them.
+    void recordPages(CMorvikView1& form)
+    {
+        form.PrinterSettings = &printer;
+        form.SetUpPrintLoop = [this](platform::PrintLoop& loop) {
+            loop.setPrinterConfig([this](QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(jobs.filePath(u"job.pdf"_s));
+            });
+            loop.setDialogStep([](QPrinter&, platform::PrintInfo&, QWidget*) { return true; });
+        };
+        for (PrinterLayoutTable::Layout* layout :
+             {&form.PrinterLayouts.drawAddresseeVertical, &form.PrinterLayouts.drawSenderVertical}) {
+            *layout = [this, draw = *layout](platform::Dc& dc, CMorvikView1& f) {
+                platform::RecordingDc copy(dc.deviceCaps());
+                copy.setMapMode(platform::MM_LOENGLISH);
+                draw(copy, f);
+                QString texts;
+                for (const platform::TextRun& run : copy.texts())
+                    texts += run.text;
+                pages << texts;
+                draw(dc, f);
+            };
+        }
+    }
+
+    QTemporaryDir jobs;
+    platform::PrinterDefaults printer;
+    QStringList pages;
+};
+
+// 封筒サイズ reads the data file again for the new size: typing not yet
+// written is asked about first, as the other commands that drop it do.
+TEST_F(UnsavedTypingJourneys, ASizeChangeAsksBeforeTheFileIsReadOverTheTyping)
+{
+    const QString question = u"このまま封筒サイズを切り替えますか？\n\n【ご注意】\n"
+                             u"「いいえ」の場合、次回はこの表示が出ないで切り替わります。"_s;
+    const QString typed = u"田中一子"_s;
+    for (const int mode : {0, 1}) {
+        for (const bool file : {true, false}) {
+            for (const bool typing : {true, false}) {
+                for (const int warning : {1, 0}) {
+                    for (const bool yes : {true, false}) {
+                        SCOPED_TRACE(testing::Message() << (mode == 0 ? "addressee" : "sender")
+                                                        << (file ? ", file" : ", no file")
+                                                        << (typing ? ", typed" : "") << ", DirtyWarning "
+                                                        << warning << (yes ? ", はい" : ", いいえ"));
+                        start(mode, file);
+                        store.writeInt(u"Common"_s, u"DirtyWarning"_s, warning);
+                        std::unique_ptr<CMorvikView1> form = build();
+                        REQUIRE_FORM(form);
+                        ASSERT_EQ(form->FormFields.SwitchNumber, mode);
+                        const QString stored = !file ? QString() : mode == 0 ? u"山田太郎"_s : u"本社太郎"_s;
+                        ASSERT_EQ(form->FormControls.Namae->text(), stored);
+                        if (typing)
+                            retype(form->FormControls.Namae, typed);
+                        const QString shown = typing ? typed : stored;
+
+                        questions.clear();
+                        answerNo = !yes;
+                        chooseSize(*form, Hagaki);
+                        runRefreshTimer(*form);
+                        answerNo = false;
+
+                        const bool asks = typing && warning == 1 && file;
+                        EXPECT_EQ(questions, asks ? QStringList{question} : QStringList{});
+                        if (asks && !yes) {
+                            // Nothing changed but the edited mark: the old
+                            // size, shown in the list, and the typing.
+                            EXPECT_EQ(form->FormFields.FutoSize, 0);
+                            EXPECT_EQ(form->FormFields.FutoHaba, 120);
+                            EXPECT_EQ(form->FormControls.SizeList->currentIndex(), 0);
+                            EXPECT_EQ(form->FormControls.SizeList->currentText(), u"長３号"_s);
+                            EXPECT_EQ(store.readInt(u"Common"_s, u"FutoSize"_s, -1), 0);
+                            EXPECT_EQ(form->FormControls.Namae->text(), typed);
+                            EXPECT_EQ(form->FormFields.Namae, typed);
+                            ASSERT_TRUE(form->PreviewWindow);
+                            EXPECT_EQ(form->FormState.FormDirty, 0);
+
+                            // The same choice goes through the next time.
+                            chooseSize(*form, Hagaki);
+                            runRefreshTimer(*form);
+                            EXPECT_EQ(questions.size(), 1);
+                        }
+                        EXPECT_EQ(form->FormFields.FutoSize, Hagaki);
+                        EXPECT_EQ(form->FormFields.FutoHaba, 100);
+                        EXPECT_EQ(form->FormControls.SizeList->currentText(), u"ハガキ"_s);
+                        EXPECT_EQ(store.readInt(u"Common"_s, u"FutoSize"_s, -1), Hagaki);
+                        ASSERT_TRUE(form->PreviewWindow);
+                        // The file's record is read again; without a file
+                        // the form keeps what it showed.
+                        EXPECT_EQ(form->FormControls.Namae->text(), file ? stored : shown);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A job that loads records into the form prints them as the file holds
+// them, over the typing: it asks first. Jobs that print the form as it
+// stands never ask.
+TEST_F(UnsavedTypingJourneys, AJobOfRecordsAsksBeforeItLoadsThemOverTheTyping)
+{
+    const QString question = u"このまま印刷しますか？\n\n【ご注意】\n"
+                             u"「いいえ」の場合、次回はこの表示が出ないで印刷されます。\n"
+                             u"ファイルに保存されているデータが印刷されます。"_s;
+    const QString typed = u"田中一子"_s;
+    const QStringList book{u"山田太郎"_s, u"鈴木花子"_s, u"比嘉次郎"_s};
+    enum class Route { Print, Preview, Checked };
+    struct Row {
+        const char* what;
+        int mode;
+        bool file;
+        bool typing;
+        int warning;
+        int oneRecord;  // １件印刷
+        Route route;
+        bool loadsRecords;
+    };
+    const Row rows[] = {
+        {"every record of the file", 0, true, true, 1, 0, Route::Print, true},
+        {"DirtyWarning 0", 0, true, true, 0, 0, Route::Print, true},
+        {"nothing typed", 0, true, false, 1, 0, Route::Print, true},
+        {"no file in use", 0, false, true, 1, 0, Route::Print, true},
+        {"１件印刷 on", 0, true, true, 1, 1, Route::Print, false},
+        {"sender mode", 1, true, true, 1, 0, Route::Print, false},
+        {"print preview", 0, true, true, 1, 0, Route::Preview, false},
+        {"checked in the address list", 0, true, true, 1, 1, Route::Checked, true},
+        {"checked, nothing typed", 0, true, false, 1, 0, Route::Checked, true},
+    };
+    for (const Row& r : rows) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(testing::Message() << r.what << (yes ? ", はい" : ", いいえ"));
+            start(r.mode, r.file);
+            store.writeInt(u"Common"_s, u"DirtyWarning"_s, r.warning);
+            std::unique_ptr<CMorvikView1> form = build();
+            REQUIRE_FORM(form);
+            ASSERT_EQ(form->FormFields.SwitchNumber, r.mode);
+            form->FormState.OneRecordPrint = r.oneRecord;
+            recordPages(*form);
+            if (r.typing)
+                retype(form->FormControls.Namae, typed);
+            const QString shown = form->FormControls.Namae->text();
+            const std::vector<AddressRecord> checked = [&] {
+                std::vector<AddressRecord> picked(2);
+                picked[0] = form->Tables.AddressTable[2];
+                picked[1] = form->Tables.AddressTable[1];
+                return picked;
+            }();
+            const QStringList records = r.route == Route::Checked ? QStringList{book[2], book[1]}
+                                        : r.file                  ? book
+                                                                  : QStringList{};
+
+            const auto job = [&] {
+                pages.clear();
+                switch (r.route) {
+                case Route::Print:
+                    EXPECT_TRUE(form->onCommand(3221));
+                    break;
+                case Route::Preview: {
+                    // The preview window is modal: closed once it is up.
+                    QTimer closer;
+                    QObject::connect(&closer, &QTimer::timeout, [] {
+                        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                            dialog->reject();
+                    });
+                    closer.start(0);
+                    EXPECT_TRUE(form->onCommand(PrintCommandIds::Preview));
+                    break;
+                }
+                case Route::Checked:
+                    ASSERT_TRUE(form->PrintCheckedFromList);
+                    form->PrintCheckedFromList(checked);
+                    break;
+                }
+            };
+            questions.clear();
+            answerNo = !yes;
+            job();
+            answerNo = false;
+
+            const bool asks = r.loadsRecords && r.typing && r.warning == 1 && r.file;
+            EXPECT_EQ(questions, asks ? QStringList{question} : QStringList{});
+            if (asks && !yes) {
+                // No page, the typing and its page stay, the edited mark is
+                // cleared; the same job then goes through without asking.
+                EXPECT_EQ(pages, QStringList{});
+                EXPECT_EQ(form->FormControls.Namae->text(), typed);
+                EXPECT_EQ(form->FormFields.Namae, typed);
+                EXPECT_EQ(form->Pages.AddressPage, 1);
+                EXPECT_EQ(form->FormState.FormDirty, 0);
+                job();
+                EXPECT_EQ(questions.size(), 1);
+            }
+            if (r.loadsRecords) {
+                EXPECT_EQ(pages.size(), records.size()) << pages.join(u" | "_s).toStdString();
+                for (qsizetype i = 0; i < std::min(records.size(), pages.size()); ++i)
+                    EXPECT_TRUE(pages[i].contains(records[i])) << i << ": " << pages[i].toStdString();
+            } else {
+                EXPECT_FALSE(pages.isEmpty()) << "no page was drawn";
+                for (const QString& page : pages)
+                    EXPECT_TRUE(page.contains(typed)) << page.toStdString();
+            }
+            // The file's job leaves the form on its last record; the
+            // checked records' job gives the form back as it was.
+            const bool walked = r.loadsRecords && r.route == Route::Print && r.file;
+            EXPECT_EQ(form->FormControls.Namae->text(), walked ? book.back() : shown);
+        }
     }
 }
 

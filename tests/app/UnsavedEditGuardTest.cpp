@@ -87,6 +87,37 @@ TEST(UnsavedEditGuard, SecondRunAfterNoGoesThroughWithoutAsking)
     EXPECT_EQ(asked, 1);
 }
 
+// The questions are put together with the note; "いいえ" to each of them
+// clears the mark, whatever follows the note.
+TEST(UnsavedEditGuard, QuestionsPutTogetherWithTheNote)
+{
+    struct Built {
+        QString built;
+        QString text;
+    };
+    const Built questions[] = {
+        {UnsavedEditGuard::withNote(QStringLiteral("このままページを切り替えますか？")), Noted},
+        {UnsavedEditGuard::withNote(QStringLiteral("このまま宛名印刷に切り替えますか？"),
+                                    QStringLiteral("保存しなければファイルは書き換えられません。")),
+         QStringLiteral("このまま宛名印刷に切り替えますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで"
+                        "切り替わります。\n保存しなければファイルは書き換えられません。")},
+        {UnsavedEditGuard::withNote(QStringLiteral("このまま印刷しますか？"), QStringLiteral("二行目。"),
+                                    QStringLiteral("印刷されます")),
+         QStringLiteral("このまま印刷しますか？\n\n【ご注意】\n「いいえ」の場合、次回はこの表示が出ないで"
+                        "印刷されます。\n二行目。")},
+    };
+    for (const Built& q : questions) {
+        SCOPED_TRACE(q.text.toStdString());
+        EXPECT_EQ(q.built, q.text);
+        int dirty = 1;
+        int warning = 1;
+        EXPECT_EQ(UnsavedEditGuard::run(dirty, warning, true, Rule::NeedsFile, q.built,
+                                        [](const QString&) { return UnsavedEditGuard::Reply{false, false}; }),
+                  Outcome::Cancel);
+        EXPECT_EQ(dirty, 0);
+    }
+}
+
 TEST(UnsavedEditGuard, NobodyToAskKeepsTheEdits)
 {
     int dirty = 1;
