@@ -701,7 +701,39 @@ TEST(WindowFaults, AOneLineCaptionThatBreaksAndAControlOnAFrameLineAreSeen)
     EXPECT_FALSE(all.contains(u"QRadioButton \"P\""_s)) << all.toStdString();
     EXPECT_TRUE(overlap(u"1"_s, u"Q"_s)) << all.toStdString();
     EXPECT_TRUE(overlap(u"2"_s, u"R"_s)) << all.toStdString();
+}
 
+// A button's own line breaks are the only ones it may show; a label's lines
+// are paragraphs, which break at its edge.
+TEST(WindowFaults, AButtonsOwnLineBrokenAgainIsSeenAndALabelsParagraphIsNot)
+{
+    QWidget w;
+    w.resize(400, 300);
+    const QFontMetrics fm = w.fontMetrics();
+    const QString twoLines = u"チェック（選択）を\nファイルに保存する"_s;
+    const int longer = fm.horizontalAdvance(u"ファイルに保存する"_s);
+    const struct {
+        const char* name;
+        int textWidth;  // room for the caption beside the box
+        bool broken;
+    } cases[] = {{"whole", longer + 4, false}, {"broken", longer - 10, true}};
+    for (const auto& c : cases) {
+        auto* box = new QCheckBox(twoLines, &w);
+        box->setObjectName(QString::fromLatin1(c.name));
+        box->setProperty("wordWrap", true);
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const int indicator = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box).left();
+        box->setGeometry(5, c.broken ? 5 : 100, indicator + c.textWidth, 4 * fm.lineSpacing());
+    }
+    auto* paragraphs = new QLabel(u"ファイルが間違っていると、設定が壊れることがあります。\n十分確認してください。"_s, &w);
+    paragraphs->setWordWrap(true);
+    paragraphs->setGeometry(200, 5, 120, 10 * fm.lineSpacing());
+    w.show();
+    const QString all = faultsOf(&w).join(u'\n');
+    EXPECT_TRUE(all.contains(u"wraps: QCheckBox \"チェック（選択）を\\nファイルに保存する\" #broken"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"#whole"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"QLabel"_s)) << all.toStdString();
 }
 
 } // namespace
