@@ -6,6 +6,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QCheckBox>
@@ -40,6 +41,9 @@ class WrapButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // The width that shows each of the caption's own lines whole.
+    int captionWidth() const { return fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 8; }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -56,34 +60,80 @@ protected:
 // A check box whose caption stands on one line where the box is wide enough
 // and otherwise takes the line break of its two-line form, as the list's
 // buttons write theirs; a still narrower box breaks the lines at its edge.
+// Its text is the form it shows.
 class WrapCheckBox : public QCheckBox {
 public:
     WrapCheckBox(const QString& text, const QString& twoLines, QWidget* parent)
-        : QCheckBox(text, parent), twoLines_(twoLines)
+        : QCheckBox(text, parent), oneLine_(text), twoLines_(twoLines)
     {
         setProperty("wordWrap", true);
     }
 
+    // The width that shows the two-line form whole.
+    int captionWidth() const { return textLeft() + fontMetrics().size(Qt::TextShowMnemonic, twoLines_).width(); }
+
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QCheckBox::resizeEvent(event);
+        const int room = width() - textLeft();
+        setText(fontMetrics().size(Qt::TextShowMnemonic, oneLine_).width() <= room ? oneLine_ : twoLines_);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter p(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-        option.rect = QRect(box.x(), (height() - box.height()) / 2, box.width(), box.height());
+        option.rect = indicator();
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        const QRect room = rect().adjusted(option.rect.right() + 6, 0, 0, 0);
-        const bool oneLine = fontMetrics().size(Qt::TextShowMnemonic, text()).width() <= room.width();
-        p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                   oneLine ? text() : twoLines_);
+        p.drawText(rect().adjusted(textLeft(), 0, 0, 0),
+                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     }
 
 private:
+    QRect indicator() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        return QRect(box.x(), (height() - box.height()) / 2, box.width(), box.height());
+    }
+    int textLeft() const { return indicator().right() + 6; }
+
+    QString oneLine_;
     QString twoLines_;
 };
+
+// The width a control of the top row needs for its caption.
+int captionWidth(const QWidget* control)
+{
+    if (const auto* box = dynamic_cast<const WrapCheckBox*>(control))
+        return box->captionWidth();
+    return static_cast<const WrapButton*>(control)->captionWidth();
+}
+
+// Lays `controls` out in a row from `left` to `right` with a gap of 4
+// between them, each as wide as its caption and the room left over shared
+// out in that proportion.
+void spreadByCaption(const QList<QWidget*>& controls, int left, int right, int top, int height)
+{
+    int needed = 0;
+    for (const QWidget* c : controls)
+        needed += captionWidth(c);
+    const int room = right - left - 4 * (static_cast<int>(controls.size()) - 1);
+    const auto edge = [&](int upTo) {
+        return static_cast<int>(static_cast<long long>(room) * upTo / std::max(needed, 1));
+    };
+    int before = 0;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const int width = captionWidth(controls[i]);
+        const int x = left + 4 * static_cast<int>(i) + edge(before);
+        controls[i]->setGeometry(x, top, edge(before + width) - edge(before), height);
+        before += width;
+    }
+}
 
 QFont listFont(int pixelHeight, int weight)
 {
@@ -327,12 +377,15 @@ void CDlgListView::start()
     }
 
     // The work area of the main window's screen, 20 pixels in, less 40 in
-    // width and 20 in height.
+    // width and 20 in height: the window's outer rectangle, frame and all,
+    // so that it ends at the work area's bottom edge.
     const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    setGeometry(work.x() + 20, work.y() + 20, std::max(work.width() - 40, 640), std::max(work.height() - 20, 400));
+    move(work.x() + 20, work.y() + 20);
+    resize(QSize(std::max(work.width() - 40, 640), std::max(work.height() - 20, 400)) -
+           QSize(platform::kStandardFrameWidth, platform::kStandardFrameHeight));
     placeControls();
     readyTimer_->start(ReadyDelayMs);
 }
@@ -384,22 +437,39 @@ void CDlgListView::placeControls()
     const int h = height();
     const int span = w - 540;
     const auto from = [span](int part) { return span * part / 64 + 420; };
-    sortByCheck_->setGeometry(420, 0, span * 17 / 64, 64);
-    clearChecks_->setGeometry(from(18), 0, from(30) - from(18), 64);
+    help_->setGeometry(w - 120, 78, 120, 30);
+    close_->setGeometry(w - 120, 0, 120, 74);
+    const QList<QWidget*> checks{sortByCheck_, clearChecks_, saveChecks_, printChecked_};
     // The save box's caption is one line where the others have two: it takes
     // two sixty-fourths more of the row than the print button, whose lines
     // are short.
-    saveChecks_->setGeometry(from(31), 0, from(47) - from(31), 64);
-    printChecked_->setGeometry(from(48), 0, from(63) - from(48), 64);
-    // The note's lines may stand taller than 14 pixels: it grows into the
-    // room above the list.
-    const int noteWidth = (w - 549) * 19 / 64;
-    sortNote_->setGeometry(420, 72, noteWidth, std::clamp(sortNote_->heightForWidth(noteWidth), 28, 36));
-    rewrite_->setGeometry(from(20), 64, from(39) - from(20), 44);
-    renumber_->setGeometry(from(40), 64, from(63) - from(40), 44);
-    help_->setGeometry(w - 120, 78, 120, 30);
-    close_->setGeometry(w - 120, 0, 120, 74);
-    list_->setGeometry(0, 108, w, std::max(h - 108, 0));
+    const QRect top[] = {QRect(420, 0, span * 17 / 64, 64), QRect(from(18), 0, from(30) - from(18), 64),
+                         QRect(from(31), 0, from(47) - from(31), 64), QRect(from(48), 0, from(63) - from(48), 64)};
+    // The order buttons share the room right of the note by their captions.
+    const QList<QWidget*> order{rewrite_, renumber_};
+    bool fits = from(63) - from(20) - 4 >= captionWidth(rewrite_) + captionWidth(renumber_);
+    for (qsizetype i = 0; i < checks.size(); ++i)
+        fits = fits && top[i].width() >= captionWidth(checks[i]);
+    if (fits) {
+        for (qsizetype i = 0; i < checks.size(); ++i)
+            checks[i]->setGeometry(top[i]);
+        // The note's lines may stand taller than 14 pixels: it grows into
+        // the room above the list.
+        const int noteWidth = (w - 549) * 19 / 64;
+        sortNote_->setGeometry(420, 72, noteWidth, std::clamp(sortNote_->heightForWidth(noteWidth), 28, 36));
+        spreadByCaption(order, from(20), from(63), 64, 44);
+        list_->setGeometry(0, 108, w, std::max(h - 108, 0));
+        return;
+    }
+    // A window too narrow for the row beside the search (a small screen, or
+    // a large scale): the note stands between the search and the close
+    // button, and the check buttons and the two order buttons take rows of
+    // their own above the list, each as wide as its caption asks.
+    const int noteWidth = std::max(w - 548, 0);
+    sortNote_->setGeometry(424, 4, noteWidth, std::min(sortNote_->heightForWidth(noteWidth), 100));
+    spreadByCaption(checks, 0, w, 108, 64);
+    spreadByCaption(order, 0, w, 176, 44);
+    list_->setGeometry(0, 220, w, std::max(h - 220, 0));
 }
 
 void CDlgListView::resizeEvent(QResizeEvent* event)

@@ -13,6 +13,7 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/KeyboardDispatcher.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/VisualStyleManager.h"
 #include "settings/CheckedSettings.h"
@@ -24,7 +25,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvik {
 
@@ -63,11 +68,27 @@ CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
     setMenuWidget(ribbon_);
     initializeRibbon();
 
-    viewArea_ = new QWidget(this);
+    // The form scrolls inside the frame when the frame is smaller than the
+    // form's template (a screen too small for it); otherwise the scroll area
+    // shows neither bars nor frame.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    viewArea_ = new QWidget;
     auto* layout = new QVBoxLayout(viewArea_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    setCentralWidget(viewArea_);
+    scrollArea_->setWidget(viewArea_);
+    setCentralWidget(scrollArea_);
+    // The control taking the focus (a key, a mnemonic, the form itself)
+    // scrolls into sight, the whole of it where the frame has the room.
+    connect(qApp, &QApplication::focusChanged, scrollArea_, [this](QWidget*, QWidget* now) {
+        if (!now || !viewArea_->isAncestorOf(now))
+            return;
+        const QRect at(now->mapTo(viewArea_, QPoint(0, 0)), now->size());
+        scrollArea_->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 2,
+                                   at.height() / 2 + 2);
+    });
 
     keyboard_ = new platform::KeyboardDispatcher(this, router_, this);
     keyboard_->setAccelerators(RibbonAccelerators::table());
@@ -193,10 +214,35 @@ void CMainFrame::createPlaceholderView()
     resizeToFitView(ref);
 }
 
+QSize CMainFrame::clientSizeOnWorkArea(QSize wanted, const QRect& workArea, int scrollBarExtent)
+{
+    const int widest = workArea.width() - platform::kStandardFrameWidth;
+    const int tallest = workArea.height() - platform::kStandardFrameHeight;
+    QSize size = wanted;
+    if (size.height() > tallest) {
+        size.setHeight(tallest);
+        size.rwidth() += scrollBarExtent;
+    }
+    if (size.width() > widest) {
+        size.setWidth(widest);
+        size.setHeight(std::min(tallest, size.height() + scrollBarExtent));
+    }
+    return size;
+}
+
 void CMainFrame::resizeToFitView(const platform::FormView& view)
 {
     const QSize client = view.templateSizePixels();
-    const QSize size(client.width(), ribbon_->sizeHint().height() + client.height());
+    const QSize wanted(client.width(), ribbon_->sizeHint().height() + client.height());
+    // What is scaled from the frame's height keeps the size the template
+    // gives the frame, whatever the screen.
+    platform::setDesignClientSize(*this, wanted);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize size =
+        primary
+            ? clientSizeOnWorkArea(wanted, primary->availableGeometry(),
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this))
+            : wanted;
     ribbon_->setMinimumWidth(0);
     if (!findChild<platform::FixedSizeWindow*>())
         new platform::FixedSizeWindow(this, size);  // child of this frame

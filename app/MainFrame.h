@@ -21,6 +21,8 @@
 
 #include <memory>
 
+class QScrollArea;
+
 namespace platform {
 class CommandRouter;
 class FormView;
@@ -63,8 +65,15 @@ public:
     // ---- form views -----------------------------------------------------------
     // Puts the empty view of the template's size in and sizes the frame to it.
     void createPlaceholderView();
-    // Makes the frame exactly as large as the ribbon over `view`.
+    // Makes the frame exactly as large as the ribbon over `view`, or as
+    // large as the primary screen's work area holds, the form then scrolling
+    // inside the frame.
     void resizeToFitView(const platform::FormView& view);
+    // The client size of a frame that asks for `wanted` on `workArea`, with
+    // the standard window frame around it: `wanted` where it fits; else as
+    // much as fits, widened (or made taller) by `scrollBarExtent` for the
+    // scroll bar the form then needs, as far as the work area allows.
+    static QSize clientSizeOnWorkArea(QSize wanted, const QRect& workArea, int scrollBarExtent);
     // Replaces the active view by a new view of `form`, initialises it and
     // rebuilds the recent-file menu. Returns false, leaving the old view, the
     // ribbon and FormNumber as they were, when there is no active view, the
@@ -129,7 +138,8 @@ private:
     platform::Ribbon* ribbon_ = nullptr;         // child of this frame
     platform::KeyboardDispatcher* keyboard_ = nullptr;
     std::unique_ptr<platform::VisualStyleManager> styles_;
-    QWidget* viewArea_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;  // child of this frame
+    QWidget* viewArea_ = nullptr;        // the scroll area's widget
     std::unique_ptr<platform::FormView> view_;
     int applicationLook_ = DefaultApplicationLook;
     bool destroyed_ = false;

@@ -15,7 +15,8 @@ double previewBaseScale(int outerHeight)
 
 double previewBaseScale(const QWidget* mainWindow)
 {
-    return mainWindow ? previewBaseScale(platform::outerWindowRect(*mainWindow).height()) : 1.0;
+    return mainWindow ? previewBaseScale(platform::designOuterWindowRect(*mainWindow).height())
+                      : 1.0;
 }
 
 } // namespace morvik

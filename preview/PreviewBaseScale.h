@@ -10,9 +10,10 @@ namespace morvik {
 double previewBaseScale(int outerHeight);
 
 // The same for `mainWindow` (null: not known), from its outer height as
-// platform::outerWindowRect gives it, so that every form's preview gets the
-// same scale whether the window manager has framed the main window yet or
-// not. The address, noshi and transfer forms all take their scale here.
+// platform::designOuterWindowRect gives it, so that every form's preview gets
+// the same scale whether the window manager has framed the main window yet or
+// not, and whether or not the main window was made smaller to fit a small
+// screen. The address, noshi and transfer forms all take their scale here.
 double previewBaseScale(const QWidget* mainWindow);
 
 } // namespace morvik

@@ -21,4 +21,12 @@ inline constexpr int kStandardFrameHeight = 39;
 QRect outerWindowRect(QPoint frameTopLeft, QSize clientSize);
 QRect outerWindowRect(const QWidget& window);
 
+// A window made smaller than its content so that it fits its screen keeps
+// the client size its content was made for: what is scaled from the
+// window's height (the previews' base scale) follows that size and not the
+// screen. A window never made smaller has its own size.
+void setDesignClientSize(QWidget& window, QSize size);
+// outerWindowRect with the design client size.
+QRect designOuterWindowRect(const QWidget& window);
+
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "data/DataFileWriter.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/OuterWindowRect.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -298,9 +299,14 @@ TEST_F(AddressListDialog, OpensOverTheWorkAreaAndGetsReadyAfterHalfASecond)
     dlg.AddressPath = path;
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    // The window, frame and all, 20 pixels in from the work area's corner
+    // and 40 narrower and 20 lower than the work area; the list below the
+    // order buttons, as wide as the window and down to its bottom.
     const QRect work = dlg.screen()->availableGeometry();
-    EXPECT_EQ(dlg.geometry().topLeft(), work.topLeft() + QPoint(20, 20));
-    EXPECT_EQ(dlg.list()->geometry(), QRect(0, 108, dlg.width(), dlg.height() - 108));
+    EXPECT_EQ(platform::outerWindowRect(dlg),
+              QRect(work.topLeft() + QPoint(20, 20), work.size() - QSize(40, 20)));
+    const int below = dlg.control(CDlgListView::RenumberId)->geometry().bottom() + 1;
+    EXPECT_EQ(dlg.list()->geometry(), QRect(0, below, dlg.width(), dlg.height() - below));
     EXPECT_EQ(dlg.Ready, 0);
     click(dlg, 0);
     EXPECT_FALSE(dlg.model().isChecked(0)) << "a selection before the list is ready checks nothing";

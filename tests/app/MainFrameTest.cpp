@@ -87,6 +87,30 @@ TEST(MainFramePosition, OnlyAFrameWhollyOffEveryScreenIsMoved)
     EXPECT_EQ(CMainFrame::onScreenPosition(QRect(QPoint(5000, 5000), QSize(3000, 2000)), screens, work), QPoint(0, 30));
 }
 
+// The frame's client size on a work area, with the standard frame of 16 x 39
+// around it: as asked where it fits; else what fits, the scroll bar's room
+// (15) added across the bar as far as the work area allows.
+TEST(MainFrameSize, AFrameTooLargeForTheWorkAreaTakesWhatFits)
+{
+    const QSize wanted(432, 667);
+    const struct {
+        const char* what;
+        QRect work;
+        QSize expected;
+    } cases[] = {
+        {"room to spare", {0, 0, 1920, 1040}, {432, 667}},
+        {"just room", {0, 0, 448, 706}, {432, 667}},
+        {"a pixel too low: a vertical bar, the frame wider for it", {0, 0, 960, 705}, {447, 666}},
+        {"a 1920 x 1080 screen at twice the scale", {0, 0, 960, 540}, {447, 501}},
+        {"too low, and too narrow for the bar", {0, 0, 460, 540}, {444, 501}},
+        {"too narrow only: a horizontal bar, the frame taller for it", {0, 0, 400, 1000}, {384, 682}},
+        {"too narrow, and too low for the bar", {0, 0, 400, 710}, {384, 671}},
+        {"a work area beside a panel", {64, 30, 960, 540}, {447, 501}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::clientSizeOnWorkArea(wanted, c.work, 15), c.expected) << c.what;
+}
+
 TEST(MainFrameClosing, LayoutSectionOfTheFormShown)
 {
     const struct {

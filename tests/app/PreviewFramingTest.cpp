@@ -86,6 +86,25 @@ TEST(PreviewFraming, OuterRectangleIsTheSameFramedOrNot)
     }
 }
 
+// A main window made smaller than its forms to fit a small screen gives the
+// previews the scale of the size its forms were made for.
+TEST(PreviewFraming, AMainWindowMadeSmallerForItsScreenKeepsThePreviewsScale)
+{
+    const QSize design(432, 667);
+    QWidget window;
+    window.move(300, 0);
+    window.resize(446, 501);
+    EXPECT_DOUBLE_EQ(previewBaseScale(&window), (501 + platform::kStandardFrameHeight) / 603.0)
+        << "a window never made smaller has its own size";
+    platform::setDesignClientSize(window, design);
+    EXPECT_EQ(platform::designOuterWindowRect(window),
+              platform::outerWindowRect(window.frameGeometry().topLeft(), design));
+    EXPECT_EQ(platform::outerWindowRect(window).size(),
+              QSize(446 + platform::kStandardFrameWidth, 501 + platform::kStandardFrameHeight))
+        << "the window's own rectangle, for placing beside it, stays its own";
+    EXPECT_DOUBLE_EQ(previewBaseScale(&window), (667 + platform::kStandardFrameHeight) / 603.0);
+}
+
 // Each form started, then reached again by the form commands, on a main
 // window without a frame (as before the window manager frames it) and on a
 // framed one: the same preview at the same place every time, clear of the

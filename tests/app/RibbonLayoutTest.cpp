@@ -3,6 +3,7 @@
 #include "app/MorvikApp.h"
 #include "app/RibbonContent.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/VisualStyleManager.h"
@@ -106,6 +107,38 @@ TEST(RibbonLayout, ThePanelsOfTheFrameAreLaidOutBeforeTheFirstShowingAsAfterIt)
         settle(50);
         EXPECT_EQ(panelLayout(frame.ribbon()), before) << "form " << form;
         frame.hide();
+    }
+}
+
+// At the window size the forms' template gives the frame, the home tab
+// collapses 印刷対象切替, whose four large buttons drawn small would be no
+// narrower, and keeps 郵便番号検索 and 選択 open, whatever the form.
+TEST(RibbonLayout, AtTheStoredWindowSizeOnlyThePrintTargetPanelCollapses)
+{
+    const struct {
+        const char* panel;
+        bool collapsed;
+    } expected[] = {{"データ保存", false}, {"選択", false}, {"郵便番号検索", false}, {"印刷対象切替", true}};
+    for (int form : {1, 2, 3}) {
+        platform::Registry store;
+        platform::MessageBoxRecorder boxes;
+        store.writeInt(QStringLiteral("Common"), QStringLiteral("View Number"), form);
+        morvik::CMainFrame frame(store);
+        morvik::CMorvikApp::startFirstForm(frame, morvik::CommandLine::fromArguments({QStringLiteral("morvik")}),
+                                           store);
+        settle();
+        ASSERT_TRUE(frame.activeView()) << form;
+        ASSERT_EQ(frame.width(), frame.activeView()->templateSizePixels().width())
+            << "form " << form << ": the frame has the template's width";
+        const std::string layout = panelLayout(frame.ribbon());
+        for (const auto& e : expected) {
+            const std::string panel(e.panel);
+            const bool open = layout.find(panel + ": ") != std::string::npos
+                && layout.find(panel + ": collapsed") == std::string::npos;
+            const bool collapsed = layout.find(panel + ": collapsed") != std::string::npos;
+            EXPECT_TRUE(e.collapsed ? collapsed : open)
+                << "form " << form << ": " << panel << (e.collapsed ? " collapsed" : " open") << " in " << layout;
+        }
     }
 }
 

@@ -4,11 +4,18 @@
 // rectangle holds one line stays on that line, no two visible controls
 // overlap (a group box's frame line and caption cross none of the controls
 // it frames), none reaches outside its window and no label shows a literal
-// "&". ctest runs these once at 96 dpi and once at a device pixel ratio of 2
-// (QT_SCALE_FACTOR=2).
+// "&". On a desktop of at least 960 x 540 (a 1920 x 1080 screen at twice the
+// scale, the smallest the windows are made for) each window also lies within
+// the screen's work area, the main frame with each form included, whose form
+// scrolls inside it. ctest runs these once at 96 dpi, once at a device pixel
+// ratio of 2 (QT_SCALE_FACTOR=2) and once on a 1920 x 1080 screen at a ratio
+// of 2 (tests/fixtures/screens).
 
 #include "app/AboutDlg.h"
+#include "app/CommandLine.h"
 #include "app/FormFactory.h"
+#include "app/MainFrame.h"
+#include "app/MorvikApp.h"
 #include "app/MorvikView1.h"
 #include "app/MorvikView1PostcodeProgress.h"
 #include "addresslist/DlgAddressList.h"
@@ -38,6 +45,7 @@
 #include "dialogs/DlgZipView.h"
 #include "dialogs/TemplateDialog.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateControl.h"
@@ -53,6 +61,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -193,17 +204,30 @@ QRect captionRoom(QWidget* w)
 // A control that breaks its caption's lines at its edge (a template's static
 // text, a button that says so in "wordWrap") and whose rectangle holds one
 // line of text shows its caption on that one line: where Windows shows the
-// caption whole on a line, a wider face here must not break it.
+// caption whole on a line, a wider face here must not break it. A button
+// whose caption has line breaks of its own (its two-line form) shows just
+// those lines, none broken again; a label's lines are paragraphs, which may
+// break at the edge.
 QString wrapFault(QWidget* w)
 {
     const auto* l = qobject_cast<QLabel*>(w);
     const bool wraps = l ? l->wordWrap() && l->textFormat() != Qt::RichText
                          : qobject_cast<QAbstractButton*>(w) && w->property("wordWrap").toBool();
     const QString text = shownText(w);
-    if (!wraps || text.isEmpty() || text.contains(u'\n'))
+    if (!wraps || text.isEmpty())
         return {};
     const QFontMetrics fm = w->fontMetrics();
     const QRect room = captionRoom(w);
+    if (text.contains(u'\n')) {
+        if (l)
+            return {};
+        for (const QString& line : text.split(u'\n'))
+            if (const int needed = fm.horizontalAdvance(line); needed > room.width())
+                return u"%1 breaks its line \"%2\": needs %3 px, has %4"_s.arg(nameOf(w), line)
+                    .arg(needed)
+                    .arg(room.width());
+        return {};
+    }
     if (room.height() >= 2 * fm.lineSpacing())
         return {};
     const int needed = fm.horizontalAdvance(text);
@@ -272,13 +296,37 @@ QStringList faultsOf(QWidget* window)
     return faults;
 }
 
+// A desktop the windows are made for: a work area of at least 960 x 540.
+bool fullDesktop(const QScreen* screen)
+{
+    const QSize work = screen ? screen->availableGeometry().size() : QSize();
+    return work.width() >= 960 && work.height() >= 540;
+}
+
+// A top-level window that reaches outside the work area of its screen, on a
+// desktop the windows are made for, frame and all. (A form shown on its own
+// here is no window of the program: the main frame holds it.)
+QString screenFault(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!fullDesktop(screen) || qobject_cast<platform::FormView*>(window))
+        return {};
+    const QRect outer = window->frameGeometry();
+    if (screen->availableGeometry().contains(outer))
+        return {};
+    return u"off the screen: %1 %2 on a work area %3"_s.arg(window->windowTitle(), rectText(outer),
+                                                            rectText(screen->availableGeometry()));
+}
+
 // Shows `window` as the program would (a dialog's initialisation runs) and
 // reports what is wrong with it under `what`.
 void expectReadsRight(QWidget* window, const QString& what)
 {
     window->show();
     QApplication::processEvents();
-    const QStringList faults = faultsOf(window);
+    QStringList faults = faultsOf(window);
+    if (const QString f = screenFault(window); !f.isEmpty())
+        faults << f;
     EXPECT_TRUE(faults.isEmpty()) << what.toStdString() << " (" << window->windowTitle().toStdString() << "):\n  "
                                   << faults.join(u"\n  "_s).toStdString();
     window->hide();
@@ -318,6 +366,62 @@ TEST_F(EveryWindowReadsRight, TheNoshiAndTransferForms)
         ASSERT_TRUE(form) << number;
         form->onInitialUpdate();
         expectReadsRight(form.get(), FormFactory::formName(number));
+    }
+}
+
+// The main frame with each form as the program starts it, and every window
+// it opens meanwhile (the address form's preview): each within the screen,
+// the whole of the form within reach of the frame's scroll bars, and the
+// control that takes the focus in sight.
+TEST_F(EveryWindowReadsRight, TheMainFrameWithEachForm)
+{
+    for (int form : {1, 2, 3}) {
+        platform::Registry frameStore;
+        frameStore.writeInt(u"Common"_s, u"View Number"_s, form);
+        CMainFrame main(frameStore);
+        CMorvikApp::startFirstForm(main, CommandLine::fromArguments({u"morvik"_s}), frameStore);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main)) << form;
+        QApplication::processEvents();
+        const QString what = FormFactory::formName(form);
+        QStringList faults;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                if (const QString f = screenFault(window); !f.isEmpty())
+                    faults << f;
+        platform::FormView* view = main.activeView();
+        ASSERT_TRUE(view) << form;
+        faults += faultsOf(view);
+        const auto* scroll = qobject_cast<QScrollArea*>(main.centralWidget());
+        ASSERT_TRUE(scroll) << form;
+        const QSize reach(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(),
+                          scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+        if (reach.width() < view->width() || reach.height() < view->height())
+            faults << u"out of reach: the form is %1x%2, the scroll bars reach %3x%4"_s
+                          .arg(view->width())
+                          .arg(view->height())
+                          .arg(reach.width())
+                          .arg(reach.height());
+        // The lowest control that takes the focus comes into sight with it.
+        QWidget* lowest = nullptr;
+        for (QWidget* w : view->findChildren<QWidget*>())
+            if (w->isVisibleTo(view) && w->isEnabled() && w->focusPolicy() & Qt::TabFocus &&
+                !w->focusProxy() &&
+                (!lowest || w->mapTo(view, QPoint(0, w->height())).y() >
+                                lowest->mapTo(view, QPoint(0, lowest->height())).y()))
+                lowest = w;
+        ASSERT_TRUE(lowest) << form;
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main)) << form;
+        lowest->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QRect seen(lowest->mapTo(scroll->viewport(), QPoint(0, 0)), lowest->size());
+        if (!scroll->viewport()->rect().contains(seen))
+            faults << u"out of sight with the focus: %1 at %2 in %3"_s.arg(
+                nameOf(lowest), rectText(seen), rectText(scroll->viewport()->rect()));
+        EXPECT_TRUE(faults.isEmpty()) << what.toStdString() << " in the main frame:\n  "
+                                      << faults.join(u"\n  "_s).toStdString();
+        main.close();
     }
 }
 
@@ -422,12 +526,31 @@ TEST_F(EveryWindowReadsRight, TheDataAndPostcodeDialogs)
 {
     {
         // The list sizes itself to the work area of its screen and spreads
-        // its buttons over the width: read it on a 1600 x 1000 desktop.
+        // its buttons over the width: read it as on a 1600 x 1000 desktop
+        // (larger than some desktops of the run), and at the size it takes on
+        // the desktop of the run; each with its order buttons shown too (a
+        // sort shows them).
         CDlgListView d(&frame);
-        checkDialog<CDlgListView>(d, store, u"address list"_s, [](CDlgListView& list) {
-            list.show();
-            list.setGeometry(20, 20, 1560, 960);
-        });
+        d.setRegistry(&store);
+        for (bool sorted : {false, true}) {
+            d.show();
+            if (sorted)
+                d.sortByColumn(1);
+            d.setGeometry(20, 20, 1560, 960);
+            QApplication::processEvents();
+            const QStringList faults = faultsOf(&d);
+            EXPECT_TRUE(faults.isEmpty())
+                << "address list at 1560 x 960" << (sorted ? ", sorted" : "") << ":\n  "
+                << faults.join(u"\n  "_s).toStdString();
+            d.hide();
+        }
+    }
+    if (fullDesktop(QGuiApplication::primaryScreen())) {
+        CDlgListView d(&frame);
+        checkDialog(d, store, u"address list on the desktop"_s);
+        d.show();
+        d.sortByColumn(1);
+        checkDialog(d, store, u"address list on the desktop, sorted"_s);
     }
     {
         CDlgZipView d(&frame);
@@ -578,7 +701,39 @@ TEST(WindowFaults, AOneLineCaptionThatBreaksAndAControlOnAFrameLineAreSeen)
     EXPECT_FALSE(all.contains(u"QRadioButton \"P\""_s)) << all.toStdString();
     EXPECT_TRUE(overlap(u"1"_s, u"Q"_s)) << all.toStdString();
     EXPECT_TRUE(overlap(u"2"_s, u"R"_s)) << all.toStdString();
+}
 
+// A button's own line breaks are the only ones it may show; a label's lines
+// are paragraphs, which break at its edge.
+TEST(WindowFaults, AButtonsOwnLineBrokenAgainIsSeenAndALabelsParagraphIsNot)
+{
+    QWidget w;
+    w.resize(400, 300);
+    const QFontMetrics fm = w.fontMetrics();
+    const QString twoLines = u"チェック（選択）を\nファイルに保存する"_s;
+    const int longer = fm.horizontalAdvance(u"ファイルに保存する"_s);
+    const struct {
+        const char* name;
+        int textWidth;  // room for the caption beside the box
+        bool broken;
+    } cases[] = {{"whole", longer + 4, false}, {"broken", longer - 10, true}};
+    for (const auto& c : cases) {
+        auto* box = new QCheckBox(twoLines, &w);
+        box->setObjectName(QString::fromLatin1(c.name));
+        box->setProperty("wordWrap", true);
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const int indicator = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box).left();
+        box->setGeometry(5, c.broken ? 5 : 100, indicator + c.textWidth, 4 * fm.lineSpacing());
+    }
+    auto* paragraphs = new QLabel(u"ファイルが間違っていると、設定が壊れることがあります。\n十分確認してください。"_s, &w);
+    paragraphs->setWordWrap(true);
+    paragraphs->setGeometry(200, 5, 120, 10 * fm.lineSpacing());
+    w.show();
+    const QString all = faultsOf(&w).join(u'\n');
+    EXPECT_TRUE(all.contains(u"wraps: QCheckBox \"チェック（選択）を\\nファイルに保存する\" #broken"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"#whole"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"QLabel"_s)) << all.toStdString();
 }
 
 } // namespace
