@@ -213,6 +213,48 @@ TEST_F(WordWrap, AnOverLongUnitBreaksBetweenCharactersAndKeepsEveryOne)
               QStringList({QString::fromUtf8("𠮷"), QStringLiteral("a"), QString::fromUtf8("。")}));
 }
 
+// Whitespace that wraps alone hangs past the line before it: it adds no
+// empty line, so DT_CALCRECT and the drawing end on the last drawn row.
+// Empty paragraphs, explicit or all whitespace, still take a row of their
+// own.
+TEST_F(WordWrap, WhitespaceAtAParagraphsEndAddsNoLine)
+{
+    struct Case {
+        const char* name;
+        const char* utf8;
+        int width;
+        QStringList lines;
+        std::vector<int> rows;
+        int heightInLines;
+    };
+    const QString ai = QString::fromUtf8("あい");
+    const QString u = QString::fromUtf8("う");
+    const Case cases[] = {
+        // The ideographic space may end the line, the no-break space after
+        // it then starts a unit of its own and wraps.
+        {"IdeographicThenNoBreakSpace", "あい\u3000\u00A0", 40, {ai}, {0}, 1},
+        {"OrdinarySpaces", "あい   ", 40, {ai}, {0}, 1},
+        {"IdeographicSpacesWiderThanTheBox", "あい\u3000\u3000\u3000", 40, {ai}, {0}, 1},
+        // The no-break space holds on to the word after it.
+        {"TextAfterTheWrappedSpace", "あい\u3000\u00A0う", 40, {ai, QString::fromUtf8("\u00A0う")}, {0, 1}, 2},
+        {"NextParagraph", "あい\u3000\u00A0\r\nう", 40, {ai, u}, {0, 1}, 2},
+        {"EmptyLineBetweenParagraphs", "あい\u3000\u00A0\r\n\r\nう", 40, {ai, u}, {0, 2}, 3},
+        {"OnlyWhitespace", "\u3000\u3000\u3000\u00A0", 40, {}, {}, 1},
+        {"OnlyWhitespaceBetweenParagraphs", "あ\n\u3000\u3000\u3000  \nう", 40, {QString::fromUtf8("あ"), u}, {0, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.utf8);
+        const Drawn d = draw(dc, text, c.width);
+        EXPECT_EQ(d.lines, c.lines);
+        EXPECT_EQ(d.rows, c.rows);
+        EXPECT_EQ(d.height, c.heightInLines * 20);
+        Rect calc{100, 50, 100 + c.width, 50};
+        EXPECT_EQ(dc.drawText(text, calc, DT_LEFT | DT_WORDBREAK | DT_CALCRECT), c.heightInLines * 20);
+        EXPECT_EQ(calc.bottom - calc.top, c.heightInLines * 20);
+    }
+}
+
 TEST_F(WordWrap, ExplicitBreaksComeFirstAndEmptyLinesKeepTheirRow)
 {
     const Drawn d = draw(dc, QString::fromUtf8("一二三四五六\r\n\r\n七\n"), 100);
