@@ -39,7 +39,7 @@ LogFont gothic(const QString& face = QString::fromUtf8("ＭＳ ゴシック"))
 
 bool isBreakSpace(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == QChar(0x3000) || c == u'\r' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == QChar(0x3000) || c == QChar(0x00A0) || c == u'\r' || c == u'\n';
 }
 
 bool isLatin(QChar c)
@@ -136,8 +136,18 @@ TEST_P(WordWrapTable, BreaksOnlyWhereJapaneseAllowsAndLosesNothing)
                         << "the word " << text.mid(s, e - s).toStdString() << " was broken";
                 }
             }
-            for (; at < text.size(); ++at)
+            // After the last drawn line only line breaks add rows: whitespace
+            // hangs past it.
+            int breaksAfter = 0;
+            for (; at < text.size(); ++at) {
                 ASSERT_TRUE(isBreakSpace(text.at(at))) << "lost from " << at;
+                const bool crlf = text.at(at) == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n';
+                if ((text.at(at) == u'\n' || text.at(at) == u'\r') && !crlf)
+                    ++breaksAfter;
+            }
+            if (!d.rows.empty()) {
+                EXPECT_EQ(d.height, (d.rows.back() + 1 + breaksAfter) * 20);
+            }
 
             // DT_CALCRECT sizes exactly the lines that are drawn.
             Rect calc{100, 50, 100 + width, 50};
@@ -161,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"OverLongRuns", "Supercalifragilisticexpialidocious 0123456789012345678901234567890123456789 です。"},
         WrapCase{"SurrogatesAndSelectors", "𠮷野家の𩸽定食、𠮷田さん「𡈽」。葛\xF3\xA0\x84\x80城市の𠮷、𩸽、𡈽。"},
         WrapCase{"ExplicitBreaks", "一行目です、\r\n二行目です。\n\n「三行目」は\rここ。\r\n"},
-        WrapCase{"Spaces", "  先頭の空白、 abc   def  　全角の空白　です。 end  "}),
+        WrapCase{"Spaces", "  先頭の空白、 abc   def  　全角の空白　です。 end  "},
+        WrapCase{"NoBreakSpaces", "あい\u3000\u00A0\r\nうえお\u3000\u00A0か\u00A0\u00A0き\u3000\u00A0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WordWrap : public ::testing::Test {
