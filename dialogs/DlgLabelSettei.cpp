@@ -152,7 +152,10 @@ CDlgLabelSettei::CDlgLabelSettei(QWidget* parent) : TemplateDialog(QSize(209, 31
     upright_->setObjectName(QString::number(IdUpright));
     turned_->setObjectName(QString::number(IdTurned));
     // Two radio groups in one parent: each pair excludes only its partner.
-    for (auto [a, b] : {std::pair{vertical_, horizontal_}, std::pair{upright_, turned_}}) {
+    for (const auto& pair : {std::pair{vertical_, horizontal_}, std::pair{upright_, turned_}}) {
+        // Plain pointers: clang before 16 cannot capture a structured binding.
+        QRadioButton* a = pair.first;
+        QRadioButton* b = pair.second;
         a->setAutoExclusive(false);
         b->setAutoExclusive(false);
         connect(a, &QRadioButton::clicked, b, [a, b] { a->setChecked(true); b->setChecked(false); });

@@ -265,7 +265,6 @@ void CDlgStamp::onInitDialog()
         setWindowTitle(QStringLiteral("スタンプ印刷の選択・設定＜国際郵便＞"));
         control<QRadioButton>(51121)->setText(QStringLiteral("別納／後納"));
         sizeUpDown_->setRange(stamp::kMinInternationalSizeMm, stamp::kMaxSizeMm);
-        m_Values.size = stamp::clampSize(m_Values.size, true);
     }
     updateData(false);
     if (m_Kokusai == 0 && sd::markTakesNoOutsideWords(m_Values.mark)) {
@@ -390,6 +389,10 @@ bool CDlgStamp::store(bool close)
     if (!updateData(true))
         return false;
     const bool international = m_Kokusai == 1;
+    // A size typed just before OK or 適用 comes before the field's own check
+    // (100 ms after it loses the focus): held here, and shown so.
+    m_Values.size = stamp::clampSize(m_Values.size, international);
+    size_->setText(QString::number(m_Values.size));
     if (international) {
         // The wording lists are disabled there and hold no selection.
         m_Values.mark = mark;

@@ -37,7 +37,8 @@ Opening read(const platform::Registry& store, const QString& layoutSection, cons
     v.markOutside = stamp::HyokimojiWakugai.read(store);
     v.deliveryDelay = stamp::Sotatsuyoyu.read(store);
     v.shape = stamp::StampKatachi.read(store);
-    v.size = stamp::StampSize.read(store);
+    // Held as the layouts hold it: the preview reckons with it in ints.
+    v.size = stamp::clampSize(stamp::StampSize.read(store), o.international);
     if (o.international) {
         v.face = stamp::FontStampKokusai.read(store);
         v.charSet = stamp::CharSetStampKokusai.read(store);

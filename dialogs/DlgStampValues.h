@@ -36,7 +36,7 @@ struct Values {
     QString markOutside;          // "HyokimojiWakugai"
     int deliveryDelay = 0;        // "Sotatsuyoyu"
     int shape = 0;                // "StampKatachi"
-    int size = 25;                // "StampSize", mm
+    int size = 25;                // "StampSize", mm, held to the layout's range
     QString face;                 // "FontStamp" / "FontStamp Kokusai"
     int charSet = 128;            // "CharSetStamp" / "CharSetStamp Kokusai"
 

@@ -111,9 +111,13 @@ public:
             m_placedWidth += m_chars[i].advance;
     }
 
+    // The open line, unless whitespace that wrapped alone is all it holds:
+    // that hangs past the line before and makes no line of its own. An empty
+    // paragraph is still one empty line.
     std::vector<WrappedLine> finish()
     {
-        finishLine();
+        if (m_lines.empty() || m_drawnEnd > m_lineStart)
+            finishLine();
         return std::move(m_lines);
     }
 

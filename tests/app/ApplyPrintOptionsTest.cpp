@@ -278,3 +278,74 @@ TEST(ApplyPrintOptions, TheFirstInternationalReplyMovesTheAddressFrameOncePerLay
 
 } // namespace
 } // namespace morvik
+
+namespace morvik {
+namespace {
+
+// The stamp's size, stored or typed far out of range, reaches the form, its
+// preview (which draws the mark with it, posting office and all) and the
+// store held to the dialog's range, also when 適用 comes before the field's
+// own check.
+TEST(ApplyPrintOptions, TheStampDialogHandsOnlyASizeInRange)
+{
+    struct Case {
+        const char* name;
+        bool international;
+        int stored;        // "StampSize"; 0 for none
+        const char* typed; // into the size field just before 適用; null for none
+        int want;
+    };
+    const Case cases[] = {
+        {"stored huge", false, 600000000, nullptr, 30},
+        {"stored huge, international", true, 600000000, nullptr, 30},
+        {"stored far below", false, -600000000, nullptr, 20},
+        {"stored far below, international", true, -600000000, nullptr, 25},
+        {"typed huge", false, 0, "900000000", 30},
+        {"typed huge, international", true, 0, "900000000", 30},
+        {"typed far below", false, 0, "-900000000", 20},
+        {"typed far below, international", true, 0, "-900000000", 25},
+        {"typed in range", false, 0, "21", 21},
+        {"typed below the international range", true, 0, "21", 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store{QString()};
+        store.writeInt("SizeCho3", "A Kokusai", c.international ? 1 : 0);
+        // The preview draws the page, and the mark on it, rather than its first-use help.
+        store.writeInt("Common", "File Sakusei Keiken", 1);
+        store.writeInt("Ukebarai", "StampPrint", 1);
+        store.writeInt("Ukebarai", "RyokinShurui", 1);
+        store.writeString("Ukebarai", "Sashidashikyoku", c.international ? "NAKANO" : "中野");
+        if (c.stored != 0)
+            store.writeInt("Ukebarai", "StampSize", c.stored);
+        QWidget frame;
+        auto form = test::startProgramAddressForm(frame, store);
+        ASSERT_TRUE(form);
+        CDlgPrintOption& options = form->printOptionDialog();
+        options.m_Kokusai = c.international ? 1 : 0;
+        options.m_StampPrint = 1;
+        options.open();
+        form->RunModalDialog = [&c](QDialog& dialog) {
+            auto& stamp = dynamic_cast<CDlgStamp&>(dialog);
+            stamp.open();
+            QLineEdit* size = stamp.control<QLineEdit>(21435);
+            if (c.typed)
+                size->setText(QString::fromLatin1(c.typed));
+            else
+                EXPECT_EQ(size->text(), QString::number(c.want)) << "as the dialog opened";
+            stamp.control<QAbstractButton>(12111)->click();
+            EXPECT_EQ(size->text(), QString::number(c.want));
+            stamp.reject();
+            return stamp.result();
+        };
+        options.control<QAbstractButton>(12343)->click();
+        EXPECT_EQ(form->Envelope.stamps.size, c.want);
+        ASSERT_TRUE(form->PreviewWindow);
+        EXPECT_EQ(form->PreviewWindow->state()->Settings.Stamps.size, c.want);
+        EXPECT_EQ(store.readInt("Ukebarai", "StampSize", 0), c.want);
+    }
+}
+
+} // namespace
+} // namespace morvik

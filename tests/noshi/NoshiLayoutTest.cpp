@@ -373,7 +373,7 @@ TEST(NoshiPrintLayout, NoPreviewPrintsABlankPageAndThePictureLiesUnderTheTexts)
         ASSERT_TRUE(std::holds_alternative<platform::ImageCall>(dc.calls().front()));
         ASSERT_EQ(dc.images().size(), 1u);
         // 30 × 20 mm printed: 118 × 78 hundredths, turned with the face.
-        const auto& d = dc.images()[0].device;
+        const auto d = dc.images()[0].device; // a copy: images() returns a new list
         const QPointF across = d[1] - d[0];
         const QPointF down = d[2] - d[0];
         const double width = std::hypot(across.x(), across.y());

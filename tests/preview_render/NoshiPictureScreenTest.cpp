@@ -60,7 +60,7 @@ TEST(NoshiPictureScreen, CentredUntilPlacedThenFoundAndDraggedUpright)
     EXPECT_EQ(s.ImageSize, QSize(78, 59));
     EXPECT_EQ(s.ImagePosition, QPoint((400 - 78) / 2, (700 - 59) / 2));
     EXPECT_EQ(s.ImagePolygon, Polygon::fromEdges(161, 320, 239, 379));
-    const auto& d = dc.images()[0].device;
+    const auto d = dc.images()[0].device; // a copy: images() returns a new list
     EXPECT_EQ(d[1] - d[0], QPointF(78, 0));   // upright: no turn in the noshi form
 
     // Found under the pointer and moved by the pointer's step.

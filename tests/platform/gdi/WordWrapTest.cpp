@@ -39,7 +39,7 @@ LogFont gothic(const QString& face = QString::fromUtf8("ＭＳ ゴシック"))
 
 bool isBreakSpace(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == QChar(0x3000) || c == u'\r' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == QChar(0x3000) || c == QChar(0x00A0) || c == u'\r' || c == u'\n';
 }
 
 bool isLatin(QChar c)
@@ -136,8 +136,18 @@ TEST_P(WordWrapTable, BreaksOnlyWhereJapaneseAllowsAndLosesNothing)
                         << "the word " << text.mid(s, e - s).toStdString() << " was broken";
                 }
             }
-            for (; at < text.size(); ++at)
+            // After the last drawn line only line breaks add rows: whitespace
+            // hangs past it.
+            int breaksAfter = 0;
+            for (; at < text.size(); ++at) {
                 ASSERT_TRUE(isBreakSpace(text.at(at))) << "lost from " << at;
+                const bool crlf = text.at(at) == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n';
+                if ((text.at(at) == u'\n' || text.at(at) == u'\r') && !crlf)
+                    ++breaksAfter;
+            }
+            if (!d.rows.empty()) {
+                EXPECT_EQ(d.height, (d.rows.back() + 1 + breaksAfter) * 20);
+            }
 
             // DT_CALCRECT sizes exactly the lines that are drawn.
             Rect calc{100, 50, 100 + width, 50};
@@ -161,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"OverLongRuns", "Supercalifragilisticexpialidocious 0123456789012345678901234567890123456789 です。"},
         WrapCase{"SurrogatesAndSelectors", "𠮷野家の𩸽定食、𠮷田さん「𡈽」。葛\xF3\xA0\x84\x80城市の𠮷、𩸽、𡈽。"},
         WrapCase{"ExplicitBreaks", "一行目です、\r\n二行目です。\n\n「三行目」は\rここ。\r\n"},
-        WrapCase{"Spaces", "  先頭の空白、 abc   def  　全角の空白　です。 end  "}),
+        WrapCase{"Spaces", "  先頭の空白、 abc   def  　全角の空白　です。 end  "},
+        WrapCase{"NoBreakSpaces", "あい\u3000\u00A0\r\nうえお\u3000\u00A0か\u00A0\u00A0き\u3000\u00A0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WordWrap : public ::testing::Test {
@@ -211,6 +222,48 @@ TEST_F(WordWrap, AnOverLongUnitBreaksBetweenCharactersAndKeepsEveryOne)
     // Narrower than one character: one a line, a surrogate pair kept whole.
     EXPECT_EQ(draw(dc, QString::fromUtf8("𠮷a。"), 1).lines,
               QStringList({QString::fromUtf8("𠮷"), QStringLiteral("a"), QString::fromUtf8("。")}));
+}
+
+// Whitespace that wraps alone hangs past the line before it: it adds no
+// empty line, so DT_CALCRECT and the drawing end on the last drawn row.
+// Empty paragraphs, explicit or all whitespace, still take a row of their
+// own.
+TEST_F(WordWrap, WhitespaceAtAParagraphsEndAddsNoLine)
+{
+    struct Case {
+        const char* name;
+        const char* utf8;
+        int width;
+        QStringList lines;
+        std::vector<int> rows;
+        int heightInLines;
+    };
+    const QString ai = QString::fromUtf8("あい");
+    const QString u = QString::fromUtf8("う");
+    const Case cases[] = {
+        // The ideographic space may end the line, the no-break space after
+        // it then starts a unit of its own and wraps.
+        {"IdeographicThenNoBreakSpace", "あい\u3000\u00A0", 40, {ai}, {0}, 1},
+        {"OrdinarySpaces", "あい   ", 40, {ai}, {0}, 1},
+        {"IdeographicSpacesWiderThanTheBox", "あい\u3000\u3000\u3000", 40, {ai}, {0}, 1},
+        // The no-break space holds on to the word after it.
+        {"TextAfterTheWrappedSpace", "あい\u3000\u00A0う", 40, {ai, QString::fromUtf8("\u00A0う")}, {0, 1}, 2},
+        {"NextParagraph", "あい\u3000\u00A0\r\nう", 40, {ai, u}, {0, 1}, 2},
+        {"EmptyLineBetweenParagraphs", "あい\u3000\u00A0\r\n\r\nう", 40, {ai, u}, {0, 2}, 3},
+        {"OnlyWhitespace", "\u3000\u3000\u3000\u00A0", 40, {}, {}, 1},
+        {"OnlyWhitespaceBetweenParagraphs", "あ\n\u3000\u3000\u3000  \nう", 40, {QString::fromUtf8("あ"), u}, {0, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.utf8);
+        const Drawn d = draw(dc, text, c.width);
+        EXPECT_EQ(d.lines, c.lines);
+        EXPECT_EQ(d.rows, c.rows);
+        EXPECT_EQ(d.height, c.heightInLines * 20);
+        Rect calc{100, 50, 100 + c.width, 50};
+        EXPECT_EQ(dc.drawText(text, calc, DT_LEFT | DT_WORDBREAK | DT_CALCRECT), c.heightInLines * 20);
+        EXPECT_EQ(calc.bottom - calc.top, c.heightInLines * 20);
+    }
 }
 
 TEST_F(WordWrap, ExplicitBreaksComeFirstAndEmptyLinesKeepTheirRow)
