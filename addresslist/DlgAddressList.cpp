@@ -3,6 +3,7 @@
 #include "data/DataFileMessages.h"
 #include "data/DataFileReader.h"
 #include "data/RecordChecks.h"
+#include "platform/gdi/FaceSubstitutes.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MessageBox.h"
@@ -87,7 +88,7 @@ private:
 
 QFont listFont(int pixelHeight, int weight)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = platform::windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(pixelHeight);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
