@@ -3,6 +3,7 @@
 #include "data/DataFileMessages.h"
 #include "data/DataFileReader.h"
 #include "data/RecordChecks.h"
+#include "platform/gdi/FaceSubstitutes.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MessageBox.h"
@@ -137,7 +138,7 @@ void spreadByCaption(const QList<QWidget*>& controls, int left, int right, int t
 
 QFont listFont(int pixelHeight, int weight)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = platform::windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(pixelHeight);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

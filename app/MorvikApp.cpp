@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtJapaneseTexts.h"
 #include "platform/ui/SingleInstance.h"
+#include "preview/CDlgPreview.h"
 #include "resources/RibbonImages.h"
 #include "settings/CommonSettings.h"
 #include "settings/SettingsVersion.h"
@@ -128,8 +129,13 @@ bool CMorvikApp::initInstance(const QStringList& arguments)
             &CMainFrame::restoreAndRaise);
 
     wipeObsoleteSettings(store);
-    startFirstForm(*frame_, CommandLine::fromArguments(arguments), store);
-    frame_->show();
+    {
+        // The main window comes up first: the preview the first form places
+        // is shown after it and composes its page when first painted.
+        const CDlgPreview::StartingUp starting;
+        startFirstForm(*frame_, CommandLine::fromArguments(arguments), store);
+        frame_->show();
+    }
     // The icon is drawn in seven sizes: once the window stands, so the start
     // does not wait for it. Every window of the program takes it.
     QTimer::singleShot(0, frame_.get(), [] { QApplication::setWindowIcon(RibbonImages::applicationIcon()); });

@@ -23,14 +23,18 @@ CDlgPreview* PreviewWindowAdapter::window() const
 
 void PreviewWindowAdapter::setShiftFlag(bool held)
 {
-    if (window_)
-        window_->State.ShiftHeld = held ? 1 : 0;
+    if (!window_)
+        return;
+    window_->settleComposition();
+    window_->State.ShiftHeld = held ? 1 : 0;
 }
 
 void PreviewWindowAdapter::setDateText(const QString& text)
 {
-    if (window_)
-        window_->State.Texts.S.DateText = text;
+    if (!window_)
+        return;
+    window_->settleComposition();
+    window_->State.Texts.S.DateText = text;
 }
 
 void PreviewWindowAdapter::draw()
@@ -52,13 +56,19 @@ int PreviewWindowAdapter::screenLeft() const
 
 void PreviewWindowAdapter::setFormEdited()
 {
-    if (window_)
-        window_->State.FormEdited = 1;
+    if (!window_)
+        return;
+    window_->settleComposition();
+    window_->State.FormEdited = 1;
 }
 
 PreviewState* PreviewWindowAdapter::state()
 {
-    return window_ ? &window_->State : nullptr;
+    // What the form reads or writes here follows the page as drawn so far.
+    if (!window_)
+        return nullptr;
+    window_->settleComposition();
+    return &window_->State;
 }
 
 void PreviewWindowAdapter::place(QPoint topLeft, QSize client)
@@ -67,8 +77,7 @@ void PreviewWindowAdapter::place(QPoint topLeft, QSize client)
         return;
     window_->setFixedSize(client);
     window_->move(topLeft);
-    window_->show();
-    window_->raise();
+    window_->showPlaced();
 }
 
 std::unique_ptr<AddressFormPreview> createPreviewWindow(CMorvikView1& form)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Start-up as a user meets it: the program started as a new process with
 # fresh settings (an empty XDG_CONFIG_HOME) on an X display, timed to the map
-# of its main window, each run paired with a run of a bare Qt main window
-# built with the same flags. Prints every pair, the medians and the median
-# of the pairs' ratios, and the load average before and after; each for the
-# wall time and for the processor time the program's threads took up to the
-# map (on a busy machine the wall time also holds the waits for a core).
+# of its main window, each run paired with a run of a Qt main window showing
+# one Japanese label, built with the same flags. Prints every pair, the
+# medians and the median of the pairs' ratios, and the load average before
+# and after; each for the wall time and for the processor time the program's
+# threads took up to the map (on a busy machine the wall time also holds the
+# waits for a core).
 #
 #   bench/startup_bench.sh [build folder] [runs]     (default: build, 20)
 #
@@ -16,10 +17,10 @@ set -uo pipefail
 build=${1:-build}
 runs=${2:-20}
 timer="$build/bench/startup_map_timer"
-bare="$build/bench/startup_bare_main_window"
+reference="$build/bench/startup_reference_window"
 morvik="$build/app/morvik"
-for f in "$timer" "$bare" "$morvik"; do
-    [ -x "$f" ] || { echo "no $f: build the targets morvik, startup_map_timer and startup_bare_main_window" >&2; exit 1; }
+for f in "$timer" "$reference" "$morvik"; do
+    [ -x "$f" ] || { echo "no $f: build the targets morvik, startup_map_timer and startup_reference_window" >&2; exit 1; }
 done
 work=$(mktemp -d)
 xvfb=
@@ -46,19 +47,19 @@ start() {
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 # One start of each first, not counted: the files come into the page cache.
 start "Morvik_x64" "$morvik" >/dev/null
-start "Bare main window" "$bare" >/dev/null
+start "Reference window" "$reference" >/dev/null
 mw=(); bw=(); rw=(); mc=(); bc=(); rc=()
 for run in $(seq "$runs"); do
     m=$(start "Morvik_x64" "$morvik") || { echo "run $run: Morvik's window did not map" >&2; exit 1; }
-    b=$(start "Bare main window" "$bare") || { echo "run $run: the bare window did not map" >&2; exit 1; }
+    b=$(start "Reference window" "$reference") || { echo "run $run: the reference window did not map" >&2; exit 1; }
     read -r m_wall m_cpu <<<"$m"
     read -r b_wall b_cpu <<<"$b"
     r_wall=$(awk -v m="$m_wall" -v b="$b_wall" 'BEGIN { printf "%.2f", m / b }')
     r_cpu=$(awk -v m="$m_cpu" -v b="$b_cpu" 'BEGIN { printf "%.2f", m / b }')
-    echo "run $run: Morvik $m_wall ms ($m_cpu ms CPU), bare window $b_wall ms ($b_cpu ms CPU), ratio $r_wall ($r_cpu CPU)"
+    echo "run $run: Morvik $m_wall ms ($m_cpu ms CPU), reference $b_wall ms ($b_cpu ms CPU), ratio $r_wall ($r_cpu CPU)"
     mw+=("$m_wall"); bw+=("$b_wall"); rw+=("$r_wall"); mc+=("$m_cpu"); bc+=("$b_cpu"); rc+=("$r_cpu")
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "median of $runs, wall: Morvik $(median "${mw[@]}") ms, bare window $(median "${bw[@]}") ms, ratio of the pairs $(median "${rw[@]}")"
-echo "median of $runs, CPU:  Morvik $(median "${mc[@]}") ms, bare window $(median "${bc[@]}") ms, ratio of the pairs $(median "${rc[@]}")"
+echo "median of $runs, wall: Morvik $(median "${mw[@]}") ms, reference $(median "${bw[@]}") ms, ratio of the pairs $(median "${rw[@]}")"
+echo "median of $runs, CPU:  Morvik $(median "${mc[@]}") ms, reference $(median "${bc[@]}") ms, ratio of the pairs $(median "${rc[@]}")"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

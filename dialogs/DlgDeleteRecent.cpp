@@ -1,5 +1,6 @@
 #include "dialogs/DlgDeleteRecent.h"
 
+#include "platform/gdi/FaceSubstitutes.h"
 #include "platform/registry/Registry.h"
 #include "settings/RecentFileDeletion.h"
 
@@ -22,7 +23,7 @@ namespace
 
 QFont buttonFont()
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = platform::windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);
     return font;

@@ -22,7 +22,7 @@ namespace
 
 QFont templateFont()
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = platform::windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     return font;
 }

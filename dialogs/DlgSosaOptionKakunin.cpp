@@ -1,5 +1,6 @@
 #include "dialogs/DlgSosaOptionKakunin.h"
 
+#include "platform/gdi/FaceSubstitutes.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/DataExchange.h"
 #include "settings/CommonSettings.h"
@@ -86,7 +87,7 @@ void DlgSosaOptionKakunin::paintEvent(QPaintEvent* event)
     TemplateDialog::paintEvent(event);
     QPainter painter(this);
     painter.fillRect(messagePatch(size()), Qt::white);
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = platform::windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(16);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -14,9 +14,7 @@ namespace morvik
 
 QFont TemplateDialog::shellDlgFont()
 {
-    QFont font(QStringLiteral("MS Shell Dlg"));
-    font.setPointSize(8);
-    return font;
+    return platform::DialogUnits::shellDlgFont();
 }
 
 TemplateDialog::TemplateDialog(QSize templateSizeDlu, QWidget* parent, const QFont& templateFont)

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace morvik {
 
 CDlgPreview* g_pDlgPreview = nullptr;
@@ -21,13 +23,6 @@ CDlgPreview* g_pDlgPreview = nullptr;
 namespace {
 
 const QString Common = QStringLiteral("Common");
-
-QFont shellDlgFont()
-{
-    QFont font(QStringLiteral("MS Shell Dlg"));
-    font.setPointSize(8);
-    return font;
-}
 
 } // namespace
 
@@ -40,7 +35,7 @@ CDlgPreview::CDlgPreview(platform::Registry& store, QWidget* view)
       image_(*this)
 {
     setModal(false);
-    setFont(shellDlgFont());
+    setFont(platform::DialogUnits::shellDlgFont());
     const platform::DialogUnits units(font());
     resize(units.toPixels(QSize(TemplateWidthDlu, TemplateHeightDlu)));
     setWindowTitle(QStringLiteral("プレビュー"));
@@ -100,18 +95,60 @@ void CDlgPreview::onInitDialog()
 
 void CDlgPreview::drawPreview()
 {
+    if (showWaits_ && image_.recomposesAtPaint()) {
+        compositionWaits_ = true;
+        update();
+        return;
+    }
+    compose();
+}
+
+void CDlgPreview::showPlaced()
+{
+    if (startingUp_ > 0) {
+        if (!showWaits_)
+            waitingShows_.emplace_back(this);
+        showWaits_ = true;
+        return;
+    }
+    show();
+    raise();
+}
+
+CDlgPreview::StartingUp::~StartingUp()
+{
+    if (--startingUp_ > 0)
+        return;
+    for (const QPointer<CDlgPreview>& preview : std::exchange(waitingShows_, {})) {
+        if (!preview || !preview->showWaits_)
+            continue;
+        preview->showWaits_ = false;
+        preview->show();
+        preview->raise();
+        // The main window keeps the focus it would have had with the
+        // preview shown before it.
+        if (QWidget* main = preview->parentWidget())
+            main->activateWindow();
+    }
+}
+
+void CDlgPreview::settleComposition()
+{
+    if (compositionWaits_)
+        compose();
+}
+
+void CDlgPreview::compose()
+{
+    compositionWaits_ = false;
     State.ClientRect = rect();
-    const auto dc = getDc();
+    const auto dc = image_.getDc();
     DrawPreview(State, dc->dc(), Renderers, store_);
 }
 
 void CDlgPreview::paintEvent(QPaintEvent* event)
 {
-    image_.paint(event, [this] {
-        State.ClientRect = rect();
-        const auto dc = getDc();
-        DrawPreview(State, dc->dc(), Renderers, store_);
-    });
+    image_.paint(event, [this] { compose(); });
 }
 
 // ---- keys --------------------------------------------------------------------
@@ -178,6 +215,8 @@ void CDlgPreview::onDestroy()
 {
     if (destroyed_)
         return;
+    // The block places stored below are those the composition loads.
+    settleComposition();
     destroyed_ = true;
     if (!isMinimized())
         storeWindowPlace();

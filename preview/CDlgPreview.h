@@ -21,6 +21,7 @@
 #include "preview/PreviewState.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -54,8 +55,30 @@ public:
     // layout's section and name, the title, the turn button.
     void onInitDialog();
 
-    // Composes the whole page anew through the window's device context.
+    // Composes the whole page anew through the window's device context. A
+    // window still waiting to be shown at the end of the program's start
+    // (see showPlaced) leaves the composition to its first paint; whatever
+    // needs the page or its state before then (a device context, the image,
+    // the form's reads and writes, closing) has it composed at once.
     void drawPreview();
+    // Composes the page now if a composition waits for the first paint.
+    void settleComposition();
+
+    // Shows the window at its place, in front. While the program starts,
+    // the window comes up when the start is over, after the main window.
+    void showPlaced();
+
+    // The program's start, from its first form's making to its main
+    // window's showing. The main window comes up first: previews placed
+    // meanwhile are shown as the last one goes, and each composes its page
+    // when it is first painted.
+    class StartingUp {
+    public:
+        StartingUp() { ++startingUp_; }
+        ~StartingUp();
+        StartingUp(const StartingUp&) = delete;
+        StartingUp& operator=(const StartingUp&) = delete;
+    };
 
     // Stores the window's place and the block positions, unless the turn
     // did already; runs once (the destructor runs it when nobody did).
@@ -63,9 +86,18 @@ public:
 
     // The window's device context; the window shows what was drawn when the
     // returned object goes.
-    std::unique_ptr<platform::WindowImage::Dc> getDc() { return image_.getDc(); }
-    // What the window shows.
-    const QImage& windowImage() const { return image_.image(); }
+    std::unique_ptr<platform::WindowImage::Dc> getDc()
+    {
+        settleComposition();
+        return image_.getDc();
+    }
+    // What the window shows: a composition still waiting for the first
+    // paint is done first (the page shown is the same either way).
+    const QImage& windowImage() const
+    {
+        const_cast<CDlgPreview*>(this)->settleComposition();
+        return image_.image();
+    }
 
     QPushButton* turnButton() const { return TurnButton; }
 
@@ -91,6 +123,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void compose();
     void onTurnPreview();
     void onLButtonDown(QPoint p);
     void onLButtonUp();
@@ -106,6 +139,10 @@ private:
     QPushButton* TurnButton = nullptr;
     platform::WindowImage image_;
     bool destroyed_ = false;
+    bool compositionWaits_ = false;  // the first paint composes the page
+    bool showWaits_ = false;         // shown when the start is over
+    static inline int startingUp_ = 0;
+    static inline std::vector<QPointer<CDlgPreview>> waitingShows_;
 };
 
 // The most recently constructed preview window while it exists, else null.

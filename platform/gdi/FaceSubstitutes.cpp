@@ -77,4 +77,9 @@ QString resolveFaceFamily(const QString& face)
     return fallbackFamily();
 }
 
+QFont windowFont(const QString& face)
+{
+    return QFont(resolveFaceFamily(face));
+}
+
 } // namespace platform

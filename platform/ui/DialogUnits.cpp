@@ -1,5 +1,7 @@
 #include "platform/ui/DialogUnits.h"
 
+#include "platform/gdi/FaceSubstitutes.h"
+
 #include <QFontMetricsF>
 #include <QtMath>
 
@@ -16,9 +18,16 @@ DialogUnits::DialogUnits(const QFont& font)
 
 QFont DialogUnits::templateFont()
 {
-    QFont f(QStringLiteral("MS UI Gothic"));
+    QFont f = windowFont(QStringLiteral("MS UI Gothic"));
     f.setPointSize(9);
     f.setKerning(false);
+    return f;
+}
+
+QFont DialogUnits::shellDlgFont()
+{
+    QFont f = windowFont(QStringLiteral("MS Shell Dlg"));
+    f.setPointSize(8);
     return f;
 }
 

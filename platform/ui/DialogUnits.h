@@ -16,8 +16,10 @@ public:
     explicit DialogUnits(const QFont& font);
     DialogUnits(int baseX, int baseY) : baseX_(baseX), baseY_(baseY) {}
 
-    // The templates' font: "MS UI Gothic" 9 pt (substituted by an IPA face).
+    // The templates' font: "MS UI Gothic" 9 pt, drawn by its IPA face.
     static QFont templateFont();
+    // The dialog templates' font: "MS Shell Dlg" 8 pt, drawn by its IPA face.
+    static QFont shellDlgFont();
 
     int baseX() const { return baseX_; }  // average character width, px
     int baseY() const { return baseY_; }  // character height, px

@@ -48,6 +48,10 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // The next paint draws the whole client area anew: nothing was drawn
+    // through a Dc since the window last showed its image (or ever).
+    bool recomposesAtPaint() const { return shown_; }
+
 private:
     void fitToWindow();
 

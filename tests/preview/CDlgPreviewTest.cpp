@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace morvik {
@@ -168,6 +169,66 @@ TEST_F(PreviewWindow, DrawingOutsidePaintStaysUntilTheNextComposition)
     EXPECT_EQ(p->windowImage().pixelColor(50, 50), QColor(255, 0, 0));
     p->drawPreview();
     EXPECT_NE(p->windowImage().pixelColor(50, 50), QColor(255, 0, 0));
+}
+
+TEST_F(PreviewWindow, PlacedWhileTheProgramStartsItComesUpAfterAndComposesAtItsFirstPaint)
+{
+    std::unique_ptr<CDlgPreview> p;
+    {
+        const CDlgPreview::StartingUp starting;
+        p = make();
+        p->showPlaced();
+        EXPECT_FALSE(p->isVisible()) << "the main window comes up first";
+        p->drawPreview();
+        EXPECT_EQ(compositions, 0);
+    }
+    ASSERT_TRUE(p->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(compositions, 1) << "composed once, by the first paint";
+
+    // The page it shows is the one a window composing at once shows.
+    auto now = make();
+    now->show();
+    now->drawPreview();
+    EXPECT_EQ(p->windowImage(), now->windowImage());
+}
+
+TEST_F(PreviewWindow, WhatNeedsThePageBeforeTheFirstPaintHasItComposedOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CDlgPreview&)> use;
+    } cases[] = {
+        {"the image", [](CDlgPreview& p) { (void)p.windowImage().pixel(0, 0); }},
+        {"a device context", [](CDlgPreview& p) { p.getDc(); }},
+        {"closing", [](CDlgPreview& p) { p.onDestroy(); }},
+    };
+    for (const Case& c : cases) {
+        compositions = 0;
+        std::unique_ptr<CDlgPreview> p;
+        {
+            const CDlgPreview::StartingUp starting;
+            p = make();
+            p->showPlaced();
+            p->drawPreview();
+            c.use(*p);
+            EXPECT_EQ(compositions, 1) << c.what;
+            EXPECT_EQ(p->State.FirstDrawPending, 0) << c.what << ": the blocks were loaded";
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+        QApplication::processEvents();
+        EXPECT_EQ(compositions, 1) << c.what << ": the first paint shows that page";
+    }
+}
+
+TEST_F(PreviewWindow, OutsideTheStartTheWindowShowsAndComposesAtOnce)
+{
+    auto p = make();
+    p->showPlaced();
+    EXPECT_TRUE(p->isVisible());
+    p->drawPreview();
+    EXPECT_EQ(compositions, 1);
 }
 
 TEST_F(PreviewWindow, ClosingStoresThePlaceByOrientationAndTheSide)

@@ -30,6 +30,11 @@ TEST_P(FaceResolution, QtResolvesTheSettingsFaceToItsIpaFace)
         EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << face.toStdString();
         EXPECT_EQ(resolveFaceFamily(face), QString::fromLatin1(c.family)) << face.toStdString();
     }
+    // Window text names the IPA face itself, and gets the face the Windows
+    // name gets.
+    const QFont window = windowFont(QString::fromUtf8(c.face));
+    EXPECT_EQ(window.family(), QString::fromLatin1(c.family)) << c.face;
+    EXPECT_EQ(QFontInfo(window).family(), QFontInfo(QFont(QString::fromUtf8(c.face))).family()) << c.face;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceResolution,
