@@ -33,6 +33,7 @@
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
 #include "platform/print/PrinterSetupDialog.h"
+#include "platform/ui/DialogUnits.h"
 #include "dialogs/DlgSZipYokoStyle.h"
 #include "dialogs/DlgShoshiki.h"
 #include "dialogs/DlgSosaOption.h"
@@ -627,6 +628,10 @@ TEST_F(EveryWindowReadsRight, ALabelsLetterMovesTheFocusToTheControlAfterIt)
 TEST(WindowFaults, EachKindIsSeen)
 {
     QWidget w;
+    // The templates' face, as the program's windows have it: the desktop's
+    // default face (a taller one draws the group box's caption lower) must
+    // not move the fixture's controls onto the frame line.
+    w.setFont(platform::DialogUnits::templateFont());
     w.resize(200, 100);
     auto* clipped = new QLabel(u"a label far too long for its place"_s, &w);
     clipped->setGeometry(5, 5, 30, 20);
