@@ -1,5 +1,7 @@
 #include "platform/gdi/FaceSubstitutes.h"
 
+#include "platform/gdi/FallbackFaces.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -70,6 +72,13 @@ QString resolveFaceFamily(const QString& face)
     }
     if (QFontDatabase::hasFamily(plain))
         return plain;
+    // Qt lists a family under the desktop language's name alone ("IPAexゴシック"
+    // under ja_JP, "IPAexGothic" elsewhere), while a face stored under the
+    // other name is the same family: fontconfig knows it by all its names.
+    for (const QString& name : FallbackFaces::coverageOf(plain).names) {
+        if (QFontDatabase::hasFamily(name))
+            return name;
+    }
     for (const QString& sub : QFont::substitutes(plain)) {
         if (QFontDatabase::hasFamily(sub))
             return sub;

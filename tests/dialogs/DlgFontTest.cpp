@@ -1,6 +1,7 @@
 #include "dialogs/DlgFont.h"
 
 #include "platform/gdi/FaceSubstitutes.h"
+#include "platform/gdi/FallbackFaces.h"
 #include "tests/dialogs/DrawsJapanese.h"
 #include "tests/support/TestSupport.h"
 
@@ -197,6 +198,7 @@ TEST(DlgFont, EveryJapaneseFaceHasItsAtFormInEveryLocaleAndPlatform)
         QString platformName;
         QStringList drawing, atFaces, plainFaces;
         QHash<QString, QStringList> scripts;
+        QHash<QString, QString> resolved;
         for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
             QStringList fields = line.split(u'\t');
             const QString kind = fields.takeFirst();
@@ -210,6 +212,18 @@ TEST(DlgFont, EveryJapaneseFaceHasItsAtFormInEveryLocaleAndPlatform)
                 plainFaces << fields.value(0);
             else if (kind == u"scripts"_s && !fields.isEmpty())
                 scripts.insert(fields.takeFirst(), fields);
+            else if (kind == u"resolves"_s && fields.size() == 2)
+                resolved.insert(fields[0], fields[1]);
+        }
+        // A stored face draws in its own family under either of its names,
+        // never in the fallback Mincho.
+        for (const auto& [face, family] : {std::pair{u"IPAexGothic"_s, u"IPAexGothic"_s},
+                                           std::pair{u"IPAexゴシック"_s, u"IPAexGothic"_s},
+                                           std::pair{u"IPAPMincho"_s, u"IPAPMincho"_s},
+                                           std::pair{u"IPA P明朝"_s, u"IPAPMincho"_s}}) {
+            const QStringList names = platform::FallbackFaces::coverageOf(family).names;
+            EXPECT_TRUE(names.contains(resolved.value(face)))
+                << face.toStdString() << " drawn in " << resolved.value(face).toStdString();
         }
         ASSERT_EQ(platformName, QString::fromLatin1(run.platform));
         ASSERT_FALSE(plainFaces.isEmpty());

@@ -5,6 +5,7 @@
 //   chooser <face> <1 when the face Qt draws for it has kana and kanji, else 0>
 //   vertical <face>                (the vertical-font list, in its order)
 //   scripts <face> <script>...     (the chooser's scripts for a Windows name)
+//   resolves <face> <family>       (the family Qt draws a stored face with)
 
 #include "dialogs/DlgFont.h"
 #include "platform/gdi/FaceSubstitutes.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QTextStream>
 
@@ -23,6 +25,13 @@ int main(int argc, char** argv)
     platform::installFaceSubstitutes();
     QTextStream out(stdout);
     out << "platform\t" << QGuiApplication::platformName() << '\n';
+
+    // A face stored under either of its names, as a store written under
+    // another language holds it, resolved as the first form resolves its
+    // faces: before any list of the font database was asked for.
+    for (const QString& face : {QStringLiteral("IPAexGothic"), QStringLiteral("IPAexゴシック"),
+                                QStringLiteral("IPAPMincho"), QStringLiteral("IPA P明朝")})
+        out << "resolves\t" << face << '\t' << QFontInfo(QFont(platform::resolveFaceFamily(face))).family() << '\n';
 
     morvik::CDlgFont chooser(QStringLiteral("ＭＳ 明朝"), 128);
     chooser.show();

@@ -1,4 +1,5 @@
 #include "platform/gdi/FaceSubstitutes.h"
+#include "platform/gdi/FallbackFaces.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -47,8 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceResolution,
 
 TEST(FaceSubstitutes, InstalledFaceStandsForItself)
 {
-    EXPECT_EQ(resolveFaceFamily(QStringLiteral("IPAexGothic")), QStringLiteral("IPAexGothic"));
-    EXPECT_EQ(resolveFaceFamily(QStringLiteral("@IPAexMincho")), QStringLiteral("IPAexMincho"));
+    // Under whichever of its names Qt lists it (the Japanese one under ja_JP).
+    EXPECT_TRUE(FallbackFaces::coverageOf(QStringLiteral("IPAexGothic"))
+                    .names.contains(resolveFaceFamily(QStringLiteral("IPAexGothic"))));
+    EXPECT_TRUE(FallbackFaces::coverageOf(QStringLiteral("IPAexMincho"))
+                    .names.contains(resolveFaceFamily(QStringLiteral("@IPAexMincho"))));
 }
 
 TEST(FaceSubstitutes, UnknownOrEmptyFaceFallsBackToMincho)
