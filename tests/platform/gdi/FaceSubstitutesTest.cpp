@@ -28,8 +28,11 @@ TEST_P(FaceResolution, QtResolvesTheSettingsFaceToItsIpaFace)
     for (const QString& face : {QString::fromUtf8(c.face), u'@' + QString::fromUtf8(c.face)}) {
         QFont font(face);
         font.setPixelSize(20);
-        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << face.toStdString();
-        EXPECT_EQ(resolveFaceFamily(face), QString::fromLatin1(c.family)) << face.toStdString();
+        // The family under any of its names: Qt gives the Japanese one under ja_JP.
+        const QStringList names = FallbackFaces::coverageOf(QString::fromLatin1(c.family)).names;
+        EXPECT_TRUE(names.contains(QFontInfo(font).family())) << face.toStdString() << ": "
+                                                                << QFontInfo(font).family().toStdString();
+        EXPECT_TRUE(names.contains(resolveFaceFamily(face))) << face.toStdString();
     }
     // Window text names the IPA face itself, and gets the face the Windows
     // name gets.

@@ -58,7 +58,8 @@ bool hasGlyph(const QString& family, char32_t codePoint)
     QFont f(family);
     f.setStyleStrategy(QFont::NoFontMerging);
     const QRawFont raw = QRawFont::fromFont(f);
-    return raw.familyName() == family && raw.supportsCharacter(codePoint);
+    // Qt names the family in the desktop's language ("IPAmj明朝" under ja_JP).
+    return FallbackFaces::coverageOf(family).names.contains(raw.familyName()) && raw.supportsCharacter(codePoint);
 }
 
 class FallbackFace : public ::testing::Test {
@@ -117,8 +118,10 @@ TEST_P(FallbackDesign, JapaneseFacesFirstThenTheChosenFacesDesign)
     const QString family = run.characters[0].family;
     ASSERT_NE(family.toStdString(), run.family.toStdString()) << "the chosen face has the character after all";
     EXPECT_TRUE(hasGlyph(family, c.character)) << family.toStdString();
-    EXPECT_EQ(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese), c.japanese)
-        << family.toStdString();
+    bool japanese = false;  // as Qt lists the family, under whichever of its names
+    for (const QString& name : FallbackFaces::coverageOf(family).names)
+        japanese = japanese || QFontDatabase::writingSystems(name).contains(QFontDatabase::Japanese);
+    EXPECT_EQ(japanese, c.japanese) << family.toStdString();
     EXPECT_EQ(FallbackFaces::designOf({family}), c.design) << family.toStdString();
     // Measured by the face that draws it.
     EXPECT_NEAR(run.characters[0].advance, advanceIn(family, run.text, 40), 0.05);

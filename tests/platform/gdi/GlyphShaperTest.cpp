@@ -4,6 +4,7 @@
 // characters of a face bounded, with the same results after they were let go.
 
 #include "platform/gdi/FaceSubstitutes.h"
+#include "platform/gdi/FallbackFaces.h"
 #include "platform/gdi/GlyphShaper.h"
 #include "tests/support/TestSupport.h"
 
@@ -103,6 +104,13 @@ const std::vector<Sample> kSamples{
     {QStringLiteral("㍻"), true},  {kKuzu + kFirstSelector, true}, {kKuzu + kSecondSelector, false},
     {kKichi, true}};
 
+// The installed family under any of its names: Qt names it in the desktop's
+// language ("IPA明朝" under ja_JP).
+bool isFamily(const QRawFont& font, const QString& family)
+{
+    return FallbackFaces::coverageOf(family).names.contains(font.familyName());
+}
+
 class GlyphShaperFaces : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override { installFaceSubstitutes(); }
@@ -114,7 +122,7 @@ TEST_P(GlyphShaperFaces, TheInstalledFileShapesAsCopiesOfTheFacesTables)
 {
     GlyphShaper& shaper = GlyphShaper::instance();
     GlyphShaper::Face& installed = faceOf(GetParam());
-    MORVIK_SKIP_UNLESS_AVAILABLE(installed.reference.familyName() == GetParam(), GetParam().toStdString());
+    MORVIK_SKIP_UNLESS_AVAILABLE(isFamily(installed.reference, GetParam()), GetParam().toStdString());
     ASSERT_FALSE(installed.file.isEmpty());
     EXPECT_TRUE(QRawFont(installed.file, 100).isValid());
 
@@ -213,7 +221,7 @@ TEST(GlyphShaper, ARunOfVariationSelectorsShapesAsItsFirstAndKeepsNoEntryOfItsOw
     GlyphShaper& shaper = GlyphShaper::instance();
     shaper.clear();
     GlyphShaper::Face& face = faceOf(QStringLiteral("IPAmjMincho"));
-    MORVIK_SKIP_UNLESS_AVAILABLE(face.reference.familyName() == QStringLiteral("IPAmjMincho"),
+    MORVIK_SKIP_UNLESS_AVAILABLE(isFamily(face.reference, QStringLiteral("IPAmjMincho")),
                                  "IPAmjMincho (fonts-ipamj-mincho)");
     const ShapedCharacter first = shaper.shape(face, kKuzu + kFirstSelector, true);
     const ShapedCharacter second = shaper.shape(face, kKuzu + kSecondSelector, true);
