@@ -57,23 +57,41 @@ void draw(QImage& image, bool vertical, const QString& text, bool gothic = false
     dc.textOut(vertical ? 300 : 20, 20, text);
 }
 
+// An image with 田 already drawn in the face, so the face itself is loaded
+// before a peak is measured.
+QImage warmedImage(bool vertical = false, bool gothic = false)
+{
+    QImage image(400, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    draw(image, vertical, QString::fromUtf8("田"), gothic);
+    return image;
+}
+
+// Pauses the timing, resets the peak and returns the resident size to
+// measure the rise from; -1, the benchmark stopped, when the peak cannot be
+// reset. The caller resumes the timing.
+long startPeak(benchmark::State& state)
+{
+    state.PauseTiming();
+    if (!resetPeak()) {
+        state.SkipWithError("cannot reset the peak resident size");
+        return -1;
+    }
+    return statusKb("VmRSS");
+}
+
 void BM_DrawOnce(benchmark::State& state)
 {
     const bool kichi = state.range(0) != 0;
     const bool vertical = state.range(1) != 0;
     const bool gothic = state.range(2) != 0;
     const QString character = kichi ? QString::fromUcs4(U"\U00020BB7") : QString::fromUtf8("吉");
-    QImage image(400, 800, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    draw(image, vertical, QString::fromUtf8("田"), gothic);
+    QImage image = warmedImage(vertical, gothic);
     long rise = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!resetPeak()) {
-            state.SkipWithError("cannot reset the peak resident size");
+        const long before = startPeak(state);
+        if (before < 0)
             break;
-        }
-        const long before = statusKb("VmRSS");
         state.ResumeTiming();
         draw(image, vertical, character, gothic);
         rise = statusKb("VmHWM") - before;
@@ -96,17 +114,12 @@ BENCHMARK(BM_DrawOnce)
 void BM_TwentyThousandKanji(benchmark::State& state)
 {
     const bool distinct = state.range(0) != 0;
-    QImage image(400, 800, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    draw(image, false, QString::fromUtf8("田"));
+    QImage image = warmedImage();
     long rise = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!resetPeak()) {
-            state.SkipWithError("cannot reset the peak resident size");
+        const long before = startPeak(state);
+        if (before < 0)
             break;
-        }
-        const long before = statusKb("VmRSS");
         const long anon = statusKb("RssAnon");
         const long file = statusKb("RssFile");
         state.ResumeTiming();
