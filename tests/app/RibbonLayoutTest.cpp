@@ -84,6 +84,29 @@ std::string panelLayout(const Ribbon& ribbon)
     return out.join(QStringLiteral(", ")).toStdString();
 }
 
+// The frame as the program starts it on a fresh store, with `form` the form
+// last shown: its stored size and place, its first form, its ribbon laid out.
+struct ProgramFrame {
+    explicit ProgramFrame(int form) : shown(store, form), frame(store)
+    {
+        morvik::CMorvikApp::startFirstForm(frame, morvik::CommandLine::fromArguments({QStringLiteral("morvik")}),
+                                           store);
+        settle();
+    }
+    // Stores the form last shown before the frame reads the store.
+    struct Shown {
+        Shown(platform::Registry& store, int form)
+        {
+            store.writeInt(QStringLiteral("Common"), QStringLiteral("View Number"), form);
+        }
+    };
+
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store;
+    Shown shown;
+    morvik::CMainFrame frame;
+};
+
 } // namespace
 
 // The frame built as the program builds it (the stored form, its size and
@@ -93,13 +116,8 @@ std::string panelLayout(const Ribbon& ribbon)
 TEST(RibbonLayout, ThePanelsOfTheFrameAreLaidOutBeforeTheFirstShowingAsAfterIt)
 {
     for (int form : {1, 2, 3}) {
-        platform::Registry store;
-        platform::MessageBoxRecorder boxes;
-        store.writeInt(QStringLiteral("Common"), QStringLiteral("View Number"), form);
-        morvik::CMainFrame frame(store);
-        morvik::CMorvikApp::startFirstForm(frame, morvik::CommandLine::fromArguments({QStringLiteral("morvik")}),
-                                           store);
-        settle();
+        ProgramFrame program(form);
+        morvik::CMainFrame& frame = program.frame;
         const std::string before = panelLayout(frame.ribbon());
         ASSERT_FALSE(before.empty()) << form;
         frame.show();
@@ -120,13 +138,8 @@ TEST(RibbonLayout, AtTheStoredWindowSizeOnlyThePrintTargetPanelCollapses)
         bool collapsed;
     } expected[] = {{"データ保存", false}, {"選択", false}, {"郵便番号検索", false}, {"印刷対象切替", true}};
     for (int form : {1, 2, 3}) {
-        platform::Registry store;
-        platform::MessageBoxRecorder boxes;
-        store.writeInt(QStringLiteral("Common"), QStringLiteral("View Number"), form);
-        morvik::CMainFrame frame(store);
-        morvik::CMorvikApp::startFirstForm(frame, morvik::CommandLine::fromArguments({QStringLiteral("morvik")}),
-                                           store);
-        settle();
+        ProgramFrame program(form);
+        morvik::CMainFrame& frame = program.frame;
         ASSERT_TRUE(frame.activeView()) << form;
         ASSERT_EQ(frame.width(), frame.activeView()->templateSizePixels().width())
             << "form " << form << ": the frame has the template's width";
