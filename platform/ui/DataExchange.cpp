@@ -1,5 +1,6 @@
 #include "platform/ui/DataExchange.h"
 
+#include "platform/ui/ComboTextIndex.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
@@ -105,9 +106,16 @@ void DataExchange::text(QComboBox* combo, QString& value, int maxChars)
     } else {
         if (combo->lineEdit())
             limitEdit(combo->lineEdit(), maxChars, value);
-        const int at = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (at >= 0)
+        const int at = ComboTextIndex::find(combo, value);
+        if (at >= 0) {
+            // The edit shows the entry's text before the entry is selected:
+            // a selection that changes the edit's text also sets that text as
+            // the completer's prefix, which filters every entry of the list.
+            // Typing sets the prefix anew, so nothing is lost by skipping it.
+            if (QLineEdit* edit = combo->lineEdit(); edit && edit->text() != combo->itemText(at))
+                edit->setText(combo->itemText(at));
             combo->setCurrentIndex(at);
+        }
         else if (combo->isEditable())
             combo->setEditText(value);
         else
