@@ -47,10 +47,11 @@ constexpr int SideNoteCommand = 3771;
 
 const QString Common = QStringLiteral("Common");
 
+// What "はい" prints stands with the question, before the note on "いいえ".
 const QString LoadRecordsQuestion = UnsavedEditGuard::withNote(
-    QStringLiteral("このまま印刷しますか？"),
-    QStringLiteral("ファイルに保存されているデータが印刷されます。"),
-    QStringLiteral("印刷されます"));
+    QStringLiteral("ファイルに保存されているデータが印刷されます（編集中の内容は印刷されません）。"
+                   "このまま印刷しますか？"),
+    QString(), QStringLiteral("印刷されます"));
 
 } // namespace
 

@@ -580,9 +580,9 @@ TEST_F(UnsavedTypingJourneys, ASizeChangeAsksBeforeTheFileIsReadOverTheTyping)
 // stands never ask.
 TEST_F(UnsavedTypingJourneys, AJobOfRecordsAsksBeforeItLoadsThemOverTheTyping)
 {
-    const QString question = u"このまま印刷しますか？\n\n【ご注意】\n"
-                             u"「いいえ」の場合、次回はこの表示が出ないで印刷されます。\n"
-                             u"ファイルに保存されているデータが印刷されます。"_s;
+    const QString question = u"ファイルに保存されているデータが印刷されます（編集中の内容は印刷されません）。"
+                             u"このまま印刷しますか？\n\n【ご注意】\n"
+                             u"「いいえ」の場合、次回はこの表示が出ないで印刷されます。"_s;
     const QString typed = u"田中一子"_s;
     const QStringList book{u"山田太郎"_s, u"鈴木花子"_s, u"比嘉次郎"_s};
     enum class Route { Print, Preview, Checked };
