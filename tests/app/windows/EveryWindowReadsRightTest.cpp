@@ -18,6 +18,7 @@
 #include "app/MorvikApp.h"
 #include "app/MorvikView1.h"
 #include "app/MorvikView1PostcodeProgress.h"
+#include "data/DataFileWriter.h"
 #include "addresslist/DlgAddressList.h"
 #include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgExcelFileHenkan.h"
@@ -32,7 +33,10 @@
 #include "dialogs/DlgPrinterMargin.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetupDialog.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/DialogUnits.h"
 #include "dialogs/DlgSZipYokoStyle.h"
 #include "dialogs/DlgShoshiki.h"
@@ -54,6 +58,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -68,13 +73,17 @@
 #include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace morvik {
 namespace {
@@ -597,6 +606,58 @@ TEST_F(EveryWindowReadsRight, TheAddressListAtEveryWidth)
         EXPECT_TRUE(faults.isEmpty()) << "address list" << (sorted ? ", sorted" : "") << ":\n  "
                                       << faults.join(u"\n  "_s).toStdString();
     }
+}
+
+TEST_F(EveryWindowReadsRight, TheAddressListsPrintPreview)
+{
+    // Ctrl+H on the program's form with an addressee file: Qt's preview
+    // window, read while it is open.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"宛先.csv"_s);
+    std::vector<AddressRecord> records(1);
+    records[0][AddressRecord::Torokumei] = u"山田"_s;
+    ASSERT_TRUE(DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
+                    .ok());
+    platform::Registry formStore{QString()};
+    formStore.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+    formStore.writeInt(u"Common"_s, u"Unicode"_s, 0);
+    platform::PrinterDefaults printer;
+    auto form = test::startProgramAddressForm(frame, formStore);
+    ASSERT_TRUE(form);
+    form->PrinterSettings = &printer;
+    form->SetUpPrintLoop = [&dir](platform::PrintLoop& loop) {
+        loop.setPrinterConfig([&dir](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir.filePath(u"list.pdf"_s));
+        });
+    };
+    frame.show();
+    QStringList faults;
+    bool seen = false;
+    QTimer::singleShot(500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+            if (!preview || !preview->isVisible())
+                continue;
+            seen = true;
+            // Frame and all, as a desktop frames it.
+            const QSize outer = platform::outerWindowRect(*preview).size();
+            const QSize room = preview->screen()->availableGeometry().size();
+            if (outer.width() > room.width() || outer.height() > room.height())
+                faults << u"larger than the work area: %1x%2"_s.arg(outer.width()).arg(outer.height());
+            if (const QString f = screenFault(preview); !f.isEmpty())
+                faults << f;
+            if (fullDesktop(preview->screen()))
+                if (const auto* more = preview->findChild<QToolButton*>(u"qt_toolbar_ext_button"_s);
+                    more && more->isVisible())
+                    faults << u"the toolbar hides its last buttons behind a chevron at %1"_s.arg(
+                        rectText(preview->geometry()));
+            preview->reject();
+        }
+    });
+    form->commandMap().dispatch(3313);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n  "_s).toStdString();
 }
 
 TEST_F(EveryWindowReadsRight, TheNoticesAndTheRest)
