@@ -40,10 +40,21 @@ const QString HelpTopic = QStringLiteral("Morvik.chm::/AteListHyoji.htm");
 // to the width the window gives them, as the system's multi-line buttons do.
 class WrapButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+    {
+        setProperty("wordWrap", true);
+    }
 
     // The width that shows each of the caption's own lines whole.
     int captionWidth() const { return fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 8; }
+    // The caption, broken where it meets the edge, shows whole in a button
+    // of `size`: no word wider than the room, no line below it.
+    bool showsWhole(QSize size) const
+    {
+        const QRect room = textRoom(QRect(QPoint(0, 0), size));
+        const QRect text = fontMetrics().boundingRect(room, Flags, this->text());
+        return text.width() <= room.width() && text.height() <= room.height();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -54,8 +65,12 @@ protected:
         option.text.clear();
         p.drawControl(QStyle::CE_PushButton, option);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+        p.drawText(textRoom(rect()), Flags, text());
     }
+
+private:
+    static constexpr int Flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    static QRect textRoom(const QRect& button) { return button.adjusted(4, 2, -4, -2); }
 };
 
 // A check box whose caption stands on one line where the box is wide enough
@@ -71,14 +86,25 @@ public:
     }
 
     // The width that shows the two-line form whole.
-    int captionWidth() const { return textLeft() + fontMetrics().size(Qt::TextShowMnemonic, twoLines_).width(); }
+    int captionWidth() const
+    {
+        const QSize probe(1000, height());
+        return probe.width() - textRoom(probe).width() + fontMetrics().size(Qt::TextShowMnemonic, twoLines_).width();
+    }
+    // A box of `size` shows one of its two forms whole.
+    bool showsWhole(QSize size) const
+    {
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, twoLines_);
+        const QRect room = textRoom(size);
+        return room.width() >= text.width() && room.height() >= text.height();
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void resizeEvent(QResizeEvent* event) override
     {
         QCheckBox::resizeEvent(event);
-        const int room = width() - textLeft();
+        const int room = textRoom(size()).width();
         setText(fontMetrics().size(Qt::TextShowMnemonic, oneLine_).width() <= room ? oneLine_ : twoLines_);
     }
     void paintEvent(QPaintEvent*) override
@@ -89,8 +115,8 @@ protected:
         option.rect = indicator();
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(rect().adjusted(textLeft(), 0, 0, 0),
-                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+        p.drawText(textRoom(size()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   text());
     }
 
 private:
@@ -101,7 +127,15 @@ private:
         const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
         return QRect(box.x(), (height() - box.height()) / 2, box.width(), box.height());
     }
-    int textLeft() const { return indicator().right() + 6; }
+    // The room the style leaves the caption beside the box, in a box of
+    // `size`.
+    QRect textRoom(QSize size) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), size);
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    }
 
     QString oneLine_;
     QString twoLines_;
@@ -113,6 +147,14 @@ int captionWidth(const QWidget* control)
     if (const auto* box = dynamic_cast<const WrapCheckBox*>(control))
         return box->captionWidth();
     return static_cast<const WrapButton*>(control)->captionWidth();
+}
+
+// `control` shows its whole caption at `size`.
+bool showsWhole(const QWidget* control, QSize size)
+{
+    if (const auto* box = dynamic_cast<const WrapCheckBox*>(control))
+        return box->showsWhole(size);
+    return static_cast<const WrapButton*>(control)->showsWhole(size);
 }
 
 // Lays `controls` out in a row from `left` to `right` with a gap of 4
@@ -441,24 +483,26 @@ void CDlgListView::placeControls()
     help_->setGeometry(w - 120, 78, 120, 30);
     close_->setGeometry(w - 120, 0, 120, 74);
     const QList<QWidget*> checks{sortByCheck_, clearChecks_, saveChecks_, printChecked_};
-    // The save box's caption is one line where the others have two: it takes
-    // two sixty-fourths more of the row than the print button, whose lines
-    // are short.
-    const QRect top[] = {QRect(420, 0, span * 17 / 64, 64), QRect(from(18), 0, from(30) - from(18), 64),
-                         QRect(from(31), 0, from(47) - from(31), 64), QRect(from(48), 0, from(63) - from(48), 64)};
-    // The order buttons share the room right of the note by their captions.
     const QList<QWidget*> order{rewrite_, renumber_};
-    bool fits = from(63) - from(20) - 4 >= captionWidth(rewrite_) + captionWidth(renumber_);
-    for (qsizetype i = 0; i < checks.size(); ++i)
-        fits = fits && top[i].width() >= captionWidth(checks[i]);
+    const QRect beside[] = {QRect(420, 0, span * 17 / 64, 64),
+                            QRect(from(18), 0, from(30) - from(18), 64),
+                            QRect(from(31), 0, from(45) - from(31), 64),
+                            QRect(from(46), 0, from(63) - from(46), 64),
+                            QRect(from(20), 64, from(39) - from(20), 44),
+                            QRect(from(40), 64, from(63) - from(40), 44)};
+    const QList<QWidget*> row = checks + order;
+    // Captions may break at the buttons' edges, but only the whole of each
+    // keeps the row beside the search.
+    bool fits = true;
+    for (qsizetype i = 0; i < row.size(); ++i)
+        fits = fits && showsWhole(row[i], beside[i].size());
     if (fits) {
-        for (qsizetype i = 0; i < checks.size(); ++i)
-            checks[i]->setGeometry(top[i]);
+        for (qsizetype i = 0; i < row.size(); ++i)
+            row[i]->setGeometry(beside[i]);
         // The note's lines may stand taller than 14 pixels: it grows into
         // the room above the list.
         const int noteWidth = (w - 549) * 19 / 64;
         sortNote_->setGeometry(420, 72, noteWidth, std::clamp(sortNote_->heightForWidth(noteWidth), 28, 36));
-        spreadByCaption(order, from(20), from(63), 64, 44);
         list_->setGeometry(0, 108, w, std::max(h - 108, 0));
         return;
     }

@@ -8,16 +8,22 @@
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetup.h"
 #include "platform/print/PrinterSetupDialog.h"
+#include "platform/ui/OuterWindowRect.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLayout>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -37,6 +43,32 @@ const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 QString noPagesText()
 {
     return QStringLiteral("印刷するページがありません。");
+}
+
+// Qt opens its preview at a size that hides the end of its toolbar (ページ設定
+// among it) behind a chevron and shows the page small. It opens as wide as
+// its whole toolbar and as tall as the work area of the main window's screen,
+// frame and all within that area and in its middle (Qt would centre it over
+// the main window, partly off a small screen).
+void placePreview(QPrintPreviewDialog& dialog, const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->window()->screen() : dialog.screen();
+    if (!screen)
+        return;
+    const QRect work = screen->availableGeometry();
+    const QSize frame(kStandardFrameWidth, kStandardFrameHeight);
+    const QSize room = work.size() - frame;
+    QSize size = dialog.sizeHint().expandedTo(dialog.size());
+    if (const auto* toolbar = dialog.findChild<QToolBar*>()) {
+        const QMargins margins = dialog.contentsMargins()
+                                 + (dialog.layout() ? dialog.layout()->contentsMargins() : QMargins());
+        size.setWidth(std::max(size.width(), toolbar->sizeHint().width() + margins.left() + margins.right()));
+    }
+    size.setHeight(room.height());
+    dialog.resize(size.boundedTo(room));
+    const QSize outer = dialog.size() + frame;
+    dialog.move(work.x() + std::max((work.width() - outer.width()) / 2, 0),
+                work.y() + std::max((work.height() - outer.height()) / 2, 0));
 }
 
 QString printerText(const QPrinter& printer)
@@ -303,6 +335,7 @@ PrintResult PrintLoop::preview()
                              outcome = pages > 0 && stop == Stop::None ? PrintResult::done(pages)
                                                                        : PrintResult::nothing(noPagesText());
                      });
+    placePreview(dialog, m_parent);
     dialog.exec();
     m_view.onEndPrintPreview();
     return outcome;

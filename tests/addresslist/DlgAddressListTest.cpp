@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/OuterWindowRect.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QStringEncoder>
@@ -312,6 +313,55 @@ TEST_F(AddressListDialog, OpensOverTheWorkAreaAndGetsReadyAfterHalfASecond)
     EXPECT_FALSE(dlg.model().isChecked(0)) << "a selection before the list is ready checks nothing";
     QTest::qWait(CDlgListView::ReadyDelayMs + 100);
     EXPECT_EQ(dlg.Ready, 1);
+}
+
+TEST_F(AddressListDialog, TheRowBesideTheSearchStandsWhereTheWidthPutsIt)
+{
+    // Client widths of the window on a 1366 x 768 and a 1920 x 1080 desktop
+    // at 96 dpi, and on the latter at twice the scale.
+    struct Case {
+        const char* what;
+        int width;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"1366 x 768", 1366 - 40 - platform::kStandardFrameWidth, true},
+        {"1920 x 1080", 1920 - 40 - platform::kStandardFrameWidth, true},
+        {"1920 x 1080 at 2x", 960 - 40 - platform::kStandardFrameWidth, false},
+    };
+    CDlgListView dlg;
+    open(dlg);
+    dlg.sortByColumn(1);
+    for (const Case& c : cases) {
+        dlg.resize(c.width, 600);
+        const int span = c.width - 540;
+        const auto at = [span](int part) { return span * part / 64 + 420; };
+        const auto from = [&](int left, int right, int y, int height) {
+            return QRect(at(left), y, at(right) - at(left), height);
+        };
+        const std::pair<int, QRect> places[] = {
+            {CDlgListView::SortByCheckId, QRect(420, 0, span * 17 / 64, 64)},
+            {CDlgListView::ClearChecksId, from(18, 30, 0, 64)},
+            {CDlgListView::SaveChecksId, from(31, 45, 0, 64)},
+            {CDlgListView::PrintCheckedId, from(46, 63, 0, 64)},
+            {CDlgListView::RewriteId, from(20, 39, 64, 44)},
+            {CDlgListView::RenumberId, from(40, 63, 64, 44)},
+        };
+        if (c.beside) {
+            for (const auto& [id, place] : places)
+                EXPECT_EQ(dlg.control(id)->geometry(), place) << c.what << ": " << id;
+            EXPECT_EQ(dlg.list()->geometry().top(), 108) << c.what;
+        } else {
+            // Each caption whole on its own lines, in rows of their own.
+            for (const auto& [id, place] : places) {
+                const QWidget* w = dlg.control(id);
+                const QString text = static_cast<const QAbstractButton*>(w)->text();
+                EXPECT_GE(w->width(), w->fontMetrics().size(Qt::TextShowMnemonic, text).width()) << c.what << ": " << id;
+                EXPECT_GE(w->y(), 108) << c.what << ": " << id;
+            }
+            EXPECT_EQ(dlg.list()->geometry().top(), 220) << c.what;
+        }
+    }
 }
 
 TEST_F(AddressListDialog, EscClosesWhenNoEditIsOpen)

@@ -18,6 +18,7 @@
 #include "app/MorvikApp.h"
 #include "app/MorvikView1.h"
 #include "app/MorvikView1PostcodeProgress.h"
+#include "data/DataFileWriter.h"
 #include "addresslist/DlgAddressList.h"
 #include "dialogs/DlgDeleteRecent.h"
 #include "dialogs/DlgExcelFileHenkan.h"
@@ -32,7 +33,10 @@
 #include "dialogs/DlgPrinterMargin.h"
 #include "dialogs/DlgRegExport.h"
 #include "dialogs/DlgRegImport.h"
+#include "platform/print/PrintLoop.h"
+#include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrinterSetupDialog.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/DialogUnits.h"
 #include "dialogs/DlgSZipYokoStyle.h"
 #include "dialogs/DlgShoshiki.h"
@@ -54,6 +58,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -68,13 +73,17 @@
 #include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace morvik {
 namespace {
@@ -205,10 +214,10 @@ QRect captionRoom(QWidget* w)
 // A control that breaks its caption's lines at its edge (a template's static
 // text, a button that says so in "wordWrap") and whose rectangle holds one
 // line of text shows its caption on that one line: where Windows shows the
-// caption whole on a line, a wider face here must not break it. A button
+// caption whole on a line, a wider face here must not break it. A check box
 // whose caption has line breaks of its own (its two-line form) shows just
-// those lines, none broken again; a label's lines are paragraphs, which may
-// break at the edge.
+// those lines, none broken again; a push button's and a label's lines are
+// paragraphs, which may break at the edge.
 QString wrapFault(QWidget* w)
 {
     const auto* l = qobject_cast<QLabel*>(w);
@@ -220,7 +229,7 @@ QString wrapFault(QWidget* w)
     const QFontMetrics fm = w->fontMetrics();
     const QRect room = captionRoom(w);
     if (text.contains(u'\n')) {
-        if (l)
+        if (!qobject_cast<const QCheckBox*>(w))
             return {};
         for (const QString& line : text.split(u'\n'))
             if (const int needed = fm.horizontalAdvance(line); needed > room.width())
@@ -575,6 +584,82 @@ TEST_F(EveryWindowReadsRight, TheDataAndPostcodeDialogs)
     }
 }
 
+TEST_F(EveryWindowReadsRight, TheAddressListAtEveryWidth)
+{
+    // The row beside the search stays only while every caption there shows
+    // whole, broken at the buttons' edges or not; a narrower window takes the
+    // rows of their own. Read at every width between a desktop at twice the
+    // scale and a wide one, with the order buttons hidden and shown.
+    CDlgListView d(&frame);
+    d.setRegistry(&store);
+    d.show();
+    for (bool sorted : {false, true}) {
+        if (sorted)
+            d.sortByColumn(1);
+        QStringList faults;
+        for (int width = 880; width <= 1900; width += 6) {
+            d.resize(width, 700);
+            QApplication::processEvents();
+            for (const QString& f : faultsOf(&d))
+                faults << u"%1 wide: %2"_s.arg(width).arg(f);
+        }
+        EXPECT_TRUE(faults.isEmpty()) << "address list" << (sorted ? ", sorted" : "") << ":\n  "
+                                      << faults.join(u"\n  "_s).toStdString();
+    }
+}
+
+TEST_F(EveryWindowReadsRight, TheAddressListsPrintPreview)
+{
+    // Ctrl+H on the program's form with an addressee file: Qt's preview
+    // window, read while it is open.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"宛先.csv"_s);
+    std::vector<AddressRecord> records(1);
+    records[0][AddressRecord::Torokumei] = u"山田"_s;
+    ASSERT_TRUE(DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false)
+                    .ok());
+    platform::Registry formStore{QString()};
+    formStore.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+    formStore.writeInt(u"Common"_s, u"Unicode"_s, 0);
+    platform::PrinterDefaults printer;
+    auto form = test::startProgramAddressForm(frame, formStore);
+    ASSERT_TRUE(form);
+    form->PrinterSettings = &printer;
+    form->SetUpPrintLoop = [&dir](platform::PrintLoop& loop) {
+        loop.setPrinterConfig([&dir](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir.filePath(u"list.pdf"_s));
+        });
+    };
+    frame.show();
+    QStringList faults;
+    bool seen = false;
+    QTimer::singleShot(500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+            if (!preview || !preview->isVisible())
+                continue;
+            seen = true;
+            // Frame and all, as a desktop frames it.
+            const QSize outer = platform::outerWindowRect(*preview).size();
+            const QSize room = preview->screen()->availableGeometry().size();
+            if (outer.width() > room.width() || outer.height() > room.height())
+                faults << u"larger than the work area: %1x%2"_s.arg(outer.width()).arg(outer.height());
+            if (const QString f = screenFault(preview); !f.isEmpty())
+                faults << f;
+            if (fullDesktop(preview->screen()))
+                if (const auto* more = preview->findChild<QToolButton*>(u"qt_toolbar_ext_button"_s);
+                    more && more->isVisible())
+                    faults << u"the toolbar hides its last buttons behind a chevron at %1"_s.arg(
+                        rectText(preview->geometry()));
+            preview->reject();
+        }
+    });
+    form->commandMap().dispatch(3313);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n  "_s).toStdString();
+}
+
 TEST_F(EveryWindowReadsRight, TheNoticesAndTheRest)
 {
     {
@@ -708,12 +793,12 @@ TEST(WindowFaults, AOneLineCaptionThatBreaksAndAControlOnAFrameLineAreSeen)
     EXPECT_TRUE(overlap(u"2"_s, u"R"_s)) << all.toStdString();
 }
 
-// A button's own line breaks are the only ones it may show; a label's lines
-// are paragraphs, which break at its edge.
-TEST(WindowFaults, AButtonsOwnLineBrokenAgainIsSeenAndALabelsParagraphIsNot)
+// A check box's own line breaks are the only ones it may show; a push
+// button's and a label's lines are paragraphs, which break at its edge.
+TEST(WindowFaults, ACheckBoxsOwnLineBrokenAgainIsSeenAndAParagraphIsNot)
 {
     QWidget w;
-    w.resize(400, 300);
+    w.resize(600, 300);
     const QFontMetrics fm = w.fontMetrics();
     const QString twoLines = u"チェック（選択）を\nファイルに保存する"_s;
     const int longer = fm.horizontalAdvance(u"ファイルに保存する"_s);
@@ -734,11 +819,23 @@ TEST(WindowFaults, AButtonsOwnLineBrokenAgainIsSeenAndALabelsParagraphIsNot)
     auto* paragraphs = new QLabel(u"ファイルが間違っていると、設定が壊れることがあります。\n十分確認してください。"_s, &w);
     paragraphs->setWordWrap(true);
     paragraphs->setGeometry(200, 5, 120, 10 * fm.lineSpacing());
+    // A multi-line push button whose first line breaks at its edge: whole in
+    // the height of its three lines, clipped in that of two.
+    for (const int lines : {3, 2}) {
+        auto* b = new QPushButton(u"チェック（選択）をすべて\nクリアする"_s, &w);
+        b->setObjectName(u"lines%1"_s.arg(lines));
+        b->setProperty("wordWrap", true);
+        b->setGeometry(400, lines == 3 ? 5 : 150, fm.horizontalAdvance(u"チェック（選択）を"_s) + 16,
+                       lines * fm.lineSpacing() + 12);
+    }
     w.show();
     const QString all = faultsOf(&w).join(u'\n');
     EXPECT_TRUE(all.contains(u"wraps: QCheckBox \"チェック（選択）を\\nファイルに保存する\" #broken"_s)) << all.toStdString();
     EXPECT_FALSE(all.contains(u"#whole"_s)) << all.toStdString();
     EXPECT_FALSE(all.contains(u"QLabel"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"#lines3"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"clipped: QPushButton \"チェック（選択）をすべて\\nクリアする\" #lines2"_s))
+        << all.toStdString();
 }
 
 } // namespace
