@@ -410,6 +410,82 @@ TEST(TransferFormOwnValues, ClearGoesBackToWhatTheFileInUseHoldsAsItsOwn)
         j.expectShown(k.cleared);
     }
 }
+// File A (500) in use, then a path that gives the form nothing: a damaged
+// .yf chosen with 開く, or a recent entry whose file has gone. The path is
+// the file in use, the form still shows A's values, and 全てクリア, before
+// or while requester printing is on, leaves nothing of A to come back: not
+// on requester 2 (no amount of its own), not after requester printing is
+// off, not on a slip, not in what データ上書き writes to the new path.
+TEST(TransferFormOwnValues, APathThatGaveNothingLendsClearNoValuesOfTheFileBefore)
+{
+    struct Case {
+        const char* name;
+        bool fromRecentList; // else 開く of a damaged file
+        bool clearWhileOn;
+    };
+    const Case cases[] = {
+        {"damaged file, clear before on", false, false},
+        {"damaged file, clear while on", false, true},
+        {"recent file gone, clear before on", true, false},
+        {"recent file gone, clear while on", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OwnValuesJourney j;
+        ASSERT_NE(j.form, nullptr);
+        const TransferFormControls& c = j.c();
+        QString unread;
+        if (k.fromRecentList) {
+            unread = yfFile(u"own-values-gone.yf"_s, kFileB);
+            j.open(unread);
+            j.open(j.fileA);
+            ASSERT_TRUE(QFile::remove(unread));
+            ASSERT_EQ(j.store.readString(u"Common\\RecentYF"_s, u"FilePath1"_s, QString()), unread);
+            ASSERT_TRUE(j.form->onCommand(3402));
+            ASSERT_EQ(c.FilePath->text(), unread);
+        } else {
+            j.open(j.fileA);
+            unread = QDir(test::scratchDir()).filePath(u"own-values-damaged.yf"_s);
+            QByteArray cut = TransferDataFile::encode(TransferFileData{});
+            cut.chop(1);
+            QFile file(unread);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(cut);
+            file.close();
+            j.open(unread);
+        }
+        EXPECT_EQ(j.boxes.count(), 1) << "the one message of the failed read";
+        j.boxes.clear();
+        j.expectShown(kFileA);
+
+        if (k.clearWhileOn) {
+            j.switchRequesterPrinting(true);
+            ASSERT_EQ(c.Kingaku->text(), u"500"_s);
+            c.Clear->click();
+        } else {
+            c.Clear->click();
+            j.switchRequesterPrinting(true);
+        }
+        ASSERT_EQ(c.Page->text(), u"2"_s);
+        EXPECT_TRUE(c.Kingaku->text().isEmpty());
+        EXPECT_TRUE(j.form->preview()->State.TransferCopies.m_strYfKingaku.isEmpty());
+        EXPECT_EQ(test::printSlips(*j.form),
+                  (std::vector<test::PrintedAmount>{{u"12000"_s, u"12000"_s}, {}, {}}));
+
+        j.switchRequesterPrinting(false);
+        j.expectShown(kEmpty);
+        EXPECT_TRUE(c.Denwabango->text().isEmpty());
+        EXPECT_TRUE(j.form->preview()->State.TransferCopies.m_strYfKingaku.isEmpty());
+        EXPECT_EQ(test::printSlips(*j.form), std::vector<test::PrintedAmount>{{}});
+        EXPECT_EQ(j.boxes.count(), 0) << j.boxes.texts().join(u'|').toStdString();
+
+        ASSERT_EQ(j.form->FilePath, unread);
+        const TransferFileData written = j.write();
+        OwnValuesJourney::expectHolds(written, kEmpty);
+        EXPECT_TRUE(written.denwabango.isEmpty());
+    }
+}
+
 // The form closed while requester printing shows a requester (a form
 // switch, the program's end) and built again on the same store: it shows
 // the requester again, and requester printing off gives back what the user
