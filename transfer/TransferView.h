@@ -182,10 +182,13 @@ public:
     void onLastRequesterPage();
     // The requester of page p into the form, its edits and the preview.
     void showRequesterPage(int p);
-    // The form's own amount changed without typing (a file read or closed,
-    // 全てクリア): a requester page that shows it is shown again, so the
-    // form, the preview and the printed slip agree.
+    // The form's own amount changed without typing (a file read or
+    // closed): a requester page that shows it is shown again, so the form,
+    // the preview and the printed slip agree.
     void showFormAmountPageAgain();
+    // The requester shown put back in full, whatever its amount: what the
+    // form shows while requester printing is on is what its slip prints.
+    void showRequesterPageAgain();
     void enablePageControls(bool on);
 
     // ---- preview and printing (TransferViewPrint.cpp) ------------------------

@@ -202,7 +202,9 @@ void CMorvikView3::onClearAll()
     // without an amount of its own.
     s.setOwnValues(fileInUse(FilePath) ? s.fileOwn : RequesterValues{});
     showInControls();
-    showFormAmountPageAgain();
+    // A requester comes from the sender file, which clearing does not
+    // touch, and its slip prints it whole: the page shown comes back too.
+    showRequesterPageAgain();
     copyToPreview();
 }
 

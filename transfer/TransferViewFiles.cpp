@@ -249,6 +249,10 @@ void CMorvikView3::onOpenFile()
 void CMorvikView3::openRecentFile(const QString& path)
 {
     makeFileInUse(path);
+    // Until a read gives this file values of its own it has none: a file
+    // that is gone or cannot be read must not lend 全てクリア those of the
+    // file used before.
+    State.fileOwn = {};
     if (!fileInUse(OpenFilePath))
         return;
     // Going, the preview stores its blocks; a file read replaces them.

@@ -50,7 +50,13 @@ void CMorvikView3::showRequesterPage(int p)
 
 void CMorvikView3::showFormAmountPageAgain()
 {
-    if (State.sashidasFile && State.amountState == AmountState::FormAmount && requesters_.clampPage(State.page) > 0)
+    if (State.amountState == AmountState::FormAmount)
+        showRequesterPageAgain();
+}
+
+void CMorvikView3::showRequesterPageAgain()
+{
+    if (State.sashidasFile && requesters_.clampPage(State.page) > 0)
         showRequesterPage(State.page);
 }
 

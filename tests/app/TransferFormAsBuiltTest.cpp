@@ -410,6 +410,161 @@ TEST(TransferFormOwnValues, ClearGoesBackToWhatTheFileInUseHoldsAsItsOwn)
         j.expectShown(k.cleared);
     }
 }
+// File A (500) in use, then a path that gives the form nothing: a damaged
+// .yf chosen with 開く, or a recent entry whose file has gone. The path is
+// the file in use, the form still shows A's values, and 全てクリア, before
+// or while requester printing is on, leaves nothing of A to come back: not
+// on requester 2 (no amount of its own), not after requester printing is
+// off, not on a slip, not in what データ上書き writes to the new path.
+TEST(TransferFormOwnValues, APathThatGaveNothingLendsClearNoValuesOfTheFileBefore)
+{
+    struct Case {
+        const char* name;
+        bool fromRecentList; // else 開く of a damaged file
+        bool clearWhileOn;
+    };
+    const Case cases[] = {
+        {"damaged file, clear before on", false, false},
+        {"damaged file, clear while on", false, true},
+        {"recent file gone, clear before on", true, false},
+        {"recent file gone, clear while on", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OwnValuesJourney j;
+        ASSERT_NE(j.form, nullptr);
+        const TransferFormControls& c = j.c();
+        QString unread;
+        if (k.fromRecentList) {
+            unread = yfFile(u"own-values-gone.yf"_s, kFileB);
+            j.open(unread);
+            j.open(j.fileA);
+            ASSERT_TRUE(QFile::remove(unread));
+            ASSERT_EQ(j.store.readString(u"Common\\RecentYF"_s, u"FilePath1"_s, QString()), unread);
+            ASSERT_TRUE(j.form->onCommand(3402));
+            ASSERT_EQ(c.FilePath->text(), unread);
+        } else {
+            j.open(j.fileA);
+            unread = QDir(test::scratchDir()).filePath(u"own-values-damaged.yf"_s);
+            QByteArray cut = TransferDataFile::encode(TransferFileData{});
+            cut.chop(1);
+            QFile file(unread);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(cut);
+            file.close();
+            j.open(unread);
+        }
+        EXPECT_EQ(j.boxes.count(), 1) << "the one message of the failed read";
+        j.boxes.clear();
+        j.expectShown(kFileA);
+
+        if (k.clearWhileOn) {
+            j.switchRequesterPrinting(true);
+            ASSERT_EQ(c.Kingaku->text(), u"500"_s);
+            c.Clear->click();
+        } else {
+            c.Clear->click();
+            j.switchRequesterPrinting(true);
+        }
+        ASSERT_EQ(c.Page->text(), u"2"_s);
+        EXPECT_TRUE(c.Kingaku->text().isEmpty());
+        EXPECT_TRUE(j.form->preview()->State.TransferCopies.m_strYfKingaku.isEmpty());
+        EXPECT_EQ(test::printSlips(*j.form),
+                  (std::vector<test::PrintedAmount>{{u"12000"_s, u"12000"_s}, {}, {}}));
+
+        j.switchRequesterPrinting(false);
+        j.expectShown(kEmpty);
+        EXPECT_TRUE(c.Denwabango->text().isEmpty());
+        EXPECT_TRUE(j.form->preview()->State.TransferCopies.m_strYfKingaku.isEmpty());
+        EXPECT_EQ(test::printSlips(*j.form), std::vector<test::PrintedAmount>{{}});
+        EXPECT_EQ(j.boxes.count(), 0) << j.boxes.texts().join(u'|').toStdString();
+
+        ASSERT_EQ(j.form->FilePath, unread);
+        const TransferFileData written = j.write();
+        OwnValuesJourney::expectHolds(written, kEmpty);
+        EXPECT_TRUE(written.denwabango.isEmpty());
+    }
+}
+
+// 全てクリア while requester printing shows page p, with no file in use and
+// with file A: the requester comes back whole, whatever its amount, because
+// clearing does not touch the sender file its slip prints from. The fields,
+// the preview, page p's slip and the file written all hold it. On page 3,
+// whose amount is not a number, an amount typed before clearing shows in
+// the preview and prints blank.
+TEST(TransferFormOwnValues, ClearOnARequesterPageShowsTheRequesterItsSlipPrints)
+{
+    struct Case {
+        const char* name;
+        bool withFile;
+        int page;
+        const char16_t* amount; // the page's amount after 全てクリア
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"no file, own amount", false, 1, u"12000", true},
+        {"no file, form's amount", false, 2, u"", false},
+        {"no file, not a number", false, 3, u"", false},
+        {"file, own amount", true, 1, u"12000", true},
+        {"file, form's amount", true, 2, u"500", false},
+        {"file, not a number", true, 3, u"", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OwnValuesJourney j;
+        ASSERT_NE(j.form, nullptr);
+        const TransferFormControls& c = j.c();
+        if (k.withFile)
+            j.open(j.fileA);
+        j.type(kTyped);
+        j.store.writeInt(u"FileSashidas"_s, u"Page"_s, k.page);
+        j.switchRequesterPrinting(true);
+        const QString page = QString::number(k.page);
+        ASSERT_EQ(c.Page->text(), page);
+        const CDlgPreview& preview = *j.form->preview();
+        if (k.page == 3) {
+            test::retype(c.Kingaku, u"700"_s);
+            EXPECT_EQ(c.Kingaku->text(), u"700"_s);
+            EXPECT_EQ(preview.State.TransferCopies.m_strYfKingaku, u"700"_s);
+            EXPECT_EQ(test::printSlips(*j.form).at(2), test::PrintedAmount{});
+            c.Page->setText(page);
+        }
+
+        c.Clear->click();
+        const QString n = QString::number(k.page);
+        const QString amount = QString::fromUtf16(k.amount);
+        const QString address = u"addr"_s + n;
+        const QString name = u"name"_s + n;
+        EXPECT_EQ(c.Kingaku->text(), amount);
+        EXPECT_EQ(c.Kingaku->isReadOnly(), k.readOnly);
+        EXPECT_EQ(c.Yubinbango->text(), u"100-000"_s + n);
+        EXPECT_EQ(c.Haraikominin->toPlainText(), address);
+        EXPECT_EQ(c.Haraikominin2->toPlainText(), name);
+        EXPECT_EQ(c.Denwabango->text(), u"tel"_s + n);
+        EXPECT_TRUE(c.Kouzabangou->text().isEmpty());
+        const TransferPreviewCopies& copies = preview.State.TransferCopies;
+        EXPECT_EQ(copies.m_strYfKingaku, amount);
+        EXPECT_EQ(copies.m_strYfHaraikominin, address);
+        EXPECT_EQ(copies.m_strYfHaraikominin2, name);
+        EXPECT_EQ(copies.m_strYfDenwabango, u"tel"_s + n);
+
+        // The slip of the page on screen prints the amount on screen.
+        const std::vector<test::PrintedAmount> slips = test::printSlips(*j.form);
+        ASSERT_EQ(slips.size(), 3u);
+        EXPECT_EQ(slips[size_t(k.page - 1)], (test::PrintedAmount{amount, amount}));
+        c.Page->setText(page);
+        EXPECT_EQ(c.Kingaku->text(), amount);
+        EXPECT_EQ(j.boxes.count(), 0) << j.boxes.texts().join(u'|').toStdString();
+
+        const TransferFileData written = j.write();
+        EXPECT_EQ(written.kingaku, amount.toInt());
+        EXPECT_EQ(written.yubinbango, u"100-000"_s + n);
+        EXPECT_EQ(written.haraikominin, address);
+        EXPECT_EQ(written.haraikominin2, name);
+        EXPECT_EQ(written.denwabango, u"tel"_s + n);
+    }
+}
+
 // The form closed while requester printing shows a requester (a form
 // switch, the program's end) and built again on the same store: it shows
 // the requester again, and requester printing off gives back what the user
