@@ -10,6 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FixedSizeWindow.h"
+#include "platform/ui/FormScrollArea.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/KeyboardDispatcher.h"
 #include "platform/ui/MessageBox.h"
@@ -25,7 +26,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -71,24 +71,13 @@ CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
     // The form scrolls inside the frame when the frame is smaller than the
     // form's template (a screen too small for it); otherwise the scroll area
     // shows neither bars nor frame.
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(true);
+    scrollArea_ = new platform::FormScrollArea(this);
     viewArea_ = new QWidget;
     auto* layout = new QVBoxLayout(viewArea_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     scrollArea_->setWidget(viewArea_);
     setCentralWidget(scrollArea_);
-    // The control taking the focus (a key, a mnemonic, the form itself)
-    // scrolls into sight, the whole of it where the frame has the room.
-    connect(qApp, &QApplication::focusChanged, scrollArea_, [this](QWidget*, QWidget* now) {
-        if (!now || !viewArea_->isAncestorOf(now))
-            return;
-        const QRect at(now->mapTo(viewArea_, QPoint(0, 0)), now->size());
-        scrollArea_->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 2,
-                                   at.height() / 2 + 2);
-    });
 
     keyboard_ = new platform::KeyboardDispatcher(this, router_, this);
     keyboard_->setAccelerators(RibbonAccelerators::table());

@@ -21,10 +21,9 @@
 
 #include <memory>
 
-class QScrollArea;
-
 namespace platform {
 class CommandRouter;
+class FormScrollArea;
 class FormView;
 class KeyboardDispatcher;
 class Registry;
@@ -138,8 +137,8 @@ private:
     platform::Ribbon* ribbon_ = nullptr;         // child of this frame
     platform::KeyboardDispatcher* keyboard_ = nullptr;
     std::unique_ptr<platform::VisualStyleManager> styles_;
-    QScrollArea* scrollArea_ = nullptr;  // child of this frame
-    QWidget* viewArea_ = nullptr;        // the scroll area's widget
+    platform::FormScrollArea* scrollArea_ = nullptr;  // child of this frame
+    QWidget* viewArea_ = nullptr;                     // the scroll area's widget
     std::unique_ptr<platform::FormView> view_;
     int applicationLook_ = DefaultApplicationLook;
     bool destroyed_ = false;
