@@ -226,10 +226,11 @@ void CMainFrame::resizeToFitView(const platform::FormView& view)
     // What is scaled from the frame's height keeps the size the template
     // gives the frame, whatever the screen.
     platform::setDesignClientSize(*this, wanted);
-    const QScreen* primary = QGuiApplication::primaryScreen();
+    // Fitted to the screen the frame is about to be placed on.
+    const QScreen* screen = screenHolding(storedPosition());
     const QSize size =
-        primary
-            ? clientSizeOnWorkArea(wanted, primary->availableGeometry(),
+        screen
+            ? clientSizeOnWorkArea(wanted, screen->availableGeometry(),
                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this))
             : wanted;
     ribbon_->setMinimumWidth(0);
@@ -298,15 +299,25 @@ QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& scre
     return QPoint(x, y);
 }
 
-void CMainFrame::placeFromSettings()
+QPoint CMainFrame::storedPosition() const
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
     const QRect work = primary ? primary->availableGeometry() : screen;
     const QPoint fallback = defaultPosition(screen, work);
-    const QPoint stored(common::WindowLeft.readOr(fallback.x(), *store_),
-                        common::WindowTop.readOr(fallback.y(), *store_));
-    moveOnScreen(*this, stored);
+    return QPoint(common::WindowLeft.readOr(fallback.x(), *store_), common::WindowTop.readOr(fallback.y(), *store_));
+}
+
+const QScreen* CMainFrame::screenHolding(QPoint at)
+{
+    if (const QScreen* screen = QGuiApplication::screenAt(at))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void CMainFrame::placeFromSettings()
+{
+    moveOnScreen(*this, storedPosition());
 }
 
 void CMainFrame::moveOnScreen(QWidget& window, QPoint stored)
