@@ -10,6 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FixedSizeWindow.h"
+#include "platform/ui/FormScrollArea.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/KeyboardDispatcher.h"
 #include "platform/ui/MessageBox.h"
@@ -25,7 +26,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -71,24 +71,13 @@ CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
     // The form scrolls inside the frame when the frame is smaller than the
     // form's template (a screen too small for it); otherwise the scroll area
     // shows neither bars nor frame.
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(true);
+    scrollArea_ = new platform::FormScrollArea(this);
     viewArea_ = new QWidget;
     auto* layout = new QVBoxLayout(viewArea_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     scrollArea_->setWidget(viewArea_);
     setCentralWidget(scrollArea_);
-    // The control taking the focus (a key, a mnemonic, the form itself)
-    // scrolls into sight, the whole of it where the frame has the room.
-    connect(qApp, &QApplication::focusChanged, scrollArea_, [this](QWidget*, QWidget* now) {
-        if (!now || !viewArea_->isAncestorOf(now))
-            return;
-        const QRect at(now->mapTo(viewArea_, QPoint(0, 0)), now->size());
-        scrollArea_->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 2,
-                                   at.height() / 2 + 2);
-    });
 
     keyboard_ = new platform::KeyboardDispatcher(this, router_, this);
     keyboard_->setAccelerators(RibbonAccelerators::table());
@@ -237,10 +226,11 @@ void CMainFrame::resizeToFitView(const platform::FormView& view)
     // What is scaled from the frame's height keeps the size the template
     // gives the frame, whatever the screen.
     platform::setDesignClientSize(*this, wanted);
-    const QScreen* primary = QGuiApplication::primaryScreen();
+    // Fitted to the screen the frame is about to be placed on.
+    const QScreen* screen = screenHolding(storedPosition());
     const QSize size =
-        primary
-            ? clientSizeOnWorkArea(wanted, primary->availableGeometry(),
+        screen
+            ? clientSizeOnWorkArea(wanted, screen->availableGeometry(),
                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this))
             : wanted;
     ribbon_->setMinimumWidth(0);
@@ -309,15 +299,25 @@ QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& scre
     return QPoint(x, y);
 }
 
-void CMainFrame::placeFromSettings()
+QPoint CMainFrame::storedPosition() const
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
     const QRect work = primary ? primary->availableGeometry() : screen;
     const QPoint fallback = defaultPosition(screen, work);
-    const QPoint stored(common::WindowLeft.readOr(fallback.x(), *store_),
-                        common::WindowTop.readOr(fallback.y(), *store_));
-    moveOnScreen(*this, stored);
+    return QPoint(common::WindowLeft.readOr(fallback.x(), *store_), common::WindowTop.readOr(fallback.y(), *store_));
+}
+
+const QScreen* CMainFrame::screenHolding(QPoint at)
+{
+    if (const QScreen* screen = QGuiApplication::screenAt(at))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void CMainFrame::placeFromSettings()
+{
+    moveOnScreen(*this, storedPosition());
 }
 
 void CMainFrame::moveOnScreen(QWidget& window, QPoint stored)

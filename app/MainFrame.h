@@ -21,10 +21,11 @@
 
 #include <memory>
 
-class QScrollArea;
+class QScreen;
 
 namespace platform {
 class CommandRouter;
+class FormScrollArea;
 class FormView;
 class KeyboardDispatcher;
 class Registry;
@@ -66,8 +67,8 @@ public:
     // Puts the empty view of the template's size in and sizes the frame to it.
     void createPlaceholderView();
     // Makes the frame exactly as large as the ribbon over `view`, or as
-    // large as the primary screen's work area holds, the form then scrolling
-    // inside the frame.
+    // large as the work area of the screen holding the stored position
+    // holds, the form then scrolling inside the frame.
     void resizeToFitView(const platform::FormView& view);
     // The client size of a frame that asks for `wanted` on `workArea`, with
     // the standard window frame around it: `wanted` where it fits; else as
@@ -107,6 +108,10 @@ public:
     // into `workArea` (the primary screen's); one that shows on some screen,
     // even in part, stays where it is.
     static QPoint onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea);
+    // The stored position, or the default place where none is stored.
+    QPoint storedPosition() const;
+    // The screen that holds `at`, or the primary screen when none does.
+    static const QScreen* screenHolding(QPoint at);
     // Reads the stored position (with the defaults) and moves the frame there.
     void placeFromSettings();
     // Moves `window` to a stored place, brought onto the present screens
@@ -138,8 +143,8 @@ private:
     platform::Ribbon* ribbon_ = nullptr;         // child of this frame
     platform::KeyboardDispatcher* keyboard_ = nullptr;
     std::unique_ptr<platform::VisualStyleManager> styles_;
-    QScrollArea* scrollArea_ = nullptr;  // child of this frame
-    QWidget* viewArea_ = nullptr;        // the scroll area's widget
+    platform::FormScrollArea* scrollArea_ = nullptr;  // child of this frame
+    QWidget* viewArea_ = nullptr;                     // the scroll area's widget
     std::unique_ptr<platform::FormView> view_;
     int applicationLook_ = DefaultApplicationLook;
     bool destroyed_ = false;

@@ -5,6 +5,7 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/Ribbon.h"
 
 #include <QGuiApplication>
@@ -194,6 +195,43 @@ TEST_F(MainFrameTest, StoredPositionIsUsedAndOneOffScreenComesBack)
     auto frame = makeFrame();
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(work.intersects(frame->frameGeometry())) << frame->pos().x() << "," << frame->pos().y();
+}
+
+// On a 1024 x 600 primary screen with a 1920 x 1080 one to its left (ctest
+// runs these on that desktop), the frame takes the size that fits the screen
+// its stored position lies on, or the primary screen's where none holds it.
+class MainFrameOnTwoScreens : public MainFrameTest {};
+
+TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "needs the second screen";
+    const QRect small = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(small.size(), QSize(1024, 600));
+    const struct {
+        const char* what;
+        QPoint stored;
+        bool fitsTheSmallScreen;
+    } cases[] = {
+        {"on the small primary screen", {small.left() + 40, 40}, true},
+        {"on the large screen", {40, 40}, false},
+        {"on no screen", {9000, 9000}, true},
+    };
+    for (const auto& c : cases) {
+        store.writeInt(kCommon, QStringLiteral("Window Left"), c.stored.x());
+        store.writeInt(kCommon, QStringLiteral("Window Top"), c.stored.y());
+        auto frame = makeFrame();
+        const QSize view = frame->activeView()->templateSizePixels();
+        const QSize wanted(view.width(), frame->ribbon().sizeHint().height() + view.height());
+        ASSERT_GT(wanted.height() + platform::kStandardFrameHeight, small.height()) << "the form fits the small screen";
+        if (c.fitsTheSmallScreen) {
+            EXPECT_LE(frame->height() + platform::kStandardFrameHeight, small.height()) << c.what;
+        } else {
+            EXPECT_EQ(frame->size(), wanted) << c.what;
+            EXPECT_EQ(frame->pos(), c.stored) << c.what;
+        }
+    }
 }
 
 TEST_F(MainFrameTest, ClosingWritesPositionIntoCommonAndTheLabelPresetSection)

@@ -93,6 +93,22 @@ TEST(PreviewWindowInTheProgram, AppearsBesideTheMainWindowWhenTheFormStarts)
     EXPECT_NE(p.store.readInt(Cho3, QStringLiteral("PreviewLeft"), -1), -1) << "closing the form stores the place";
 }
 
+// While the program starts, the preview leaves its page to its first paint;
+// the form reading its state before any event has the blocks loaded all the
+// same, not the empty frames of a page never composed.
+TEST(PreviewWindowInTheProgram, TheStateTheFormReadsWhileTheProgramStartsHasTheBlocksLoaded)
+{
+    ProgramForm p;
+    const CDlgPreview::StartingUp starting;
+    p.start();
+    ASSERT_NE(p.preview(), nullptr);
+    ASSERT_FALSE(p.preview()->isVisible()) << "shown when the start is over";
+    const PreviewState* state = p.form->PreviewWindow->state();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->FirstDrawPending, 0);
+    EXPECT_FALSE(state->AddressPolygon.isEmpty());
+}
+
 TEST(PreviewWindowInTheProgram, APlaceOnNoScreenIsBroughtOntoTheWorkArea)
 {
     struct Case {

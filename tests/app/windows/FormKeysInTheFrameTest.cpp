@@ -1,0 +1,166 @@
+// The keyboard in the main frame with each form, as the program starts it:
+// the focus on the form's first control from the start, a Tab cycle through
+// the form's own controls, each brought into sight, and the keys a one-line
+// field leaves alone moving nothing. ctest runs these at 96 dpi, at a device
+// pixel ratio of 2 and on a 1920 x 1080 screen at a ratio of 2, where the
+// form scrolls inside the frame.
+
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/MorvikApp.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "preview/CDlgPreview.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Each form with its first control and a one-line field in it.
+struct FormKeys {
+    int form;
+    int firstControl;
+    int field;
+};
+const FormKeys kForms[] = {
+    {1, 51111, 21241},  // 宛先(&A); 住所
+    {2, 16232, 21353},  // サイズ; 幅
+    {3, 53332, 21277},  // そのまま; 口座番号(&G)
+};
+
+// The program's start with `form` the form last shown: the frame with its
+// first form shown, then the preview, the frame active.
+class StartedProgram {
+public:
+    explicit StartedProgram(int form)
+    {
+        store.writeInt(u"Common"_s, u"View Number"_s, form);
+        frame = std::make_unique<CMainFrame>(store);
+        const CDlgPreview::StartingUp starting;
+        CMorvikApp::startFirstForm(*frame, CommandLine::fromArguments({u"morvik"_s}), store);
+        frame->show();
+    }
+    ~StartedProgram() { frame->close(); }
+
+    bool cameUp() const
+    {
+        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get());
+    }
+    platform::FormView& view() const { return *frame->activeView(); }
+    QScrollArea& scrollArea() const { return *qobject_cast<QScrollArea*>(frame->centralWidget()); }
+    QPoint scrolled() const
+    {
+        return {scrollArea().horizontalScrollBar()->value(), scrollArea().verticalScrollBar()->value()};
+    }
+    bool inSight(const QWidget& control) const
+    {
+        const QWidget* viewport = scrollArea().viewport();
+        return viewport->rect().contains(QRect(control.mapTo(viewport, QPoint(0, 0)), control.size()));
+    }
+    QString nameOf(const QWidget* w) const
+    {
+        if (!w)
+            return u"nothing"_s;
+        const int id = view().isAncestorOf(w) ? view().controlId(w) : 0;
+        return u"%1 #%2"_s.arg(QString::fromLatin1(w->metaObject()->className())).arg(id);
+    }
+
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// The program started with each form in turn.
+class FormKeysInTheFrame : public ::testing::TestWithParam<FormKeys> {
+protected:
+    void SetUp() override
+    {
+        program = std::make_unique<StartedProgram>(GetParam().form);
+        ASSERT_TRUE(program->cameUp());
+        first = program->view().control(GetParam().firstControl);
+        ASSERT_NE(first, nullptr);
+    }
+    std::unique_ptr<StartedProgram> program;
+    QWidget* first = nullptr;
+};
+
+TEST_P(FormKeysInTheFrame, TheFocusIsOnTheFormsFirstControlFromTheStart)
+{
+    EXPECT_EQ(QApplication::focusWidget(), first)
+        << "the focus is on " << program->nameOf(QApplication::focusWidget()).toStdString();
+}
+
+// Tab after Tab from the first control comes back to it, stopping only at
+// the form's controls, each in sight when it has the focus.
+TEST_P(FormKeysInTheFrame, ATabCycleStopsOnlyAtTheFormsControlsEachInSight)
+{
+    first->setFocus(Qt::TabFocusReason);
+    QStringList faults;
+    for (int stop = 1; stop <= 200; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == first || !now)
+            break;
+        if (!program->view().isAncestorOf(now))
+            faults << u"stop %1 outside the form: %2"_s.arg(stop).arg(program->nameOf(now));
+        else if (!program->inSight(*now))
+            faults << u"stop %1 out of sight: %2"_s.arg(stop).arg(program->nameOf(now));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the cycle does not come back";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
+}
+
+// PageDown and Down in a one-line field do nothing: the form stays where it
+// is scrolled and the field keeps the focus, in sight.
+TEST_P(FormKeysInTheFrame, KeysAOneLineFieldLeavesAloneMoveNothing)
+{
+    QWidget* field = program->view().control(GetParam().field);
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QPoint scrolled = program->scrolled();
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageDown}) {
+        const std::string what = QKeySequence(key).toString().toStdString();
+        QTest::keyClick(field, key);
+        EXPECT_EQ(program->scrolled(), scrolled) << what;
+        EXPECT_EQ(QApplication::focusWidget(), field) << what;
+        EXPECT_TRUE(program->inSight(*field)) << what;
+    }
+}
+
+// Where the form is larger than the frame, the wheel still scrolls it.
+TEST_P(FormKeysInTheFrame, TheWheelScrollsAFormLargerThanTheFrame)
+{
+    QScrollBar* bar = program->scrollArea().verticalScrollBar();
+    if (bar->maximum() == 0)
+        GTEST_SKIP() << "the whole form is in sight";
+    bar->setValue(0);
+    QWidget* viewport = program->scrollArea().viewport();
+    const QPointF at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(bar->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachForm, FormKeysInTheFrame, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormKeys>& info) {
+                             return "Form" + std::to_string(info.param.form);
+                         });
+
+} // namespace
+} // namespace morvik
