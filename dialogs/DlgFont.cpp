@@ -201,25 +201,45 @@ void CDlgFont::onInitDialog()
 {
     TateListRequested = 0;
     tateCheck_->setVisible(!(CallerKind == 2 || HideTateCheck == 1));
-    const QList<QListWidgetItem*> found = faceList_->findItems(startFace_, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    QListWidgetItem* offered = offeredItem(startFace_);
     {
         const QSignalBlocker block(faceList_);
-        if (found.isEmpty()) {
-            faceList_->setCurrentRow(-1);
-            faceList_->clearSelection();
+        if (offered) {
+            faceList_->setCurrentItem(offered);
         } else {
-            faceList_->setCurrentItem(found.first());
+            // Told through the view: a view never told its current row makes
+            // its first row current when it takes the focus, and OK would hand
+            // that face back in place of the one the dialog was opened on.
+            faceList_->setCurrentIndex(QModelIndex());
+            faceList_->clearSelection();
         }
     }
-    if (!found.isEmpty())
-        faceList_->scrollToItem(found.first());
+    if (offered)
+        faceList_->scrollToItem(offered);
     scriptList_->clear();
     fillScripts(startCharSet_);
 }
 
+// The face as the list names it: a face stored under another of its family's
+// names (the Latin one where the desktop's language lists the Japanese one,
+// or the reverse) is the family the list offers under the other name.
+QListWidgetItem* CDlgFont::offeredItem(const QString& face) const
+{
+    const auto find = [this](const QString& name) {
+        return faceList_->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive).value(0);
+    };
+    if (QListWidgetItem* item = find(face))
+        return item;
+    for (const QString& name : platform::FallbackFaces::coverageOf(face).names) {
+        if (QListWidgetItem* item = find(name))
+            return item;
+    }
+    return nullptr;
+}
+
 void CDlgFont::fillScripts(quint8 preferred)
 {
-    const QList<ScriptEntry> scripts = scriptsOfFace(choice().face);
+    const QList<ScriptEntry> scripts = offeredScripts();
     const QSignalBlocker block(scriptList_);
     scriptList_->clear();
     int current = 0;
@@ -229,6 +249,20 @@ void CDlgFont::fillScripts(quint8 preferred)
             current = i;
     }
     scriptList_->setCurrentIndex(current);
+}
+
+QList<ScriptEntry> CDlgFont::offeredScripts() const
+{
+    if (const QListWidgetItem* item = faceList_->currentItem())
+        return scriptsOfFace(item->text());
+    // A face the list does not offer keeps the character set it came with:
+    // nothing here knows which ones it has.
+    QList<ScriptEntry> scripts;
+    for (const ScriptName& s : kScripts) {
+        if (s.charSet == startCharSet_)
+            scripts.append({s.charSet, QString::fromUtf16(s.name)});
+    }
+    return scripts;
 }
 
 FaceChoice CDlgFont::choice() const

@@ -27,6 +27,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace morvik
@@ -65,8 +66,10 @@ class CDlgFont : public TemplateDialog
         IdSizeList = 1138,
     };
 
-    // Opens on `face` and `charSet`; a face that is not offered leaves the
-    // face list without a selection and OK hands the face back unchanged.
+    // Opens on `face` and `charSet`. A face stored under another name of a
+    // family the list offers opens on the list's name; a face that is not
+    // offered leaves the face list without a current row, and OK hands it
+    // back unchanged with `charSet`.
     CDlgFont(const QString& face, quint8 charSet, QWidget* parent = nullptr);
     ~CDlgFont() override;
 
@@ -88,6 +91,8 @@ class CDlgFont : public TemplateDialog
     void onInitDialog() override;
 
   private:
+    QListWidgetItem* offeredItem(const QString& face) const;
+    QList<ScriptEntry> offeredScripts() const;
     void fillScripts(quint8 preferred);
     void onTateCheck();
 

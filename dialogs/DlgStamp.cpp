@@ -9,8 +9,6 @@
 #include "platform/ui/UpDown.h"
 #include "settings/StampSettings.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,8 +233,8 @@ void CDlgStamp::doDataExchange(platform::DataExchange& dx)
         v.addedWords = words_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     } else {
         reiwa_->setCurrentIndex(sd::reiwaEntryOfText(v.reiwaYear));
-        month_->setCurrentIndex(std::clamp(sd::numberOf(v.month) - 1, 0, 11));
-        day_->setCurrentIndex(std::clamp(31 - sd::numberOf(v.day), 0, 30));
+        month_->setCurrentIndex(sd::monthEntryOfText(v.month));
+        day_->setCurrentIndex(sd::dayEntryOfText(v.day));
         selectText(mark_, v.mark);
         selectText(outside_, v.markOutside);
         words_->setPlainText(QString(v.addedWords).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -115,8 +115,21 @@ int reiwaEntryOfText(const QString& year)
 
 int reiwaEntryOfWesternYear(int year)
 {
-    const int r = year - 2018;
-    return std::clamp(r, kFirstReiwaYear, kLastReiwaYear) - kFirstReiwaYear;
+    // Held to the list's years before the era's start is taken off, so that a
+    // year near the int's end cannot wrap round to the other end of the list.
+    constexpr int kBeforeReiwa = 2018;
+    const int held = std::clamp(year, kBeforeReiwa + kFirstReiwaYear, kBeforeReiwa + kLastReiwaYear);
+    return held - kBeforeReiwa - kFirstReiwaYear;
+}
+
+int monthEntryOfText(const QString& month)
+{
+    return std::clamp(numberOf(month), 1, 12) - 1;
+}
+
+int dayEntryOfText(const QString& day)
+{
+    return 31 - std::clamp(numberOf(day), 1, 31);
 }
 
 int westernYearOfReiwaEntry(int entry)

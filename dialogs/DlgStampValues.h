@@ -65,6 +65,10 @@ QString reiwaEntryText(int entry);
 int reiwaEntryOfText(const QString& year);
 // "令和" pressed with a western year typed: its entry, held to the list.
 int reiwaEntryOfWesternYear(int year);
+// A stored month and day (ASCII or full-width digits) to their entries:
+// entry i is month i + 1 and day 31 − i; outside the lists the nearest end.
+int monthEntryOfText(const QString& month);
+int dayEntryOfText(const QString& day);
 // "西暦" pressed with a list entry chosen.
 int westernYearOfReiwaEntry(int entry);
 // Parses ASCII and full-width digits (a sign allowed); 0 when not a number.

@@ -5,6 +5,7 @@
 #include "tests/dialogs/DrawsJapanese.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHash>
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,68 @@ TEST(DlgFont, AFaceThatIsNotOfferedComesBackWhole)
     chooser.show();
     EXPECT_EQ(chooser.faceList()->currentItem(), nullptr);
     EXPECT_EQ(chooser.choice().face, longFace);
+}
+
+// Presses OK on the chooser once it is up, its face list holding the focus
+// as the user finds it, with nothing touched.
+// `focused`: the object name of the control that had the focus.
+void pressOkOnceTheChooserIsUp(QString* focused)
+{
+    auto* chooser = qobject_cast<CDlgFont*>(QApplication::activeModalWidget());
+    if (!chooser) {
+        QTimer::singleShot(0, [focused] { pressOkOnceTheChooserIsUp(focused); });
+        return;
+    }
+    if (QTest::qWaitForWindowActive(chooser) && QApplication::focusWidget())
+        *focused = QApplication::focusWidget()->objectName();
+    chooser->findChild<QPushButton*>(u"1"_s)->click();
+}
+
+// The chooser run as the font buttons run it, by exec(), and OK pressed
+// untouched: a face stored under the other of its family's names comes back
+// under the name the list offers; a face the list does not offer (a Windows
+// face that is not installed, as imported settings hold it) comes back as it
+// was, with its character set. Neither becomes the list's first face.
+TEST(DlgFont, OkPressedUntouchedHandsBackTheFaceTheChooserWasOpenedOn)
+{
+    struct Case {
+        QString face;
+        int charSet;
+        QString expected;
+    };
+    std::vector<Case> cases;
+    const QStringList offered = chooserFaces();
+    for (const char* family : {"IPAexGothic", "IPAPMincho"}) {
+        const QStringList names = platform::FallbackFaces::coverageOf(QString::fromLatin1(family)).names;
+        QStringList listed;
+        for (const QString& name : names) {
+            if (offered.contains(name))
+                listed << name;
+        }
+        ASSERT_EQ(listed.size(), 1) << family << ": " << names.join(u", "_s).toStdString();
+        for (const QString& name : names) {
+            if (name != listed.first())
+                cases.push_back({name, 128, listed.first()});
+        }
+    }
+    ASSERT_GE(cases.size(), 2u) << "fontconfig knows the IPA families by their Latin and Japanese names";
+    for (const QString& face : {u"メイリオ"_s, u"HGS創英角ﾎﾟｯﾌﾟ体"_s}) {
+        ASSERT_FALSE(offered.contains(face)) << face.toStdString() << " is installed";
+        for (int charSet : {128, 0, 1})
+            cases.push_back({face, charSet, face});
+    }
+    cases.push_back({u"ＭＳ Ｐ明朝"_s, 128, u"ＭＳ Ｐ明朝"_s});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face.toStdString() + " " + std::to_string(c.charSet));
+        QString focused;
+        QTimer::singleShot(0, [&focused] { pressOkOnceTheChooserIsUp(&focused); });
+        const std::optional<FaceChoice> chosen = ChooseFaceAndCharset(c.face, quint8(c.charSet), nullptr, 0, 0);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->face.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(chosen->charSet, c.charSet);
+        EXPECT_EQ(focused, QString::number(CDlgFont::IdFaceList)) << "the face list had no focus";
+    }
 }
 
 TEST(DlgFont, VerticalListAddsAnAtFaceForEachJapaneseFaceOnly)

@@ -2,6 +2,7 @@
 #include "dialogs/DlgStamp.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/Typing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <string>
 
 namespace {
 
@@ -74,6 +77,49 @@ TEST(DlgStamp, TheYearFollowsTheChosenCounting)
     EXPECT_EQ(s.edit(21493)->text(), QStringLiteral("2026"));
     EXPECT_FALSE(s.edit(21493)->isHidden());
     EXPECT_TRUE(s.list(16313)->isHidden());
+}
+
+// Stored (or imported) validity dates of any size open on the nearest end of
+// each list, and a western year of any size gives the nearest 令和 entry:
+// nothing near the int's ends wraps round to the other end of a list.
+TEST(DlgStamp, ValidityDatesOfAnySizeOpenOnTheNearestEndOfTheirLists)
+{
+    struct Case {
+        const char* month;
+        const char* day;
+        const char* western;
+        const char* monthShown;
+        const char* dayShown;
+        const char* reiwaShown;
+    };
+    const Case cases[] = {
+        {"-2147483648", "-2147483617", "-2147481631", "1", "1", "３"},
+        {"-2147483647", "-2147483648", "-2147483648", "1", "1", "３"},
+        {"０", "－２１４７４８３６１７", "-2147481630", "1", "1", "３"},
+        {"13", "－２１４７４８３６４８", "2147483647", "12", "1", "２５"},
+        {"2147483647", "2147483647", "2030", "12", "31", "１２"},
+        {"１２", "０", "-99999999999", "12", "1", "３"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + " " + c.day + " " + c.western);
+        Stamp s;
+        s.store.writeInt("Ukebarai", "YukokigenYearType", 0);
+        s.store.writeString("Ukebarai", "YukokigenMonth", QString::fromUtf8(c.month));
+        s.store.writeString("Ukebarai", "YukokigenDay", QString::fromUtf8(c.day));
+        s.store.writeString("Ukebarai", "YukokigenSeireki", QString::fromUtf8(c.western));
+        s.dlg.open();
+        EXPECT_EQ(s.list(16312)->currentText().toStdString(), c.monthShown);
+        EXPECT_EQ(s.list(16311)->currentText().toStdString(), c.dayShown);
+        s.click(53471);
+        EXPECT_EQ(s.list(16313)->currentText().toStdString(), c.reiwaShown);
+
+        // The same year typed into the field.
+        s.click(53472);
+        s.edit(21493)->selectAll();
+        morvik::test::typeInto(s.edit(21493), QString::fromUtf8(c.western));
+        s.click(53471);
+        EXPECT_EQ(s.list(16313)->currentText().toStdString(), c.reiwaShown);
+    }
 }
 
 TEST(DlgStamp, OpenedOnKindOneTheAddedWordsAreKeptForKindZero)

@@ -1,10 +1,16 @@
 #include "platform/gdi/FaceSubstitutes.h"
 #include "platform/gdi/FallbackFaces.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace platform;
 
@@ -56,6 +62,45 @@ TEST(FaceSubstitutes, InstalledFaceStandsForItself)
                     .names.contains(resolveFaceFamily(QStringLiteral("IPAexGothic"))));
     EXPECT_TRUE(FallbackFaces::coverageOf(QStringLiteral("IPAexMincho"))
                     .names.contains(resolveFaceFamily(QStringLiteral("@IPAexMincho"))));
+}
+
+// A face stored under the name the desktop's language does not list resolves
+// to the name Qt lists. Qt lists a family under the names of the language it
+// starts in, and once asked about another name of it, says it has that family
+// too: so each name is resolved first thing in a fresh process of its own
+// (started by the test below), and the answer must be a name Qt lists.
+TEST(FaceSubstitutesChild, DISABLED_TheNameResolvesToANameQtLists)
+{
+    const QString name = qEnvironmentVariable("MORVIK_STORED_FACE");
+    const QString resolved = resolveFaceFamily(name);
+    EXPECT_TRUE(QFontDatabase::hasFamily(resolved)) << name.toStdString();
+    EXPECT_TRUE(QFontDatabase::families().contains(resolved))
+        << name.toStdString() << " resolved to " << resolved.toStdString();
+}
+
+TEST(FaceSubstitutes, EveryNameOfAnInstalledFamilyResolvesToANameQtListsInEitherLanguage)
+{
+    for (const char* family : {"IPAexGothic", "IPAPMincho"}) {
+        const QStringList names = FallbackFaces::coverageOf(QString::fromLatin1(family)).names;
+        ASSERT_GE(names.size(), 2) << family << ": fontconfig knows it by its Latin and Japanese names";
+        for (const char* lang : {"C", "ja_JP.UTF-8"}) {
+            for (const QString& name : names) {
+                SCOPED_TRACE(std::string(lang) + " " + name.toStdString());
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE", "FC_LANG"})
+                    env.remove(QString::fromLatin1(variable));
+                env.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+                env.insert(QStringLiteral("MORVIK_STORED_FACE"), name);
+                QProcess child;
+                child.setProcessEnvironment(env);
+                child.start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--gtest_filter=FaceSubstitutesChild.DISABLED_*"),
+                             QStringLiteral("--gtest_also_run_disabled_tests")});
+                ASSERT_TRUE(child.waitForFinished(60000));
+                EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+            }
+        }
+    }
 }
 
 TEST(FaceSubstitutes, UnknownOrEmptyFaceFallsBackToMincho)
