@@ -75,6 +75,13 @@ bool KeyboardDispatcher::dispatchKey(QKeyEvent* event)
 bool KeyboardDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A key that runs a shortcut (Alt with a control's mnemonic) is offered
+    // as a shortcut override and never arrives as a key press: Alt was not
+    // pressed alone, and its release must not show the key tips.
+    if (type == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) {
+        altAlone_ = false;
+        return false;
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !window_
         || !watched->isWidgetType())
         return false;

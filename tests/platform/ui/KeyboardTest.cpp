@@ -5,6 +5,7 @@
 #include "platform/ui/Ribbon.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -166,4 +167,37 @@ TEST_F(KeyboardDispatch, AltAloneTogglesKeyTipsAndTypedTipsRunCommands)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     keys->dispatchKey(&esc);
     EXPECT_FALSE(ribbon->keyTipsShown());
+}
+
+// Alt with a control's mnemonic moves the focus to that control and leaves
+// the key tips hidden: the mnemonic is taken as a shortcut before any key
+// press reaches a widget, and the typing that follows goes into the control,
+// not to the ribbon (where "1" would run the first quick-access command).
+TEST_F(KeyboardDispatch, AMnemonicWithAltShowsNoKeyTips)
+{
+    ribbon->model().setApplicationButton(QPixmap(), QStringLiteral("f"), QStringLiteral("ファイル"));
+    ribbon->model().addCategory(RibbonElement::category(QStringLiteral("ホーム(&H)")));
+    auto* amount = new QLineEdit(&window);
+    auto* label = new QLabel(QStringLiteral("金額(&Q)"), &window);
+    label->setBuddy(amount);
+    window.layout()->addWidget(label);
+    window.layout()->addWidget(amount);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+
+    // Through the window, as the window system delivers keys: each goes to
+    // the widget that has the focus at the time.
+    QWindow* input = window.windowHandle();
+    QTest::keyClick(input, Qt::Key_Q, Qt::AltModifier);
+    ASSERT_TRUE(amount->hasFocus());
+    EXPECT_FALSE(ribbon->keyTipsShown());
+    for (Qt::Key digit : {Qt::Key_5, Qt::Key_0, Qt::Key_0})
+        QTest::keyClick(input, digit);
+    EXPECT_EQ(amount->text(), QStringLiteral("500"));
+
+    // Alt alone still shows them.
+    QTest::keyClick(input, Qt::Key_Alt);
+    EXPECT_TRUE(ribbon->keyTipsShown());
 }
