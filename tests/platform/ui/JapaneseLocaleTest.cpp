@@ -16,6 +16,7 @@ TEST(JapaneseLocale, FileDialogColumnsAreJapaneseOnADesktopInEnglish)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(332, 'a'));
+    ASSERT_TRUE(file.flush());  // else the close writes the bytes after the time is set, and the time is now
     ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(9, 5)), QFileDevice::FileModificationTime));
     file.close();
 
