@@ -30,20 +30,22 @@ void writeOld(const QString& path, const QByteArray& bytes, const QDateTime& tim
 TEST(PostcodeTableFiles, ReplacesBothTablesWholeAndLeavesNothingBeside)
 {
     const QDir dir(morvik::test::scratchDir());
-    const QDateTime lastMonth = QDateTime::currentDateTime().addMonths(-1);
-    writeOld(dir.filePath("MVUNIJUSHO.CSV"), QByteArray(5000, 'a'), lastMonth);
+    // A fixed old time, not one counted back from the clock: the new file's time
+    // is the file system's, which a faked clock does not move.
+    const QDateTime old(QDate(2020, 6, 1), QTime(9, 0));
+    writeOld(dir.filePath("MVUNIJUSHO.CSV"), QByteArray(5000, 'a'), old);
 
     ASSERT_EQ(pt::replaceTables(dir.path(), "new address", "new business"), pt::ReplaceResult::Ok);
     EXPECT_EQ(readFile(dir.filePath("MVUNIJUSHO.CSV")), "new address");
     EXPECT_EQ(readFile(dir.filePath("MVUNIJIGYO.CSV")), "new business");
-    EXPECT_GT(QFileInfo(dir.filePath("MVUNIJUSHO.CSV")).lastModified(), lastMonth.addDays(1));
+    EXPECT_GT(QFileInfo(dir.filePath("MVUNIJUSHO.CSV")).lastModified(), old.addDays(1));
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"MVUNIJIGYO.CSV", "MVUNIJUSHO.CSV"}));
 }
 
 TEST(PostcodeTableFiles, ATableThatCannotBeWrittenChangesNeither)
 {
-    const QDateTime lastMonth = QDateTime::currentDateTime().addMonths(-1).addSecs(-17);
+    const QDateTime old(QDate(2020, 6, 1), QTime(9, 0, 17));
     for (const char* blocked : {"MVUNIJUSHO.CSV", "MVUNIJIGYO.CSV"}) {
         SCOPED_TRACE(blocked);
         const QDir dir(morvik::test::scratchDir());
@@ -51,12 +53,12 @@ TEST(PostcodeTableFiles, ATableThatCannotBeWrittenChangesNeither)
         // A folder where the table should be: nothing can be renamed over it.
         ASSERT_TRUE(dir.mkdir(QString::fromLatin1(blocked)));
         const QString other = dir.filePath(addressBlocked ? "MVUNIJIGYO.CSV" : "MVUNIJUSHO.CSV");
-        writeOld(other, "old table", lastMonth);
+        writeOld(other, "old table", old);
 
         const pt::ReplaceResult result = pt::replaceTables(dir.path(), "new address", "new business");
         EXPECT_EQ(result, addressBlocked ? pt::ReplaceResult::AddressTableFailed : pt::ReplaceResult::BusinessTableFailed);
         EXPECT_EQ(readFile(other), "old table");
-        EXPECT_EQ(QFileInfo(other).lastModified(), lastMonth);
+        EXPECT_EQ(QFileInfo(other).lastModified(), old);
         EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2)
             << "no temporary file left behind";
     }
