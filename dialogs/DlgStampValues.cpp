@@ -5,6 +5,7 @@
 #include "settings/StampSettings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morvik::stampdlg {
 
@@ -94,17 +95,34 @@ QString reiwaEntryText(int entry)
 
 int numberOf(const QString& text)
 {
-    QString ascii;
-    for (QChar c : text.trimmed()) {
-        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
-            c = QChar(char16_t(u'0' + (c.unicode() - 0xFF10)));
-        else if (c.unicode() == 0xFF0D)
-            c = u'-';
-        ascii.append(c);
+    // The leading number: an optional sign, then digits, ASCII or full-width;
+    // whatever follows is not read. Past the int's range it stays at the
+    // nearest end, so the lists open on their nearest end too.
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size()) {
+        const char16_t c = t[i].unicode();
+        if (c == u'-' || c == 0xFF0D || c == u'+' || c == 0xFF0B) {
+            negative = c == u'-' || c == 0xFF0D;
+            ++i;
+        }
     }
-    bool ok = false;
-    const int n = ascii.toInt(&ok);
-    return ok ? n : 0;
+    long long n = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= 0xFF10 && c <= 0xFF19)
+            digit = c - 0xFF10;
+        if (digit < 0)
+            break;
+        // Past 2^31 the value only needs to stay past the range.
+        n = std::min<long long>(n * 10 + digit, 1LL << 32);
+    }
+    const long long signedN = negative ? -n : n;
+    return int(std::clamp<long long>(signedN, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int reiwaEntryOfText(const QString& year)

@@ -71,7 +71,9 @@ int monthEntryOfText(const QString& month);
 int dayEntryOfText(const QString& day);
 // "西暦" pressed with a list entry chosen.
 int westernYearOfReiwaEntry(int entry);
-// Parses ASCII and full-width digits (a sign allowed); 0 when not a number.
+// The leading number of a text in ASCII or full-width digits, a sign allowed
+// ("13abc" is 13); 0 when the text starts with none; past the int's range
+// the nearest end of it.
 int numberOf(const QString& text);
 
 // The lists of the wordings.

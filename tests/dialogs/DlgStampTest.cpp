@@ -79,7 +79,7 @@ TEST(DlgStamp, TheYearFollowsTheChosenCounting)
     EXPECT_TRUE(s.list(16313)->isHidden());
 }
 
-// Stored (or imported) validity dates of any size open on the nearest end of
+// Stored (or imported) validity dates of any size, read by their leading number, open on the nearest end of
 // each list, and a western year of any size gives the nearest 令和 entry:
 // nothing near the int's ends wraps round to the other end of a list.
 TEST(DlgStamp, ValidityDatesOfAnySizeOpenOnTheNearestEndOfTheirLists)
@@ -99,6 +99,10 @@ TEST(DlgStamp, ValidityDatesOfAnySizeOpenOnTheNearestEndOfTheirLists)
         {"13", "－２１４７４８３６４８", "2147483647", "12", "1", "２５"},
         {"2147483647", "2147483647", "2030", "12", "31", "１２"},
         {"１２", "０", "-99999999999", "12", "1", "３"},
+        // Numbers past the int's range, and numbers with text after them.
+        {"99999999999", "99999999999", "99999999999", "12", "31", "２５"},
+        {"2147483648", "－９９９９９９９９９９９", "2030年", "12", "1", "１２"},
+        {"13abc", "５日", "２０２６年度", "12", "5", "８"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.month) + " " + c.day + " " + c.western);

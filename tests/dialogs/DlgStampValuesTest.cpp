@@ -6,6 +6,9 @@
 
 #include <QSet>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 namespace sd = morvik::stampdlg;
@@ -78,9 +81,25 @@ TEST(StampDialogValues, YearsConvertBetweenTheFieldAndTheList)
         int entry;
     };
     for (const Stored& c : {Stored{"２２", 19}, Stored{"22", 19}, Stored{"3", 0}, Stored{"2", 0},
-                            Stored{"26", 0}, Stored{"", 0}, Stored{"x", 0}}) {
+                            Stored{"26", 0}, Stored{"", 0}, Stored{"x", 0}, Stored{"２２年", 19},
+                            Stored{"99999999999", 0}, Stored{"-99999999999", 0}}) {
         EXPECT_EQ(sd::reiwaEntryOfText(c.text), c.entry) << c.text.toStdString();
     }
+}
+
+TEST(StampDialogValues, NumbersAreReadByTheirLeadingDigitsAndHeldToTheIntsRange)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::pair<const char*, int> cases[] = {
+        {"13abc", 13},        {"2030年", 2030},     {"１２月", 12},          {" ７ ", 7},
+        {"＋１２", 12},        {"－５", -5},          {"-0", 0},               {"", 0},
+        {"abc", 0},           {"-", 0},             {"年2030", 0},           {"2147483647", kMax},
+        {"2147483648", kMax}, {"99999999999", kMax}, {"-2147483648", kMin}, {"-2147483649", kMin},
+        {"－９９９９９９９９９９９９９９９９９９９９", kMin},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(sd::numberOf(QString::fromUtf8(text)), number) << text;
 }
 
 TEST(StampDialogValues, SizesAndWordingsFollowTheLayout)
