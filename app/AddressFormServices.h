@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MorvikView1PostcodeJob.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,6 +31,10 @@ struct AddressFormServices {
     std::function<void(CMorvikView1&)> readSenderFile;
     // Downloads and converts the postcode tables; true when they were renewed.
     std::function<bool(CMorvikView1&)> downloadPostcodeFiles;
+    // host[:port] the postcode archives are fetched from: the postal service's
+    // site, fixed in the program (no setting names it); tests point it at a
+    // server of their own.
+    QString postcodeHost = QString::fromLatin1(kPostcodeSiteHost);
     // Recounts the label sheets (and the first record of each later sheet)
     // from the label count, the start cell and the records.
     std::function<void(CMorvikView1&)> countLabelPages;

@@ -3,7 +3,6 @@
 #include "app/MorvikView1PostcodeJob.h"
 #include "app/MorvikView1PostcodeProgress.h"
 #include "platform/ui/MessageBox.h"
-#include "settings/CommonSettings.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -28,7 +27,7 @@ int CMorvikView1::DownloadPostcodeFiles()
     const auto endRun = qScopeGuard([] { running = false; });
 
     PostcodeJobSettings settings;
-    settings.host = common::ZipDownloadHost.read(*store_).trimmed();
+    settings.host = services_.postcodeHost;
     settings.documentsFolder = FormState.DocumentsFolder;
     if (settings.documentsFolder.isEmpty() && services_.documentsFolder)
         settings.documentsFolder = services_.documentsFolder();

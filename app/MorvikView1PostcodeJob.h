@@ -33,16 +33,18 @@ enum class PostcodeJobFailure {
     OutOfMemory,         // "メモリーを確保できませんでした"
 };
 
+// The postal service's site, the one place the archives are fetched from, and
+// the two archives' fixed paths on it.
+inline constexpr char kPostcodeSiteHost[] = "www.post.japanpost.jp";
+inline constexpr char kAddressArchivePath[] = "/service/search/zipcode/download/utf/zip/utf_ken_all.zip";
+inline constexpr char kBusinessArchivePath[] = "/service/search/zipcode/download/office/zip/jigyosyo.zip";
+
 struct PostcodeJobSettings {
-    QString host;             // host[:port] of the postal service's site
+    QString host = QString::fromLatin1(kPostcodeSiteHost);  // host[:port] to fetch from
     QString documentsFolder;  // where the tables live
     qint64 archiveCap = 32 << 20;   // per archive; today's are 2 MB and 0.8 MB
     qint64 entryCap = 160 << 20;    // per unpacked file; today's are 18 MB and 3 MB
 };
-
-// The two archives' fixed paths on the site.
-inline constexpr char kAddressArchivePath[] = "/service/search/zipcode/download/utf/zip/utf_ken_all.zip";
-inline constexpr char kBusinessArchivePath[] = "/service/search/zipcode/download/office/zip/jigyosyo.zip";
 
 // True for "host" or "host:port" with a DNS name or an IPv4 address and a
 // port 1–65535: nothing that could carry a scheme, a path or credentials.

@@ -51,9 +51,6 @@ inline constexpr IntSetting ZipSearchSilent{kSection, "ZipSearch Silent", 0};
 inline constexpr IntSetting TodofukenCut{kSection, "Todofuken Cut", 0};
 inline constexpr IntSetting TodofukenTokyoKuNoCut{kSection, "Todofuken TokyoKu NoCut", 0};
 inline constexpr IntSetting TodofukenGunNoCut{kSection, "Todofuken Gun NoCut", 0};
-// host[:port] of the postal service's site the postcode archives come from;
-// scheme and paths are fixed.
-inline constexpr TextSetting ZipDownloadHost{kSection, "Zip Download Host", u"www.post.japanpost.jp"};
 inline constexpr IntSetting AListPrintPageYoshiMuki{kSection, "A ListPrintPageYoshiMuki", 0};
 inline constexpr IntSetting AListPrintPageBikou1{kSection, "A ListPrintPageBikou1", 0};
 inline constexpr IntSetting AListPrintPageBikou2{kSection, "A ListPrintPageBikou2", 0};

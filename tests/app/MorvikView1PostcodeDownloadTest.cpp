@@ -7,7 +7,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Utf16Le.h"
 #include "platform/ui/MessageBoxRecorder.h"
-#include "settings/CommonSettings.h"
 #include "tests/platform/archive/ZipMaker.h"
 #include "tests/platform/net/LoopbackHttpsServer.h"
 #include "tests/support/TestSupport.h"
@@ -105,7 +104,7 @@ protected:
         oldBundle_ = qgetenv("CURL_CA_BUNDLE");
         qputenv("CURL_CA_BUNDLE", cert_->certFile.toLocal8Bit());
         documents_ = morvik::test::scratchDir();
-        common::ZipDownloadHost.write(server_->hostAndPort(), store_);
+        host_ = server_->hostAndPort();
         serve(fixture("utf_ken_all.zip"), fixture("jigyosyo.zip"));
     }
     void TearDown() override
@@ -127,6 +126,7 @@ protected:
         AddressFormServices s;
         s.documentsFolder = [this] { return documents_; };
         s.today = [] { return QDate(2026, 3, 15); };
+        s.postcodeHost = host_;
         return s;
     }
 
@@ -158,6 +158,7 @@ protected:
     static LoopbackHttpsServer* server_;
     QByteArray oldBundle_;
     QString documents_;
+    QString host_;  // where the form's downloads go
     platform::Registry store_;
     platform::MessageBoxRecorder boxes_;
 };
@@ -245,7 +246,7 @@ TEST_F(DownloadPostcodeFiles, EveryFailureSaysWhyAndLeavesDocumentsAsTheyWere)
     const QByteArray badUtf8 = "01101,\"060  \",\"0600000\",\"\xFF\",\"b\",\"c\",\"北海道\",\"札幌市\",\"x\",0\r\n";
     const Case cases[] = {
         {"nothing listening",
-         [&] { common::ZipDownloadHost.write(QStringLiteral("127.0.0.1:%1").arg(morvik::test::unusedLoopbackPort()), store_); },
+         [&] { host_ = QStringLiteral("127.0.0.1:%1").arg(morvik::test::unusedLoopbackPort()); },
          noConnection},
         {"address archive 404", [&] { server_->setReply(kAddressPath, answer(404, "gone")); }, downloadFailed},
         {"business archive 404", [&] { server_->setReply(kBusinessPath, answer(404, "gone")); }, downloadFailed},
@@ -254,7 +255,7 @@ TEST_F(DownloadPostcodeFiles, EveryFailureSaysWhyAndLeavesDocumentsAsTheyWere)
         {"body over the cap", [&] { server_->setReply(kBusinessPath, overCap); }, downloadFailed},
         {"redirect to http", [&] { server_->setReply(kAddressPath, toHttp); }, downloadFailed},
         {"host setting with a scheme",
-         [&] { common::ZipDownloadHost.write(QStringLiteral("https://") + server_->hostAndPort(), store_); },
+         [&] { host_ = QStringLiteral("https://") + server_->hostAndPort(); },
          downloadFailed},
         {"address body not a zip", [&] { server_->setReply(kAddressPath, answer(200, "<html>maintenance</html>")); },
          addressArchive},
@@ -290,7 +291,7 @@ TEST_F(DownloadPostcodeFiles, EveryFailureSaysWhyAndLeavesDocumentsAsTheyWere)
         SCOPED_TRACE(c.what);
         documents_ = morvik::test::scratchDir();
         seedDocuments();
-        common::ZipDownloadHost.write(server_->hostAndPort(), store_);
+        host_ = server_->hostAndPort();
         qputenv("CURL_CA_BUNDLE", cert_->certFile.toLocal8Bit());
         serve(goodAddress, goodBusiness);
         c.arrange();
@@ -340,12 +341,37 @@ TEST_F(DownloadPostcodeFiles, AgeCheckDownloadsThroughTheProgramServices)
     AddressFormServices s = AddressFormServices::system();
     ASSERT_TRUE(s.downloadPostcodeFiles);
     s.documentsFolder = [this] { return documents_; };
+    s.postcodeHost = host_;
     CMorvikView1 form(store_, s);
     EXPECT_TRUE(s.downloadPostcodeFiles(form));
     EXPECT_TRUE(QFileInfo::exists(table(u"MVUNIJUSHO.CSV")));
 
-    common::ZipDownloadHost.write(QStringLiteral("127.0.0.1:%1").arg(morvik::test::unusedLoopbackPort()), store_);
-    EXPECT_FALSE(s.downloadPostcodeFiles(form));
+    s.postcodeHost = QStringLiteral("127.0.0.1:%1").arg(morvik::test::unusedLoopbackPort());
+    CMorvikView1 unreachable(store_, s);
+    EXPECT_FALSE(s.downloadPostcodeFiles(unreachable));
+}
+
+// The archives come from the postal service's site alone: no value in the
+// settings store, and so none an imported settings file brings, sends the
+// download elsewhere.
+TEST_F(DownloadPostcodeFiles, NoStoredValueSendsTheDownloadElsewhere)
+{
+    EXPECT_EQ(AddressFormServices::system().postcodeHost, QStringLiteral("www.post.japanpost.jp"));
+    EXPECT_EQ(PostcodeJobSettings().host, QStringLiteral("www.post.japanpost.jp"));
+
+    // A store that names the test's server, as an earlier build read it,
+    // while the form's own host is one where nothing listens.
+    store_.writeString(QStringLiteral("Common"), QStringLiteral("Zip Download Host"), server_->hostAndPort());
+    host_ = QStringLiteral("127.0.0.1:%1").arg(morvik::test::unusedLoopbackPort());
+    const qsizetype requestsBefore = server_->requests().size();
+    seedDocuments();
+    const auto before = snapshot(documents_);
+
+    CMorvikView1 form(store_, services());
+    EXPECT_EQ(form.DownloadPostcodeFiles(), 0);
+    EXPECT_EQ(boxes_.texts(), QStringList{QStringLiteral("インターネットに接続されていません")});
+    EXPECT_EQ(server_->requests().size(), requestsBefore) << "the stored host was asked";
+    EXPECT_TRUE(snapshot(documents_) == before);
 }
 
 TEST_F(DownloadPostcodeFiles, SettingsDialogCancelledAfterADownloadKeepsTheNewTablesOnly)
@@ -367,7 +393,7 @@ TEST_F(DownloadPostcodeFiles, SettingsDialogCancelledAfterADownloadKeepsTheNewTa
     EXPECT_FALSE(store_.hasValue(QStringLiteral("Common"), QStringLiteral("Zip File")));
 }
 
-TEST(PostcodeDownloadJob, HostSettingTakesAHostAndAPortOnly)
+TEST(PostcodeDownloadJob, TheHostTakesAHostAndAPortOnly)
 {
     for (const char* good : {"www.post.japanpost.jp", "127.0.0.1:8443", "localhost", "a-b.example:1", "x:65535"})
         EXPECT_TRUE(isDownloadHost(QString::fromLatin1(good))) << good;
