@@ -1,10 +1,10 @@
 // The keyboard in the main frame with each form, as the program starts it:
 // the focus on the form's first control from the start and after every
 // switch of forms, a Tab cycle through the form's own controls, each brought
-// into sight, the keys a one-line field leaves alone moving nothing, and Alt
-// with a mnemonic while the ribbon's key tips show. Keys go in as the window
-// system sends them, each offered as a shortcut first, with what they start
-// run before the next.
+// into sight, the keys a one-line field leaves alone moving nothing, Alt with
+// a mnemonic while the ribbon's key tips show, and a new preview leaving the
+// keyboard with the form. Keys go in as the window system sends them, each
+// offered as a shortcut first, with what they start run before the next.
 // ctest runs these at 96 dpi, at a device pixel ratio of 2 and on a
 // 1920 x 1080 screen at a ratio of 2, where the form scrolls inside the frame.
 
@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -190,6 +191,47 @@ TEST_P(FormKeysInTheFrame, ATabCycleStopsOnlyAtTheFormsControlsEachInSight)
     }
 }
 
+// The program's start shows the preview beside the form without taking
+// the keyboard from it, and a step that makes the preview again does the
+// same: the frame stays the active window with the focus where it was.
+TEST_P(FormKeysInTheFrame, APreviewShownLeavesTheKeyboardWithTheForm)
+{
+    const auto previews = [this] { return program->frame->findChildren<CDlgPreview*>(); };
+    const auto check = [&](const std::string& when, QWidget* focused) {
+        EXPECT_EQ(QApplication::activeWindow(), program->frame.get()) << when;
+        EXPECT_EQ(program->focus(), focused)
+            << when << ": the focus is on " << program->nameOf(program->focus()).toStdString();
+        for (const CDlgPreview* preview : previews()) {
+            // What the window manager is asked: a preview that comes up is
+            // not given the focus (it would be, after the frame asked for it
+            // back, when the window is mapped).
+            EXPECT_TRUE(preview->testAttribute(Qt::WA_ShowWithoutActivating)) << when;
+        }
+    };
+    ASSERT_FALSE(previews().isEmpty());
+    EXPECT_TRUE(previews().first()->isVisible());
+    check("at the start", first);
+
+    // The size lists of the address and noshi forms make the preview anew.
+    const int sizeList = GetParam().form == 1 ? ids::SizeList : GetParam().form == 2 ? 16232 : 0;
+    if (!sizeList)
+        return;
+    auto* sizes = program->view().controlAs<QComboBox>(sizeList);
+    ASSERT_NE(sizes, nullptr);
+    sizes->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QPointer<CDlgPreview> before = previews().first();
+    const int index = sizes->currentIndex();
+    program->type(Qt::Key_Down);
+    for (int i = 0; i < 100 && before; ++i)
+        QTest::qWait(5);
+    ASSERT_NE(sizes->currentIndex(), index);
+    ASSERT_FALSE(before) << "no new preview was made";
+    ASSERT_FALSE(previews().isEmpty());
+    EXPECT_TRUE(previews().first()->isVisible());
+    check("after a new size", sizes);
+}
+
 // Alt tapped shows the key tips; Alt with a field's mnemonic then ends them
 // and moves to the field, and what is typed next goes into it (with the tips
 // left up, "1" opened 新規作成's file dialog).
@@ -291,6 +333,39 @@ TEST(FormKeysInTheFrameSwitch, EachSwitchByTheKeyTipsStartsOnTheNewFormsFirstCon
         EXPECT_EQ(QApplication::activeWindow(), program.frame.get()) << what;
         EXPECT_EQ(program.focus(), first) << what << ": the focus is on " << program.nameOf(program.focus()).toStdString();
     }
+}
+
+// A new preview made under a modal dialog (its 適用) leaves that dialog
+// active; once the dialog closes, the frame has the keyboard again with the
+// focus where it was, and Ctrl+G opens 行属性の設定 as it did before.
+TEST(FormKeysInTheFramePreview, ANewPreviewUnderADialogGivesTheKeyboardBackWhenItCloses)
+{
+    StartedProgram program(1);
+    ASSERT_TRUE(program.cameUp());
+    QWidget* field = program.view().control(ids::Flap);
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QPointer<CDlgPreview> before = program.frame->findChild<CDlgPreview*>();
+    ASSERT_TRUE(before);
+
+    bool activeWhenApplied = false;
+    ModalWatch dialogs([&](QDialog& dialog) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == u"適用"_s)
+                b->click();
+        QApplication::processEvents();
+        activeWhenApplied = QApplication::activeWindow() == &dialog;
+        dialog.reject();
+    });
+    program.type(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.titles.size(), 1);
+    EXPECT_TRUE(dialogs.titles.first().startsWith(u"行属性の設定"_s)) << dialogs.titles.first().toStdString();
+    EXPECT_FALSE(before) << "適用 made no new preview";
+    EXPECT_TRUE(activeWhenApplied) << "the dialog stays the active window over the new preview";
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), program.frame.get());
+    EXPECT_EQ(program.focus(), field) << "the focus is on " << program.nameOf(program.focus()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachForm, FormKeysInTheFrame, ::testing::ValuesIn(kForms),
