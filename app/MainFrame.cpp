@@ -42,6 +42,18 @@ const QString kApplicationLook = QStringLiteral("ApplicationLook");
 constexpr int NoshiFormCommand = 3227;  // のし印刷
 constexpr int TransferFormCommand = 3228;  // 郵便振替用紙印刷
 
+// The first control of `view` that Tab stops at: where the window's
+// activation puts the focus when nothing in the window has it yet.
+QWidget* firstTabStop(QWidget& view)
+{
+    for (QWidget* w = view.nextInFocusChain(); w && w != &view; w = w->nextInFocusChain()) {
+        if (view.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
+            && w->isVisibleTo(&view) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CMainFrame* CMainFrame::mainFrame()
@@ -264,8 +276,16 @@ bool CMainFrame::selectView(int form)
     // FormNumber still names the old form while the new view starts up.
     view->onInitialUpdate();
     installView(std::move(view));
+    // The new form starts with the focus on its first control, whichever
+    // way it was chosen; the old form's focused control went with it.
+    if (QWidget* first = firstTabStop(*view_))
+        first->setFocus(Qt::OtherFocusReason);
     FormNumber = form;
     rebuildRecentFileMenu();
+    // The ribbon's states follow the new form at once (installing the view
+    // updated them while FormNumber still named the old one): a key tip
+    // typed straight after the switch finds its command enabled.
+    router_->updateUi();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
+#include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 #include "settings/CheckedSettings.h"
 #include "settings/LayoutSection.h"
@@ -290,14 +291,7 @@ void CMorvikView1::placePreviewWindow()
         screens << in.workArea;
     const QPoint at = CMainFrame::onScreenPosition(placement.window, screens, in.workArea);
     PreviewWindow->place(at, placement.client);
-    // An apply button of a modal settings dialog re-creates the preview
-    // under it: that dialog stays active and in front.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    } else {
-        main->activateWindow();
-    }
+    CDlgPreview::giveKeyboardBack(main);
     // Every new preview reads the picture file afresh.
     if (created && FormSettings.Picture == 1)
         LoadPrintImage();

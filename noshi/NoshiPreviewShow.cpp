@@ -142,7 +142,7 @@ void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWid
     preview->show();
     preview->raise();
     if (main != preview.data())
-        main->activateWindow();
+        CDlgPreview::giveKeyboardBack(main);
 }
 
 void SplitFrameText(const NoshiFormState& form, int i, PreviewState& preview)

@@ -9,6 +9,7 @@
 #include "preview/TextBlockMoves.h"
 #include "preview/PreviewTitle.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,6 +36,10 @@ CDlgPreview::CDlgPreview(platform::Registry& store, QWidget* view)
       image_(*this)
 {
     setModal(false);
+    // Shown, it stands beside the form without taking the keyboard from it
+    // (the window manager gives a newly mapped window the focus otherwise,
+    // after the main window has asked for it back).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(platform::DialogUnits::shellDlgFont());
     const platform::DialogUnits units(font());
     resize(units.toPixels(QSize(TemplateWidthDlu, TemplateHeightDlu)));
@@ -125,10 +130,51 @@ CDlgPreview::StartingUp::~StartingUp()
         preview->showWaits_ = false;
         preview->show();
         preview->raise();
-        // The main window keeps the focus it would have had with the
-        // preview shown before it.
-        if (QWidget* main = preview->parentWidget())
-            main->activateWindow();
+        giveKeyboardBack(preview->parentWidget());
+    }
+}
+
+namespace {
+
+// Gives the keyboard back to the main window once a modal dialog that stood
+// over a new preview is gone: the window manager would hand it to the
+// preview, the newest window under the dialog.
+class KeyboardBackOnHide : public QObject {
+public:
+    static constexpr const char* Name = "keyboardBackOnHide";
+
+    KeyboardBackOnHide(QWidget* modal, QWidget* main) : QObject(modal), main_(main)
+    {
+        setObjectName(QLatin1String(Name));
+        modal->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent()) {
+            if (main_)
+                QTimer::singleShot(0, main_, [main = main_] { CDlgPreview::giveKeyboardBack(main); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> main_;
+};
+
+} // namespace
+
+void CDlgPreview::giveKeyboardBack(QWidget* main)
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        if (main && !modal->findChild<QObject*>(QLatin1String(KeyboardBackOnHide::Name), Qt::FindDirectChildrenOnly))
+            new KeyboardBackOnHide(modal, main);
+    } else if (main) {
+        main->activateWindow();
     }
 }
 

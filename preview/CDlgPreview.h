@@ -68,6 +68,11 @@ public:
     // the window comes up when the start is over, after the main window.
     void showPlaced();
 
+    // After a preview was made or shown: the keyboard stays with the main
+    // window `main`, its focus where it was; a modal dialog open over it (an
+    // apply button that makes the preview again) stays the active window.
+    static void giveKeyboardBack(QWidget* main);
+
     // The program's start, from its first form's making to its main
     // window's showing. The main window comes up first: previews placed
     // meanwhile are shown as the last one goes, and each composes its page

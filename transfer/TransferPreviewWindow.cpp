@@ -89,8 +89,7 @@ CDlgPreview* ShowTransferFormPreview(std::unique_ptr<CDlgPreview>& preview, cons
     preview->move(at);
     preview->show();
     preview->raise();
-    if (main)
-        main->activateWindow();
+    CDlgPreview::giveKeyboardBack(main);
     copyTransferFormIntoPreview(form, preview->State);
     preview->update();
     return preview.get();

@@ -51,6 +51,14 @@ bool KeyboardDispatcher::dispatchKey(QKeyEvent* event)
         return true;
 
     if (ribbon_ && ribbon_->keyTipsShown()) {
+        // Alt pressed again ends the navigation: a mnemonic that comes with
+        // it works as it does without the tips, and the release of this Alt
+        // does not bring them back.
+        if (event->key() == Qt::Key_Alt) {
+            ribbon_->hideKeyTips();
+            altAlone_ = false;
+            return false;
+        }
         if (event->key() == Qt::Key_Escape) {
             ribbon_->keyTipBack();
             return true;
@@ -60,8 +68,7 @@ bool KeyboardDispatcher::dispatchKey(QKeyEvent* event)
             ribbon_->keyTipPress(text[0]);
             return true;
         }
-        if (event->key() != Qt::Key_Alt)
-            ribbon_->hideKeyTips();
+        ribbon_->hideKeyTips();
     }
 
     if (const int id = table_.commandFor(*event); id != 0 && router_) {

@@ -18,7 +18,8 @@ class Ribbon;
 //   2. the ribbon's key tips, while they are shown;
 //   3. the accelerator table, whose command goes through the router (and is
 //      dropped when it shows disabled);
-//   4. Alt pressed and released alone shows or hides the key tips;
+//   4. Alt pressed and released alone shows the key tips; Alt pressed while
+//      they show hides them;
 //   5. everything else goes on to the focused control.
 // Key ups reach only the active view. Installed as an application event
 // filter so the accelerators win over the controls' own shortcuts, as they

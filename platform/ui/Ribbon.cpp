@@ -39,6 +39,16 @@ constexpr int MinCaptionHeight = 16;
 constexpr int MinTabRowHeight = 48;
 constexpr int QuickAccessHeight = 22;
 
+// The ribbon's controls take no keyboard focus: Tab walks the form alone,
+// a click leaves the focus where it was, and the keyboard reaches the
+// ribbon through its key tips.
+template <class W>
+W* outOfTabCycle(W* control)
+{
+    control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
 // The old controls go later: the one being clicked may be what asked for
 // the new layout (a tab, a command that changes the ribbon).
 void clearContainer(QWidget* w)
@@ -245,7 +255,7 @@ void Ribbon::buildTabRow()
     row->setSpacing(2);
 
     // Application button.
-    auto* app = new QToolButton(tabRow_);
+    auto* app = outOfTabCycle(new QToolButton(tabRow_));
     app->setObjectName(QStringLiteral("ribbonAppButton"));
     const QSize appSize = model_.applicationButtonSize();
     if (style_.windows7Look) {
@@ -276,7 +286,7 @@ void Ribbon::buildTabRow()
     qat->setSpacing(0);
     for (int id : model_.quickAccessCommands()) {
         RibbonElement* e = model_.findById(id);
-        auto* b = new QToolButton(tabRow_);
+        auto* b = outOfTabCycle(new QToolButton(tabRow_));
         b->setAutoRaise(true);
         b->setFixedSize(22, 22);
         if (e) {
@@ -300,7 +310,7 @@ void Ribbon::buildTabRow()
     tabs->setSpacing(1);
     for (int i = 0; i < model_.categoryCount(); ++i) {
         RibbonElement* c = model_.category(i);
-        auto* t = new QToolButton(tabRow_);
+        auto* t = outOfTabCycle(new QToolButton(tabRow_));
         t->setObjectName(QStringLiteral("ribbonTab"));
         t->setText(c->displayText());
         t->setCheckable(true);
@@ -420,7 +430,7 @@ QWidget* Ribbon::buildPanel(RibbonElement* p, int level, QWidget* parent, bool l
     v->setSpacing(0);
     if (level >= 2) {
         // Collapsed: one button with the panel's icon that opens the panel.
-        auto* b = new QToolButton(panel);
+        auto* b = outOfTabCycle(new QToolButton(panel));
         b->setText(p->displayText());
         b->setAutoRaise(true);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -530,7 +540,7 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
         break;
     }
     case Kind::CheckBox: {
-        auto* box = new QCheckBox(e->caption(), parent);
+        auto* box = outOfTabCycle(new QCheckBox(e->caption(), parent));
         box->setFixedHeight(rowHeight());
         connect(box, &QCheckBox::clicked, this, [this, e, box] {
             // The update handler owns the mark; put it back until it says.
@@ -542,7 +552,7 @@ QWidget* Ribbon::buildElement(RibbonElement* e, QWidget* parent, bool large)
         break;
     }
     default: {
-        auto* b = new QToolButton(parent);
+        auto* b = outOfTabCycle(new QToolButton(parent));
         b->setText(e->caption());
         b->setAutoRaise(true);
         const QPixmap big = large ? model_.largePixmap(*e) : QPixmap();

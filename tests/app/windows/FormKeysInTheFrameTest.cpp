@@ -1,34 +1,51 @@
 // The keyboard in the main frame with each form, as the program starts it:
-// the focus on the form's first control from the start, a Tab cycle through
-// the form's own controls, each brought into sight, and the keys a one-line
-// field leaves alone moving nothing. ctest runs these at 96 dpi, at a device
-// pixel ratio of 2 and on a 1920 x 1080 screen at a ratio of 2, where the
-// form scrolls inside the frame.
+// the focus on the form's first control from the start and after every
+// switch of forms, a Tab cycle through the form's own controls, each brought
+// into sight, the keys a one-line field leaves alone moving nothing, Alt with
+// a mnemonic while the ribbon's key tips show, and a new preview leaving the
+// keyboard with the form. Keys go in as the window system sends them, each
+// offered as a shortcut first, with what they start run before the next.
+// ctest runs these at 96 dpi, at a device pixel ratio of 2 and on a
+// 1920 x 1080 screen at a ratio of 2, where the form scrolls inside the frame.
 
+#include "app/AddressFormIds.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MorvikApp.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/Ribbon.h"
 #include "preview/CDlgPreview.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
+namespace ids = AddressFormIds;
 
 // Each form with its first control and a one-line field in it.
 struct FormKeys {
@@ -71,6 +88,27 @@ public:
         const QWidget* viewport = scrollArea().viewport();
         return viewport->rect().contains(QRect(control.mapTo(viewport, QPoint(0, 0)), control.size()));
     }
+    // One key as the window system sends it to the frame, then what it
+    // started, before the next key comes.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(frame->windowHandle(), key, modifiers);
+        QApplication::processEvents();
+    }
+    void typeAll(const std::vector<Qt::Key>& keys) const
+    {
+        for (Qt::Key key : keys)
+            type(key);
+    }
+    // Waits for the queued form switch the key tips started.
+    bool showsForm(int form) const
+    {
+        for (int i = 0; i < 200 && frame->FormNumber != form; ++i)
+            QTest::qWait(5);
+        QTest::qWait(20);
+        return frame->FormNumber == form;
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
     QString nameOf(const QWidget* w) const
     {
         if (!w)
@@ -82,6 +120,29 @@ public:
     platform::MessageBoxRecorder boxes;
     platform::Registry store;
     std::unique_ptr<CMainFrame> frame;
+};
+
+// Handles each modal window that comes up while it lives (by default it is
+// rejected), noting its title: a key that opens one runs its event loop.
+class ModalWatch {
+public:
+    explicit ModalWatch(std::function<void(QDialog&)> handle = [](QDialog& d) { d.reject(); })
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this, handle] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == last_)
+                return;
+            last_ = dialog;
+            titles << dialog->windowTitle();
+            handle(*dialog);
+        });
+        timer_.start(20);
+    }
+    QStringList titles;
+
+private:
+    QTimer timer_;
+    QPointer<QDialog> last_;
 };
 
 // The program started with each form in turn.
@@ -105,23 +166,112 @@ TEST_P(FormKeysInTheFrame, TheFocusIsOnTheFormsFirstControlFromTheStart)
 }
 
 // Tab after Tab from the first control comes back to it, stopping only at
-// the form's controls, each in sight when it has the focus.
+// the form's controls, each in sight when it has the focus; Shift+Tab the
+// same way round the other way. The ribbon is no stop.
 TEST_P(FormKeysInTheFrame, ATabCycleStopsOnlyAtTheFormsControlsEachInSight)
 {
-    first->setFocus(Qt::TabFocusReason);
-    QStringList faults;
-    for (int stop = 1; stop <= 200; ++stop) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* now = QApplication::focusWidget();
-        if (now == first || !now)
-            break;
-        if (!program->view().isAncestorOf(now))
-            faults << u"stop %1 outside the form: %2"_s.arg(stop).arg(program->nameOf(now));
-        else if (!program->inSight(*now))
-            faults << u"stop %1 out of sight: %2"_s.arg(stop).arg(program->nameOf(now));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                         std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        const QString way = key == Qt::Key_Tab ? u"Tab"_s : u"Shift+Tab"_s;
+        first->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QStringList faults;
+        for (int stop = 1; stop <= 200; ++stop) {
+            program->type(key, modifiers);
+            QWidget* now = program->focus();
+            if (now == first || !now)
+                break;
+            if (!program->view().isAncestorOf(now))
+                faults << u"%1 stop %2 outside the form: %3"_s.arg(way).arg(stop).arg(program->nameOf(now));
+            else if (!program->inSight(*now))
+                faults << u"%1 stop %2 out of sight: %3"_s.arg(way).arg(stop).arg(program->nameOf(now));
+        }
+        EXPECT_EQ(program->focus(), first) << way.toStdString() << ": the cycle does not come back";
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
     }
-    EXPECT_EQ(QApplication::focusWidget(), first) << "the cycle does not come back";
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
+}
+
+// The program's start shows the preview beside the form without taking
+// the keyboard from it, and a step that makes the preview again does the
+// same: the frame stays the active window with the focus where it was.
+TEST_P(FormKeysInTheFrame, APreviewShownLeavesTheKeyboardWithTheForm)
+{
+    const auto previews = [this] { return program->frame->findChildren<CDlgPreview*>(); };
+    const auto check = [&](const std::string& when, QWidget* focused) {
+        EXPECT_EQ(QApplication::activeWindow(), program->frame.get()) << when;
+        EXPECT_EQ(program->focus(), focused)
+            << when << ": the focus is on " << program->nameOf(program->focus()).toStdString();
+        for (const CDlgPreview* preview : previews()) {
+            // What the window manager is asked: a preview that comes up is
+            // not given the focus (it would be, after the frame asked for it
+            // back, when the window is mapped).
+            EXPECT_TRUE(preview->testAttribute(Qt::WA_ShowWithoutActivating)) << when;
+        }
+    };
+    ASSERT_FALSE(previews().isEmpty());
+    EXPECT_TRUE(previews().first()->isVisible());
+    check("at the start", first);
+
+    // The size lists of the address and noshi forms make the preview anew.
+    const int sizeList = GetParam().form == 1 ? ids::SizeList : GetParam().form == 2 ? 16232 : 0;
+    if (!sizeList)
+        return;
+    auto* sizes = program->view().controlAs<QComboBox>(sizeList);
+    ASSERT_NE(sizes, nullptr);
+    sizes->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QPointer<CDlgPreview> before = previews().first();
+    const int index = sizes->currentIndex();
+    program->type(Qt::Key_Down);
+    for (int i = 0; i < 100 && before; ++i)
+        QTest::qWait(5);
+    ASSERT_NE(sizes->currentIndex(), index);
+    ASSERT_FALSE(before) << "no new preview was made";
+    ASSERT_FALSE(previews().isEmpty());
+    EXPECT_TRUE(previews().first()->isVisible());
+    check("after a new size", sizes);
+}
+
+// Alt tapped shows the key tips; Alt with a field's mnemonic then ends them
+// and moves to the field, and what is typed next goes into it (with the tips
+// left up, "1" opened 新規作成's file dialog).
+TEST_P(FormKeysInTheFrame, AltWithAMnemonicWhileTheKeyTipsShowTypesIntoTheField)
+{
+    struct Mnemonic {
+        Qt::Key key;
+        int field;
+        std::vector<Qt::Key> digits;
+        QString typed;
+    };
+    const std::map<int, Mnemonic> mnemonics = {
+        {1, {Qt::Key_G, ids::Flap, {Qt::Key_1, Qt::Key_5}, u"15"_s}},                        // 蓋のりしろ寸法(&G)
+        {3, {Qt::Key_Q, 21275, {Qt::Key_1, Qt::Key_5, Qt::Key_0, Qt::Key_0}, u"1500"_s}},  // 金額(&Q)
+    };
+    const auto it = mnemonics.find(GetParam().form);
+    if (it == mnemonics.end())
+        GTEST_SKIP() << "the form has no field with a mnemonic";
+    auto* field = program->view().controlAs<QLineEdit>(it->second.field);
+    ASSERT_NE(field, nullptr);
+    platform::Ribbon* ribbon = program->frame->findChild<platform::Ribbon*>();
+    ASSERT_NE(ribbon, nullptr);
+
+    ModalWatch dialogs;
+    program->type(Qt::Key_Alt);
+    ASSERT_TRUE(ribbon->keyTipsShown());
+    program->type(it->second.key, Qt::AltModifier);
+    EXPECT_FALSE(ribbon->keyTipsShown());
+    EXPECT_EQ(program->focus(), field) << "the focus is on " << program->nameOf(program->focus()).toStdString();
+    field->selectAll();
+    program->typeAll(it->second.digits);
+    EXPECT_EQ(field->text(), it->second.typed);
+    EXPECT_TRUE(dialogs.titles.isEmpty()) << dialogs.titles.join(u", "_s).toStdString();
+    EXPECT_FALSE(ribbon->keyTipsShown());
+
+    // Alt tapped twice shows the tips and takes them down again.
+    program->type(Qt::Key_Alt);
+    EXPECT_TRUE(ribbon->keyTipsShown());
+    program->type(Qt::Key_Alt);
+    EXPECT_FALSE(ribbon->keyTipsShown());
 }
 
 // PageDown and Down in a one-line field do nothing: the form stays where it
@@ -155,6 +305,67 @@ TEST_P(FormKeysInTheFrame, TheWheelScrollsAFormLargerThanTheFrame)
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     EXPECT_GT(bar->value(), 0);
+}
+
+// Switching forms by the key tips (Alt, H, then the form's tip) leaves the
+// focus on the new form's first control, each way between the three forms,
+// as a click on the ribbon and the program's start do.
+TEST(FormKeysInTheFrameSwitch, EachSwitchByTheKeyTipsStartsOnTheNewFormsFirstControl)
+{
+    StartedProgram program(3);
+    ASSERT_TRUE(program.cameUp());
+    struct Switch {
+        int to;
+        std::vector<Qt::Key> tip;
+    };
+    const Switch path[] = {
+        {2, {Qt::Key_K}}, {3, {Qt::Key_L}}, {1, {Qt::Key_F, Qt::Key_7}},
+        {2, {Qt::Key_K}}, {1, {Qt::Key_F, Qt::Key_7}}, {3, {Qt::Key_L}},
+    };
+    for (const Switch& step : path) {
+        const int from = program.frame->FormNumber;
+        const std::string what = "from form " + std::to_string(from) + " to form " + std::to_string(step.to);
+        program.typeAll({Qt::Key_Alt, Qt::Key_H});
+        program.typeAll(step.tip);
+        ASSERT_TRUE(program.showsForm(step.to)) << what;
+        const FormKeys& keys = kForms[step.to - 1];
+        QWidget* first = program.view().control(keys.firstControl);
+        EXPECT_EQ(QApplication::activeWindow(), program.frame.get()) << what;
+        EXPECT_EQ(program.focus(), first) << what << ": the focus is on " << program.nameOf(program.focus()).toStdString();
+    }
+}
+
+// A new preview made under a modal dialog (its 適用) leaves that dialog
+// active; once the dialog closes, the frame has the keyboard again with the
+// focus where it was, and Ctrl+G opens 行属性の設定 as it did before.
+TEST(FormKeysInTheFramePreview, ANewPreviewUnderADialogGivesTheKeyboardBackWhenItCloses)
+{
+    StartedProgram program(1);
+    ASSERT_TRUE(program.cameUp());
+    QWidget* field = program.view().control(ids::Flap);
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QPointer<CDlgPreview> before = program.frame->findChild<CDlgPreview*>();
+    ASSERT_TRUE(before);
+
+    bool activeWhenApplied = false;
+    ModalWatch dialogs([&](QDialog& dialog) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == u"適用"_s)
+                b->click();
+        QApplication::processEvents();
+        activeWhenApplied = QApplication::activeWindow() == &dialog;
+        dialog.reject();
+    });
+    program.type(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.titles.size(), 1);
+    EXPECT_TRUE(dialogs.titles.first().startsWith(u"行属性の設定"_s)) << dialogs.titles.first().toStdString();
+    EXPECT_FALSE(before) << "適用 made no new preview";
+    EXPECT_TRUE(activeWhenApplied) << "the dialog stays the active window over the new preview";
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), program.frame.get());
+    EXPECT_EQ(program.focus(), field) << "the focus is on " << program.nameOf(program.focus()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachForm, FormKeysInTheFrame, ::testing::ValuesIn(kForms),
