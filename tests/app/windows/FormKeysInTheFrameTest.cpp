@@ -5,13 +5,7 @@
 // pixel ratio of 2 and on a 1920 x 1080 screen at a ratio of 2, where the
 // form scrolls inside the frame.
 
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/MorvikApp.h"
-#include "platform/registry/Registry.h"
-#include "platform/ui/FormView.h"
-#include "platform/ui/MessageBoxRecorder.h"
-#include "preview/CDlgPreview.h"
+#include "StartedProgram.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -42,47 +36,7 @@ const FormKeys kForms[] = {
     {3, 53332, 21277},  // そのまま; 口座番号(&G)
 };
 
-// The program's start with `form` the form last shown: the frame with its
-// first form shown, then the preview, the frame active.
-class StartedProgram {
-public:
-    explicit StartedProgram(int form)
-    {
-        store.writeInt(u"Common"_s, u"View Number"_s, form);
-        frame = std::make_unique<CMainFrame>(store);
-        const CDlgPreview::StartingUp starting;
-        CMorvikApp::startFirstForm(*frame, CommandLine::fromArguments({u"morvik"_s}), store);
-        frame->show();
-    }
-    ~StartedProgram() { frame->close(); }
-
-    bool cameUp() const
-    {
-        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get());
-    }
-    platform::FormView& view() const { return *frame->activeView(); }
-    QScrollArea& scrollArea() const { return *qobject_cast<QScrollArea*>(frame->centralWidget()); }
-    QPoint scrolled() const
-    {
-        return {scrollArea().horizontalScrollBar()->value(), scrollArea().verticalScrollBar()->value()};
-    }
-    bool inSight(const QWidget& control) const
-    {
-        const QWidget* viewport = scrollArea().viewport();
-        return viewport->rect().contains(QRect(control.mapTo(viewport, QPoint(0, 0)), control.size()));
-    }
-    QString nameOf(const QWidget* w) const
-    {
-        if (!w)
-            return u"nothing"_s;
-        const int id = view().isAncestorOf(w) ? view().controlId(w) : 0;
-        return u"%1 #%2"_s.arg(QString::fromLatin1(w->metaObject()->className())).arg(id);
-    }
-
-    platform::MessageBoxRecorder boxes;
-    platform::Registry store;
-    std::unique_ptr<CMainFrame> frame;
-};
+using test::StartedProgram;
 
 // The program started with each form in turn.
 class FormKeysInTheFrame : public ::testing::TestWithParam<FormKeys> {
