@@ -1,6 +1,7 @@
 #include "platform/ui/FormView.h"
 
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FormBoxWheel.h"
 #include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateControl.h"
 
@@ -13,6 +14,7 @@ FormView::FormView(QSize templateSizeDlu, QWidget* parent, const QFont& template
 {
     setFont(font_);
     setFixedSize(templateSizePixels());
+    FormBoxWheel::watch();
 }
 
 FormView::~FormView() = default;

@@ -8,15 +8,9 @@
 // ctest runs these at 96 dpi, at a device pixel ratio of 2 and on a
 // 1920 x 1080 screen at a ratio of 2, where the form scrolls inside the frame.
 
+#include "StartedProgram.h"
 #include "app/AddressFormIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/MorvikApp.h"
-#include "platform/registry/Registry.h"
-#include "platform/ui/FormView.h"
-#include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/Ribbon.h"
-#include "preview/CDlgPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,68 +53,7 @@ const FormKeys kForms[] = {
     {3, 53332, 21277},  // そのまま; 口座番号(&G)
 };
 
-// The program's start with `form` the form last shown: the frame with its
-// first form shown, then the preview, the frame active.
-class StartedProgram {
-public:
-    explicit StartedProgram(int form)
-    {
-        store.writeInt(u"Common"_s, u"View Number"_s, form);
-        frame = std::make_unique<CMainFrame>(store);
-        const CDlgPreview::StartingUp starting;
-        CMorvikApp::startFirstForm(*frame, CommandLine::fromArguments({u"morvik"_s}), store);
-        frame->show();
-    }
-    ~StartedProgram() { frame->close(); }
-
-    bool cameUp() const
-    {
-        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get());
-    }
-    platform::FormView& view() const { return *frame->activeView(); }
-    QScrollArea& scrollArea() const { return *qobject_cast<QScrollArea*>(frame->centralWidget()); }
-    QPoint scrolled() const
-    {
-        return {scrollArea().horizontalScrollBar()->value(), scrollArea().verticalScrollBar()->value()};
-    }
-    bool inSight(const QWidget& control) const
-    {
-        const QWidget* viewport = scrollArea().viewport();
-        return viewport->rect().contains(QRect(control.mapTo(viewport, QPoint(0, 0)), control.size()));
-    }
-    // One key as the window system sends it to the frame, then what it
-    // started, before the next key comes.
-    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QTest::keyClick(frame->windowHandle(), key, modifiers);
-        QApplication::processEvents();
-    }
-    void typeAll(const std::vector<Qt::Key>& keys) const
-    {
-        for (Qt::Key key : keys)
-            type(key);
-    }
-    // Waits for the queued form switch the key tips started.
-    bool showsForm(int form) const
-    {
-        for (int i = 0; i < 200 && frame->FormNumber != form; ++i)
-            QTest::qWait(5);
-        QTest::qWait(20);
-        return frame->FormNumber == form;
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    QString nameOf(const QWidget* w) const
-    {
-        if (!w)
-            return u"nothing"_s;
-        const int id = view().isAncestorOf(w) ? view().controlId(w) : 0;
-        return u"%1 #%2"_s.arg(QString::fromLatin1(w->metaObject()->className())).arg(id);
-    }
-
-    platform::MessageBoxRecorder boxes;
-    platform::Registry store;
-    std::unique_ptr<CMainFrame> frame;
-};
+using test::StartedProgram;
 
 // Handles each modal window that comes up while it lives (by default it is
 // rejected), noting its title: a key that opens one runs its event loop.

@@ -1,0 +1,89 @@
+#pragma once
+
+// The program's start with a form the form last shown: the frame with its
+// first form shown, then the preview, the frame active.
+
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/MorvikApp.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "preview/CDlgPreview.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace morvik::test {
+
+class StartedProgram {
+public:
+    // `prepare` writes what the start reads (a book, a size) into the store.
+    explicit StartedProgram(int form, const std::function<void(platform::Registry&)>& prepare = {})
+    {
+        store.writeInt(QStringLiteral("Common"), QStringLiteral("View Number"), form);
+        if (prepare)
+            prepare(store);
+        frame = std::make_unique<CMainFrame>(store);
+        const CDlgPreview::StartingUp starting;
+        CMorvikApp::startFirstForm(*frame, CommandLine::fromArguments({QStringLiteral("morvik")}), store);
+        frame->show();
+    }
+    ~StartedProgram() { frame->close(); }
+
+    bool cameUp() const
+    {
+        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get());
+    }
+    platform::FormView& view() const { return *frame->activeView(); }
+    QScrollArea& scrollArea() const { return *qobject_cast<QScrollArea*>(frame->centralWidget()); }
+    QPoint scrolled() const
+    {
+        return {scrollArea().horizontalScrollBar()->value(), scrollArea().verticalScrollBar()->value()};
+    }
+    bool inSight(const QWidget& control) const
+    {
+        const QWidget* viewport = scrollArea().viewport();
+        return viewport->rect().contains(QRect(control.mapTo(viewport, QPoint(0, 0)), control.size()));
+    }
+    // One key as the window system sends it to the frame, then what it
+    // started, before the next key comes.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(frame->windowHandle(), key, modifiers);
+        QApplication::processEvents();
+    }
+    void typeAll(const std::vector<Qt::Key>& keys) const
+    {
+        for (Qt::Key key : keys)
+            type(key);
+    }
+    // Waits for the queued form switch the key tips started.
+    bool showsForm(int form) const
+    {
+        for (int i = 0; i < 200 && frame->FormNumber != form; ++i)
+            QTest::qWait(5);
+        QTest::qWait(20);
+        return frame->FormNumber == form;
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QString nameOf(const QWidget* w) const
+    {
+        if (!w)
+            return QStringLiteral("nothing");
+        const int id = view().isAncestorOf(w) ? view().controlId(w) : 0;
+        return QStringLiteral("%1 #%2").arg(QString::fromLatin1(w->metaObject()->className())).arg(id);
+    }
+
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+} // namespace morvik::test
