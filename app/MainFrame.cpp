@@ -234,22 +234,27 @@ QSize CMainFrame::clientSizeOnWorkArea(QSize wanted, const QRect& workArea, int 
 void CMainFrame::resizeToFitView(const platform::FormView& view)
 {
     const QSize client = view.templateSizePixels();
-    const QSize wanted(client.width(), ribbon_->sizeHint().height() + client.height());
+    formClientSize_ = QSize(client.width(), ribbon_->sizeHint().height() + client.height());
     // What is scaled from the frame's height keeps the size the template
     // gives the frame, whatever the screen.
-    platform::setDesignClientSize(*this, wanted);
+    platform::setDesignClientSize(*this, formClientSize_);
+    ribbon_->setMinimumWidth(0);
     // Fitted to the screen the frame is about to be placed on.
-    const QScreen* screen = screenHolding(storedPosition());
+    fitToScreenAt(storedPosition());
+}
+
+void CMainFrame::fitToScreenAt(QPoint at)
+{
+    const QScreen* screen = screenHolding(at);
     const QSize size =
         screen
-            ? clientSizeOnWorkArea(wanted, screen->availableGeometry(),
+            ? clientSizeOnWorkArea(formClientSize_, screen->availableGeometry(),
                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this))
-            : wanted;
-    ribbon_->setMinimumWidth(0);
-    if (!findChild<platform::FixedSizeWindow*>())
-        new platform::FixedSizeWindow(this, size);  // child of this frame
+            : formClientSize_;
+    if (auto* fixed = findChild<platform::FixedSizeWindow*>())
+        fixed->setSize(size);
     else
-        platform::FixedSizeWindow::apply(this, size);
+        new platform::FixedSizeWindow(this, size);  // child of this frame
     // The ribbon takes the frame's width now, shown or not: which of its
     // panels fit is worked out from that width, the same before the first
     // showing as after it.
@@ -342,6 +347,10 @@ void CMainFrame::placeFromSettings()
 
 void CMainFrame::moveOnScreen(QWidget& window, QPoint stored)
 {
+    // The frame takes the size that fits the screen it is placed on, each
+    // form's own place as much as the place it was made at.
+    if (auto* frame = qobject_cast<CMainFrame*>(&window))
+        frame->fitToScreenAt(stored);
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
     const QRect work = primary ? primary->availableGeometry() : screen;

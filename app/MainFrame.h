@@ -75,6 +75,10 @@ public:
     // much as fits, widened (or made taller) by `scrollBarExtent` for the
     // scroll bar the form then needs, as far as the work area allows.
     static QSize clientSizeOnWorkArea(QSize wanted, const QRect& workArea, int scrollBarExtent);
+    // Makes the frame as large as the ribbon over the form, or as large as
+    // the work area of the screen holding `at` (the primary screen's where
+    // none does) holds.
+    void fitToScreenAt(QPoint at);
     // Replaces the active view by a new view of `form`, initialises it and
     // rebuilds the recent-file menu. Returns false, leaving the old view, the
     // ribbon and FormNumber as they were, when there is no active view, the
@@ -115,8 +119,9 @@ public:
     // Reads the stored position (with the defaults) and moves the frame there.
     void placeFromSettings();
     // Moves `window` to a stored place, brought onto the present screens
-    // when the place lies wholly off every one of them. The layout loaders
-    // place the main window through this too.
+    // when the place lies wholly off every one of them; the frame is fitted
+    // to the screen of that place first. The layout loaders and the noshi
+    // and transfer forms place the main window through this too.
     static void moveOnScreen(QWidget& window, QPoint stored);
 
     // ---- closing ----------------------------------------------------------------
@@ -138,6 +143,7 @@ private:
     void installView(std::unique_ptr<platform::FormView> view);
 
     platform::Registry* store_ = nullptr;
+    QSize formClientSize_;  // the client size the ribbon over the form asks for
     std::unique_ptr<CMorvikDoc> document_;
     platform::CommandRouter* router_ = nullptr;  // child of this frame
     platform::Ribbon* ribbon_ = nullptr;         // child of this frame

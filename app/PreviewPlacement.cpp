@@ -35,46 +35,76 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
     const bool stored = in.storedLeft != -1;
-    const bool right = in.rightSide == 1;
+    bool right = in.rightSide == 1;
     int left = in.storedLeft;
     int top = in.storedTop;
 
-    int widthRoom = 0;
-    if (!stored)
-        widthRoom = right ? workRight - f - mainRight - 4 : mainLeft - f - 4;
-    else
-        widthRoom = right ? workRight - f - left - 4 : mainLeft - f - left - 4;
-    int heightRoom = workBottom - h - c - 4;
-    if (stored)
-        heightRoom -= top;
-
-    double zoom = turned ? std::min(double(widthRoom) / fullHeight, double(heightRoom) / fullWidth)
-                         : std::min(double(widthRoom) / fullWidth, double(heightRoom) / fullHeight);
-    int pageWidth = fullWidth;
-    int pageHeight = fullHeight;
-    if (zoom >= 1) {
-        zoom = 1;
-    } else {
-        pageWidth = int(zoom * fullWidth);
-        pageHeight = int(zoom * fullHeight);
+    // The page zoomed to the room on one side; `widened` when the room made
+    // it narrower than the minimum and it was widened again.
+    struct Sized {
+        int widthRoom = 0;
+        int pageWidth = 0;
+        int pageHeight = 0;
+        double zoom = 1.0;
+        bool widened = false;
+    };
+    const int minimum = std::max(1, 5 * in.captionButtonWidth - f);
+    const auto sizeOn = [&](bool onRight) {
+        Sized z;
+        if (!stored)
+            z.widthRoom = onRight ? workRight - f - mainRight - 4 : mainLeft - f - 4;
+        else
+            z.widthRoom = onRight ? workRight - f - left - 4 : mainLeft - f - left - 4;
+        int heightRoom = workBottom - h - c - 4;
+        if (stored)
+            heightRoom -= top;
+        z.zoom = turned ? std::min(double(z.widthRoom) / fullHeight, double(heightRoom) / fullWidth)
+                        : std::min(double(z.widthRoom) / fullWidth, double(heightRoom) / fullHeight);
+        z.pageWidth = fullWidth;
+        z.pageHeight = fullHeight;
+        if (z.zoom >= 1) {
+            z.zoom = 1;
+            return z;
+        }
+        z.pageWidth = int(z.zoom * fullWidth);
+        z.pageHeight = int(z.zoom * fullHeight);
         // The window never gets narrower than five caption buttons; with no
         // room at all (a negative zoom) the page is still at least a pixel.
-        const int minimum = std::max(1, 5 * in.captionButtonWidth - f);
-        int& across = turned ? pageHeight : pageWidth;
-        int& along = turned ? pageWidth : pageHeight;
+        int& across = turned ? z.pageHeight : z.pageWidth;
+        int& along = turned ? z.pageWidth : z.pageHeight;
         const int fullAcross = turned ? fullHeight : fullWidth;
         const int fullAlong = turned ? fullWidth : fullHeight;
         if (across < minimum) {
             across = minimum;
             along = int(qint64(minimum) * fullAlong / fullAcross);
-            if (stored && left > workRight - minimum - f)
-                left = workRight - minimum - f;
-            const int vertical = turned ? pageWidth : pageHeight;
-            const int lowestTop = workBottom - 3 * in.captionHeight / 2 - c - vertical;
-            if (stored && top > lowestTop)
-                top = lowestTop;
-            zoom = double(across) / fullAcross;
+            z.zoom = double(across) / fullAcross;
+            z.widened = true;
         }
+        return z;
+    };
+
+    Sized sized = sizeOn(right);
+    // Placed automatically, a page that has no room on its side goes to the
+    // other side of the main window when there is more room there (a main
+    // window brought back to the screen's edge, a place kept from a wider
+    // screen): it would otherwise stand over the main window.
+    if (!stored && sized.widened) {
+        const Sized other = sizeOn(!right);
+        if (other.widthRoom > sized.widthRoom) {
+            right = !right;
+            sized = other;
+        }
+    }
+    int pageWidth = sized.pageWidth;
+    int pageHeight = sized.pageHeight;
+    const double zoom = sized.zoom;
+    if (sized.widened) {
+        if (stored && left > workRight - minimum - f)
+            left = workRight - minimum - f;
+        const int vertical = turned ? pageWidth : pageHeight;
+        const int lowestTop = workBottom - 3 * in.captionHeight / 2 - c - vertical;
+        if (stored && top > lowestTop)
+            top = lowestTop;
     }
     out.pageWidthPx = pageWidth;
     out.pageHeightPx = pageHeight;

@@ -5,7 +5,10 @@
 // cell), scaled to preview pixels by the base scale, zoomed down (never up)
 // to fit the room beside the main window, and the window placed at the
 // stored place or automatically beside the main window, top-aligned, 4
-// pixels apart. Plain arithmetic on rectangles: no window is touched.
+// pixels apart. Placed automatically, the preview stands on the stored
+// side, or on the other side where its own leaves the page no room (it
+// would be widened to its minimum) and the other side has more. Plain
+// arithmetic on rectangles: no window is touched.
 //
 // Rectangles follow the window system's convention of the numbers: right
 // and bottom edges are exclusive (left + width), so "4 pixels apart" means

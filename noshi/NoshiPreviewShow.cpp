@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,11 +45,21 @@ int noshiPagePixels(int mm, double baseScale)
     return static_cast<int>(mm * 3.937 * baseScale + 0.7);
 }
 
-NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
+namespace {
+
+// The place on one side; `room` is the room the zoom was worked from and
+// `overMain` tells that there was none, the page then fitted into the whole
+// work area over the main window.
+struct SidePlace {
+    NoshiPreviewPlace place;
+    int room = 0;
+    bool overMain = false;
+};
+
+SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 {
     const QRect& main = in.mainWindow;
     const QRect& work = in.workArea;
-    const bool right = in.rightSide != 0;
     const int bw = in.borderX;
     const int bh = in.borderY;
     const int pw = std::max(1, in.pageWidthPx);
@@ -97,7 +108,25 @@ NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
         y = std::max(work.y(), std::min(y, bottomOf(work) - bh - out.pageLengthPx));
     }
     out.topLeft = QPoint(x, y);
-    return out;
+    return {out, room, fitToWorkArea};
+}
+
+} // namespace
+
+NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
+{
+    const bool right = in.rightSide != 0;
+    const SidePlace own = placeOnSide(in, right);
+    // Placed automatically, a page with no room on its side (laid over the
+    // main window, or narrower than five caption buttons) goes to the other
+    // side of the main window when there is more room there.
+    const int minimum = 5 * in.captionButtonWidth - in.borderX;
+    if (in.storedLeft < 0 && (own.overMain || own.place.pageWidthPx < minimum)) {
+        const SidePlace other = placeOnSide(in, !right);
+        if (other.room > own.room)
+            return other.place;
+    }
+    return own.place;
 }
 
 void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWidget& view, platform::Registry& store)
@@ -115,6 +144,7 @@ void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWid
     room.rightSide = store.readInt(Section, QStringLiteral("Right Side Preview"),
                                    store.readInt(QStringLiteral("Common"), QStringLiteral("Right Side Preview"), 0));
     room.borderX = form.frameBorderX;
+    room.captionButtonWidth = main->style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, main);
     room.borderY = form.frameBorderY;
     room.pageWidthPx = noshiPagePixels(form.haba, form.baseScale);
     room.pageLengthPx = noshiPagePixels(form.nagasa, form.baseScale);

@@ -7,7 +7,9 @@
 // to the room there. Where there is no room at all beside the main window,
 // the page is fitted into the work area instead (overlapping the main
 // window), so the zoom, and with it every printed position divided by it,
-// stays positive.
+// stays positive. Placed automatically, a page left no room on its side
+// (over the main window, or narrower than five caption buttons less the
+// frame) goes to the other side when there is more room there.
 
 #include <QPoint>
 #include <QPointer>
@@ -33,6 +35,7 @@ struct NoshiPreviewRoom {
     int rightSide = 0;         // "Right Side Preview"
     int borderX = 0;           // the preview window's frame and caption, pixels
     int borderY = 0;
+    int captionButtonWidth = 0; // a caption button's width, pixels
     int pageWidthPx = 0;       // the page at zoom 1
     int pageLengthPx = 0;
 };

@@ -32,8 +32,18 @@ QPoint transferPreviewPlace(const TransferPreviewPlaceInput& in)
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
     const int workRight = in.workArea.x() + in.workArea.width();
-    const int x = in.rightSide == 1 ? std::min(mainRight + 14, workRight - in.pageWidth - in.frameBorderX)
-                                    : std::max(mainLeft - in.pageWidth - in.frameBorderX, 0);
+    const int width = in.pageWidth + in.frameBorderX;
+    // The room on each side, and whether the window fits there without
+    // being pushed over the main window.
+    const int roomRight = workRight - mainRight - 14;
+    const int roomLeft = mainLeft;
+    bool right = in.rightSide == 1;
+    const bool fits = right ? roomRight >= width : roomLeft >= width;
+    // A window that has no room on its side goes to the other side of the
+    // main window when there is more room there.
+    if (!fits && (right ? roomLeft > roomRight : roomRight > roomLeft))
+        right = !right;
+    const int x = right ? std::min(mainRight + 14, workRight - width) : std::max(mainLeft - width, 0);
     return {x, in.mainWindow.y() + 6};
 }
 

@@ -38,7 +38,8 @@ struct TransferPreviewPlaceInput {
 // Where the preview window's frame goes: the stored place, or beside the
 // main window (right: 14 pixels off its right edge but inside the work
 // area; left: against its left edge but not off the screen), 6 pixels below
-// its top.
+// its top. A window with no room on its side goes to the other side when
+// there is more room there.
 QPoint transferPreviewPlace(const TransferPreviewPlaceInput& in);
 
 // The form's texts copied into the preview's copies, in the form's order.

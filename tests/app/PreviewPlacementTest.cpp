@@ -58,9 +58,10 @@ TEST(PreviewPlacement, Table)
     }
     {
         PreviewPlacementInput in = cho3();
-        in.mainWindow = QRect(100, 100, 600, 603);
+        in.mainWindow = QRect(100, 100, 1760, 603);
         // Room 86: the page would be 86 wide, below five caption buttons
         // less the frame (90): widened to 90, the length in proportion.
+        // The right side has less room still (46): it stays left.
         cases.push_back({"automatic, narrow room, minimum width", in, 90, 90 * 925 / 473,
                          QRect(100 - 4 - 100, 100, 100, 30 + 176)});
     }
@@ -102,6 +103,74 @@ TEST(PreviewPlacement, Table)
         EXPECT_DOUBLE_EQ(p.previewScale, p.zoom * c.in.baseScale) << c.what;
         EXPECT_EQ(p.client, QSize(c.window.width() - 10, c.window.height() - 30)) << c.what;
     }
+}
+
+// Placed automatically, a page that would be widened to its minimum on the
+// side stored goes to the other side of the main window when that has more
+// room; the preview then stands clear of the main window wherever the other
+// side holds it. A stored place is used as stored.
+TEST(PreviewPlacement, APageWithNoRoomOnItsSideGoesToTheOtherSide)
+{
+    struct Case {
+        const char* what;
+        PreviewPlacementInput in;
+        bool onTheRight;
+        bool minimumPage;  // still widened to five caption buttons
+    };
+    std::vector<Case> cases;
+    {
+        // Settings from another computer on a 1366 x 768 screen: the main
+        // window at -10, the preview automatic on the left.
+        PreviewPlacementInput in = cho3();
+        in.workArea = QRect(0, 0, 1366, 768);
+        in.mainWindow = QRect(-10, 0, 900, 700);
+        cases.push_back({"left, main window at -10", in, true, false});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.rightSide = 1;
+        in.mainWindow = QRect(1300, 0, 600, 603);
+        cases.push_back({"right, main window at the right edge", in, false, false});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.orientation = 1;
+        in.turnedFlag = 1;
+        in.mainWindow = QRect(50, 0, 600, 603);
+        cases.push_back({"left, turned, main window near the left edge", in, true, false});
+    }
+    {
+        // 5 − 14 on the left, 1 on the right: both too narrow, the right wider.
+        PreviewPlacementInput in = cho3();
+        in.mainWindow = QRect(5, 100, 1900, 603);
+        cases.push_back({"left, no room on either side, more on the right", in, true, true});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PreviewPlacement p = computePreviewPlacement(c.in);
+        const QRect& main = c.in.mainWindow;
+        if (c.onTheRight)
+            EXPECT_EQ(p.window.left(), main.left() + main.width() + 4);
+        else
+            EXPECT_EQ(p.window.left() + p.window.width(), main.left() - 4);
+        EXPECT_EQ(p.window.top(), main.top());
+        const int across = p.turned ? p.pageHeightPx : p.pageWidthPx;
+        EXPECT_EQ(across == 5 * 20 - 10, c.minimumPage) << across;
+        if (!c.minimumPage) {
+            EXPECT_FALSE(p.window.intersects(main));
+            EXPECT_TRUE(c.in.workArea.contains(p.window));
+        }
+        EXPECT_DOUBLE_EQ(p.previewScale, p.zoom * c.in.baseScale);
+    }
+
+    // A stored place narrow on its side keeps its place and the minimum
+    // page, though the right side has room.
+    PreviewPlacementInput stored = cho3();
+    stored.storedLeft = 700;
+    stored.storedTop = 100;
+    const PreviewPlacement p = computePreviewPlacement(stored);
+    EXPECT_EQ(p.window.topLeft(), QPoint(700, 100));
+    EXPECT_EQ(p.pageWidthPx, 90);
 }
 
 TEST(PreviewPlacement, AFittingPageKeepsTheBaseScaleAndTheCaptionBandIsSetForEnvelopesOnly)

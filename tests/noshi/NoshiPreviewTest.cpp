@@ -118,6 +118,44 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     }
 }
 
+// Placed automatically, a page with no room on its side (over the main
+// window, or narrower than five caption buttons of 20 less the frame: 92)
+// goes to the other side when that has more room; a stored place stays.
+TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
+{
+    struct Case {
+        const char* what;
+        QRect main;
+        int rightSide;
+        int storedLeft;
+        QPoint topLeft;
+        QSize page;
+    };
+    const QSize full(413, 728);
+    const Case cases[] = {
+        {"left, main window at the screen's left edge", {0, 50, 800, 600}, 0, -1, {814, 56}, full},
+        {"left, main window left at -10", {-10, 50, 800, 600}, 0, -1, {804, 56}, full},
+        {"right, main window at the screen's right edge", {1120, 50, 800, 600}, 1, -1, {1120 - 8 - 413, 56}, full},
+        // 60 − 8 = 52 pixels across on the left: below the minimum.
+        {"left, narrower than the minimum", {60, 50, 800, 600}, 0, -1, {874, 56}, full},
+        // 30 on the left, none on the right: it stays left, 22 pixels across.
+        {"left, less room on the right", {30, 50, 1880, 600}, 0, -1, {0, 56}, {22, int(728 * (22.0 / 413))}},
+        {"stored place, narrower than the minimum", {60, 50, 800, 600}, 0, 5, {0, 56}, {52, int(728 * (52.0 / 413))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoshiPreviewRoom in = room(full.width(), full.height());
+        in.mainWindow = c.main;
+        in.rightSide = c.rightSide;
+        in.storedLeft = c.storedLeft;
+        in.storedTop = 56;
+        in.captionButtonWidth = 20;
+        const NoshiPreviewPlace place = placeNoshiPreview(in);
+        EXPECT_EQ(place.topLeft, c.topLeft);
+        EXPECT_EQ(QSize(place.pageWidthPx, place.pageLengthPx), c.page);
+    }
+}
+
 TEST(ShowNoshiPreview, NoRoomBesideTheMainWindowFitsThePageIntoTheWorkArea)
 {
     // The main window fills the work area: nothing is left on either side.

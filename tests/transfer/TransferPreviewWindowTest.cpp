@@ -18,24 +18,34 @@ TEST(TransferPreviewWindow, PageSizeAndPlaceBesideTheMainWindow)
     EXPECT_EQ(transferPreviewPage(1.0), QSize(709, 449));
     EXPECT_EQ(transferPreviewPage(1.5), QSize(1063, 673));
 
+    // The main window at x 200..900 unless a case says otherwise; the
+    // window is 709 + 8 wide.
     struct Case {
         const char* what;
         int storedLeft, storedTop, rightSide;
         QPoint at;
+        int mainLeft = 200;
     } cases[] = {
         {"stored", 40, 70, 1, {40, 70}},
         {"stored at 0", 0, 0, 0, {0, 0}},
+        {"stored over the main window stays", 300, 70, 0, {300, 70}},
         // Right: main right 900 + 14, but the work area ends at 1600 − 709 − 8.
         {"right of the main window", -1, -1, 1, {883, 106}},
-        // Left: 200 − 709 − 8 is off the screen: 0.
-        {"left, off the screen", -1, -1, 0, {0, 106}},
+        // Left: 200 − 709 − 8 is off the screen; the 686 pixels on the
+        // right are more room than 200: it goes right.
+        {"left, no room: to the right", -1, -1, 0, {883, 106}},
+        // Main window at 850..1550: 836 pixels on the left, 36 on the right.
+        {"right, no room: to the left", -1, -1, 1, {850 - 709 - 8, 106}, 850},
+        // Main window at 500..1200: neither side holds the window, and the
+        // left (500) has more room than the right (386): it stays left.
+        {"left, no room, less on the right", -1, -1, 0, {0, 106}, 500},
     };
     for (const Case& c : cases) {
         TransferPreviewPlaceInput in;
         in.storedLeft = c.storedLeft;
         in.storedTop = c.storedTop;
         in.rightSide = c.rightSide;
-        in.mainWindow = QRect(200, 100, 700, 600);
+        in.mainWindow = QRect(c.mainLeft, 100, 700, 600);
         in.workArea = QRect(0, 0, 1600, 1000);
         in.pageWidth = 709;
         in.frameBorderX = 8;

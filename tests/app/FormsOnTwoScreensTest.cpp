@@ -1,0 +1,184 @@
+// The main frame and the previews as the program starts them on a desktop of
+// two screens: a 1024 x 600 primary screen with a 1920 x 1080 one to its
+// left (ctest runs these on that desktop; on one screen they skip).
+
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/MorvikApp.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/Ribbon.h"
+#include "preview/CDlgPreview.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace morvik {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kCommon = u"Common"_s;
+
+bool twoScreens()
+{
+    return QGuiApplication::screens().size() >= 2;
+}
+
+QRect smallScreen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The program started with `form` the form last shown: the frame with its
+// first form, then its preview.
+std::unique_ptr<CMainFrame> startProgram(platform::Registry& store, int form)
+{
+    store.writeInt(kCommon, u"View Number"_s, form);
+    auto frame = std::make_unique<CMainFrame>(store);
+    const CDlgPreview::StartingUp starting;
+    CMorvikApp::startFirstForm(*frame, CommandLine::fromArguments({u"morvik"_s}), store);
+    frame->show();
+    return frame;
+}
+
+void storePlace(platform::Registry& store, const QString& section, QPoint at)
+{
+    store.writeInt(section, u"Window Left"_s, at.x());
+    store.writeInt(section, u"Window Top"_s, at.y());
+}
+
+// The frame's outer height, the standard frame included, fits the screen.
+::testing::AssertionResult fitsTheSmallScreen(const CMainFrame& frame)
+{
+    const int outer = frame.height() + platform::kStandardFrameHeight;
+    if (outer <= smallScreen().height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the frame is " << outer << " px tall on the " << smallScreen().height()
+                                         << " px screen";
+}
+
+// The size the frame takes on a screen that holds the whole form.
+QSize wholeForm(const CMainFrame& frame)
+{
+    const QSize view = frame.activeView()->templateSizePixels();
+    return {view.width(), frame.ribbon().sizeHint().height() + view.height()};
+}
+
+struct FormSection {
+    const char* what;
+    int form;
+    int label;  // Common "Label" for the address form
+};
+const FormSection kFormSections[] = {
+    {"address form, envelope", 1, 0},
+    {"address form, label sheet", 1, 1},
+    {"noshi form", 2, 0},
+    {"transfer form", 3, 0},
+};
+
+// Common's place on the large screen and the form's own on the small one:
+// the frame fits the small screen; the other way round it has its whole
+// size on the large one.
+TEST(FormsOnTwoScreens, EachFormFitsTheFrameToTheScreenOfItsOwnPlace)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    const QPoint large(100, 50);
+    const QPoint small(2000, 0);
+    ASSERT_TRUE(smallScreen().contains(small));
+    for (const FormSection& f : kFormSections) {
+        for (const bool formOnSmall : {true, false}) {
+            SCOPED_TRACE(std::string(f.what) + (formOnSmall ? ", its place on the small screen" : ", on the large"));
+            platform::MessageBoxRecorder boxes;
+            platform::Registry store;
+            store.writeInt(kCommon, u"Label"_s, f.label);
+            const QString section = CMainFrame::closingLayoutSection(f.form, store);
+            storePlace(store, kCommon, formOnSmall ? large : small);
+            storePlace(store, section, formOnSmall ? small : large);
+            const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+            ASSERT_EQ(frame->FormNumber, f.form);
+            EXPECT_EQ(frame->pos(), formOnSmall ? small : large);
+            if (formOnSmall) {
+                EXPECT_TRUE(fitsTheSmallScreen(*frame));
+            } else {
+                EXPECT_EQ(frame->size(), wholeForm(*frame));
+            }
+            frame->close();
+        }
+    }
+}
+
+// Switching forms moves the frame to each form's place and fits it there
+// each time: smaller on the small screen, whole again on the large.
+TEST(FormsOnTwoScreens, SwitchingFormsFitsTheFrameAgainAtEachPlace)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store;
+    storePlace(store, kCommon, {100, 50});
+    storePlace(store, u"SizeNoshi"_s, {2000, 0});
+    storePlace(store, u"YFurikae"_s, {200, 60});
+    const std::unique_ptr<CMainFrame> frame = startProgram(store, 3);
+    EXPECT_EQ(frame->size(), wholeForm(*frame));
+    ASSERT_TRUE(frame->selectView(2));
+    EXPECT_EQ(frame->pos(), QPoint(2000, 0));
+    EXPECT_TRUE(fitsTheSmallScreen(*frame));
+    ASSERT_TRUE(frame->selectView(3));
+    EXPECT_EQ(frame->pos(), QPoint(200, 60));
+    EXPECT_EQ(frame->size(), wholeForm(*frame));
+    frame->close();
+}
+
+// Settings brought from another computer: the main window at x -10, at the
+// left edge of the large screen, and each form's preview placed
+// automatically on the left. There is no room there: the preview stands on
+// the right of the main window instead, clear of it and at a useful size,
+// at the first start and at the next, which uses the place the first one
+// left.
+TEST(FormsOnTwoScreens, APreviewWithNoRoomOnTheLeftStandsClearOfTheMainWindow)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    for (const FormSection& f : kFormSections) {
+        SCOPED_TRACE(f.what);
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store;
+        store.writeInt(kCommon, u"Label"_s, f.label);
+        const QString section = CMainFrame::closingLayoutSection(f.form, store);
+        for (const QString& s : {kCommon, section}) {
+            storePlace(store, s, {-10, 0});
+            store.writeInt(s, u"Right Side Preview"_s, 0);
+        }
+        store.writeInt(section, u"PreviewLeft"_s, -1);
+        for (const char* start : {"first start", "next start"}) {
+            SCOPED_TRACE(start);
+            const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+            QCoreApplication::processEvents();
+            const QList<CDlgPreview*> previews = frame->findChildren<CDlgPreview*>();
+            ASSERT_EQ(previews.size(), 1);
+            const CDlgPreview& preview = *previews.front();
+            const QRect main = platform::outerWindowRect(*frame);
+            const QRect shown = platform::outerWindowRect(preview);
+            EXPECT_FALSE(shown.intersects(main)) << "the main window " << main.x() << "," << main.width()
+                                                 << ", the preview " << shown.x() << "," << shown.width();
+            EXPECT_GE(shown.left(), main.left() + main.width());
+            // At least a third of the page's size (a 長３号 envelope is 28 %
+            // of the 1920-pixel screen's width at full size).
+            EXPECT_GE(preview.State.PageWidthPx, int(preview.State.BaseScale * 120 * 3.937 / 3));
+            frame->close();
+            EXPECT_EQ(store.readInt(section, u"Right Side Preview"_s, -1), 1);
+        }
+    }
+}
+
+} // namespace
+} // namespace morvik
