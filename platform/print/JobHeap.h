@@ -12,7 +12,7 @@ namespace platform {
 //   - the heap is given back only when 256 MiB lie free at its top;
 //   - the heap grows 16 MiB beyond each request.
 // A job then keeps its working memory from page to page, and the process
-// holds a few MiB more between jobs.
+// holds at most a few MiB more once it has ended.
 //
 // Call it first thing in main. The benchmark programs call it as they start
 // too, so that they time the jobs as the program runs them.
