@@ -1,10 +1,12 @@
 #include "app/MorvikApp.h"
+#include "platform/print/JobHeap.h"
 #include "platform/ui/JapaneseLocale.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::setUpHeapForPrintJobs();
     platform::useJapaneseLocale();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvik"));

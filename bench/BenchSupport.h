@@ -1,7 +1,7 @@
 #pragma once
 
 // What the benchmark programs share: running the registered benchmarks, the
-// page count of a PDF and the process's peak memory for their counters, and
+// page count of a PDF and the process's memory for their counters, and
 // a print loop whose jobs go into a PDF file.
 
 #include "platform/print/PrintInfo.h"
@@ -51,16 +51,33 @@ inline int pdfPages(const QString& path)
     return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
 }
 
-// The process's peak resident memory (VmHWM) in KiB; 0 when unknown.
-inline long peakKb()
+// A line of /proc/self/status in KiB ("VmHWM", "VmRSS", "RssAnon"); 0 when
+// unknown.
+inline long statusKb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// The process's peak resident memory (VmHWM) in KiB; 0 when unknown.
+inline long peakKb()
+{
+    return statusKb("VmHWM");
+}
+
+// The memory counters of a job, read as it has ended with its form still
+// up: the process's peak (peak_MB), the resident memory it still holds
+// (held_MB) and of that its own, not pages of files (held_anon_MB).
+inline void setJobMemoryCounters(benchmark::State& state)
+{
+    state.counters["peak_MB"] = static_cast<double>(peakKb()) / 1024.0;
+    state.counters["held_MB"] = static_cast<double>(statusKb("VmRSS")) / 1024.0;
+    state.counters["held_anon_MB"] = static_cast<double>(statusKb("RssAnon")) / 1024.0;
 }
 
 // Sends the loop's jobs into the PDF file at path.

@@ -204,7 +204,7 @@ void runEnvelopeJob(benchmark::State& state, int printingWindow, JobLayout layou
     state.counters["pages"] = pages;
     state.counters["window_ms"] = g_windowSeconds * 1000.0;
     state.counters["pdf_pages"] = morvik::bench::pdfPages(path);
-    state.counters["peak_MB"] = static_cast<double>(morvik::bench::peakKb()) / 1024.0;
+    morvik::bench::setJobMemoryCounters(state);
     state.counters["program_preview"] = programPreview ? 1 : 0;
     state.counters["layout"] = horizontal ? (form->PrinterLayouts.drawAddresseeHorizontal ? 1 : 0)
                                           : (form->PrinterLayouts.drawAddresseeVertical ? 1 : 0);

@@ -14,6 +14,7 @@
 // The peak is the process's: run one benchmark a process, as
 // bench/glyph_memory.sh does, which runs each with its reference in turn.
 
+#include "bench/BenchSupport.h"
 #include "platform/gdi/FaceSubstitutes.h"
 #include "platform/gdi/PainterDc.h"
 
@@ -27,17 +28,7 @@ using namespace platform;
 
 namespace {
 
-// A line of /proc/self/status in KiB ("VmRSS", "VmHWM", "RssAnon"); 0 when unknown.
-long statusKb(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
-    return 0;
-}
+using morvik::bench::statusKb;
 
 bool resetPeak()
 {

@@ -77,9 +77,9 @@ void BM_ThreeThousandAddresseeLabels(benchmark::State& state)
             state.SkipWithError("the job did not print 250 sheets");
             return;
         }
+        morvik::bench::setJobMemoryCounters(state);
     }
     state.counters["pdf_pages"] = morvik::bench::pdfPages(pdf);
-    state.counters["peak_MB"] = static_cast<double>(morvik::bench::peakKb()) / 1024.0;
 }
 
 BENCHMARK(BM_ThreeThousandAddresseeLabels)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -57,6 +57,7 @@ void BM_ThreeThousandRequesters(benchmark::State& state)
     const TransferPaper paper = transferPaper(0);
     defaults.deviceMode().setUserPaper(paper.width, paper.length);
     bench::timePdfJobs(state, view, defaults, path);
+    bench::setJobMemoryCounters(state);
 }
 BENCHMARK(BM_ThreeThousandRequesters)->Unit(benchmark::kMillisecond)->Iterations(1);
 

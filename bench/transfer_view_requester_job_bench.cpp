@@ -4,6 +4,7 @@
 // their colours and the preview's copies) and the page drawn. Target: at
 // most 10 s for the job (run by hand; CI only builds it).
 
+#include "bench/BenchSupport.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintResult.h"
 #include "platform/print/PrinterDefaults.h"
@@ -76,6 +77,7 @@ void BM_TransferFormThreeThousandRequesters(benchmark::State& state)
         if (!result.printed() || result.pagesPrinted != kRequesters)
             state.SkipWithError("the job did not print every requester");
     }
+    bench::setJobMemoryCounters(state);
     form.onDestroy();
 }
 BENCHMARK(BM_TransferFormThreeThousandRequesters)->Unit(benchmark::kMillisecond)->Iterations(1);
