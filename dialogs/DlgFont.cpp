@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -167,7 +168,13 @@ CDlgFont::CDlgFont(const QString& face, quint8 charSet, QWidget* parent)
     setWindowTitle(QStringLiteral("フォント選択"));
 
     place(new QLabel(QStringLiteral("フォント(&F)"), this), 7, 7, 120, 9);
-    faceList_ = place(makeFaceList(this), 7, 18, 150, 110);
+    faceList_ = place(makeFaceList(this), 7, 31, 150, 97);
+    // The face box's text above its list: the face chosen, also one the list
+    // does not offer. Made after the list and passed over by Tab, so that the
+    // list is where the focus starts and where "フォント(&F)" takes it.
+    faceText_ = place(new QLineEdit(this), 7, 18, 150, 12);
+    faceText_->setReadOnly(true);
+    faceText_->setFocusPolicy(Qt::ClickFocus);
     place(new QLabel(QStringLiteral("書体の種類(&R)"), this), 7, 134, 100, 9);
     scriptList_ = place(new QComboBox(this), 7, 145, 150, 14);
     scriptList_->setObjectName(QString::number(IdScriptList));
@@ -192,7 +199,10 @@ CDlgFont::CDlgFont(const QString& face, quint8 charSet, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &CDlgFont::reject);
     connect(tateCheck_, &QPushButton::clicked, this, &CDlgFont::onTateCheck);
     // Another face keeps the script shown when it has it.
-    connect(faceList_, &QListWidget::currentRowChanged, this, [this] { fillScripts(choice().charSet); });
+    connect(faceList_, &QListWidget::currentRowChanged, this, [this] {
+        faceText_->setText(choice().face);
+        fillScripts(choice().charSet);
+    });
 }
 
 CDlgFont::~CDlgFont() = default;
@@ -216,13 +226,16 @@ void CDlgFont::onInitDialog()
     }
     if (offered)
         faceList_->scrollToItem(offered);
+    faceText_->setText(choice().face);
     scriptList_->clear();
     fillScripts(startCharSet_);
 }
 
-// The face as the list names it: a face stored under another of its family's
-// names (the Latin one where the desktop's language lists the Japanese one,
-// or the reverse) is the family the list offers under the other name.
+// The face as the list names it: a face stored under its family's name in
+// another language (the Latin one where the desktop's language lists the
+// Japanese one, or the reverse) is the family the list offers under the other
+// name. Only a name spelt exactly so: any other face, however like a listed
+// one ("DejaVu Sans Light", a face of "DejaVu Sans"), is no listed face.
 QListWidgetItem* CDlgFont::offeredItem(const QString& face) const
 {
     const auto find = [this](const QString& name) {
@@ -230,7 +243,7 @@ QListWidgetItem* CDlgFont::offeredItem(const QString& face) const
     };
     if (QListWidgetItem* item = find(face))
         return item;
-    for (const QString& name : platform::FallbackFaces::coverageOf(face).names) {
+    for (const QString& name : platform::FallbackFaces::namesInOtherLanguages(face)) {
         if (QListWidgetItem* item = find(name))
             return item;
     }

@@ -26,6 +26,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -66,10 +67,10 @@ class CDlgFont : public TemplateDialog
         IdSizeList = 1138,
     };
 
-    // Opens on `face` and `charSet`. A face stored under another name of a
-    // family the list offers opens on the list's name; a face that is not
-    // offered leaves the face list without a current row, and OK hands it
-    // back unchanged with `charSet`.
+    // Opens on `face` and `charSet`. A face stored under a family's name in
+    // another language than the list's opens on the list's name; a face that
+    // is not offered shows in the face box's text above the list, with no
+    // row of the list current, and OK hands it back unchanged with `charSet`.
     CDlgFont(const QString& face, quint8 charSet, QWidget* parent = nullptr);
     ~CDlgFont() override;
 
@@ -84,6 +85,8 @@ class CDlgFont : public TemplateDialog
     FaceChoice choice() const;
 
     QListWidget* faceList() const { return faceList_; }
+    // The face box's text above its list.
+    QLineEdit* faceText() const { return faceText_; }
     QComboBox* scriptList() const { return scriptList_; }
     QPushButton* tateCheckButton() const { return tateCheck_; }
 
@@ -99,6 +102,7 @@ class CDlgFont : public TemplateDialog
     QString startFace_;
     quint8 startCharSet_ = 128;
     QListWidget* faceList_ = nullptr;
+    QLineEdit* faceText_ = nullptr;
     QComboBox* scriptList_ = nullptr;
     QPushButton* tateCheck_ = nullptr;
 };

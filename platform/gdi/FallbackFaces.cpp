@@ -27,6 +27,17 @@ QStringList familyNames(FcPattern* font)
     return names;
 }
 
+// The language of each of the font's family names, in the same order; fewer
+// where fontconfig does not know them.
+QStringList familyLanguages(FcPattern* font)
+{
+    QStringList languages;
+    FcChar8* language = nullptr;
+    for (int n = 0; FcPatternGetString(font, FC_FAMILYLANG, n, &language) == FcResultMatch; ++n)
+        languages << QString::fromUtf8(reinterpret_cast<const char*>(language));
+    return languages;
+}
+
 } // namespace
 
 struct FallbackFaces::Candidate {
@@ -152,6 +163,37 @@ FallbackFaces::Coverage FallbackFaces::coverageOf(const QString& family)
     if (set)
         FcFontSetDestroy(set);
     return coverage;
+}
+
+QStringList FallbackFaces::namesInOtherLanguages(const QString& name)
+{
+    QStringList names;
+    // fontconfig holds its names as C strings: none holds a NUL.
+    if (name.isEmpty() || name.contains(QChar(0)))
+        return names;
+    // fontconfig lists the fonts that go by the name as it compares names,
+    // regardless of case and blanks; the name is then looked for exactly.
+    const QByteArray utf8 = name.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        const QStringList families = familyNames(set->fonts[i]);
+        const QStringList languages = familyLanguages(set->fonts[i]);
+        const qsizetype at = families.indexOf(name);
+        if (at < 0 || at >= languages.size())
+            continue;
+        for (qsizetype n = 0; n < families.size() && n < languages.size(); ++n) {
+            if (languages[n] != languages[at] && !names.contains(families[n]))
+                names << families[n];
+        }
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    return names;
 }
 
 QStringList FallbackFaces::familiesFor(const QString& family, char32_t codePoint)

@@ -50,6 +50,14 @@ public:
     };
     static Coverage coverageOf(const QString& family);
 
+    // The names an installed family goes by in other languages than `name`,
+    // where `name` is one of its names spelt exactly as fontconfig holds it,
+    // case and blanks included: "IPA明朝" (Japanese) gives "IPAMincho"
+    // (English), and the reverse. Empty for any other name, also one
+    // fontconfig would take for a family's ("DejaVu Sans Light", another
+    // English name of "DejaVu Sans"; "ipamincho"; a name holding a NUL).
+    static QStringList namesInOtherLanguages(const QString& name);
+
 private:
     struct Candidate;
     struct Candidates;

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace platform {
 
 int ComboTextIndex::find(QComboBox* combo, const QString& text)
@@ -30,7 +32,17 @@ int ComboTextIndex::lookUp(const QString& text)
     }
     if (stale_)
         rebuild();
-    return first_.value(text, -1);
+    const int row = first_.value(text, -1);
+    if (others_.isEmpty())
+        return row;
+    const QVariant wanted(text);
+    for (int other : others_) {
+        if (row >= 0 && other > row)
+            break;
+        if (wanted == model_->data(model_->index(other, column_, root_), Qt::DisplayRole))
+            return other;
+    }
+    return row;
 }
 
 void ComboTextIndex::watch(QAbstractItemModel* model)
@@ -55,12 +67,26 @@ void ComboTextIndex::watch(QAbstractItemModel* model)
 void ComboTextIndex::rebuild()
 {
     first_.clear();
-    const int count = combo_->count();
-    first_.reserve(count);
-    // From the last entry to the first, so that of equal texts the first
-    // entry's row is the one kept.
-    for (int row = count - 1; row >= 0; --row)
-        first_.insert(combo_->itemText(row), row);
+    others_.clear();
+    if (model_) {
+        const int count = model_->rowCount(root_);
+        first_.reserve(count);
+        // From the last entry to the first, so that of equal texts the first
+        // entry's row is the one kept.
+        for (int row = count - 1; row >= 0; --row) {
+            const QModelIndex entry = model_->index(row, column_, root_);
+            if (!entry.isValid())
+                continue;
+            // A string equals a text as strings do; other values are left to
+            // QVariant at the look-up.
+            const QVariant shown = model_->data(entry, Qt::DisplayRole);
+            if (shown.metaType() == QMetaType::fromType<QString>())
+                first_.insert(shown.toString(), row);
+            else
+                others_.append(row);
+        }
+        std::reverse(others_.begin(), others_.end());
+    }
     stale_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -18,10 +19,18 @@ namespace platform {
 // of the book.
 //
 // It finds what `QComboBox::findText(text, Qt::MatchExactly |
-// Qt::MatchCaseSensitive)` finds: the first entry whose display text equals
-// the text. The index lives beside the combo box (a child of it), is built at
-// the first look-up and built again at the first look-up after any change of
-// the list or of its model.
+// Qt::MatchCaseSensitive)` finds through QAbstractItemModel's own match():
+// the first row under the combo box's root whose display value in the combo
+// box's model column equals the text as QVariant compares them. So an entry
+// is found by its display text, also in an editable box over a model whose
+// edit text differs from it; an entry without a display value
+// is never found; a number is found by its digits ("7"); and no entry is
+// found when the model has no such column. A model with a match() of its own
+// may find otherwise. Entries whose display value is not a string are
+// compared one by one at every look-up; a list of strings is looked up in
+// constant time. The index lives beside the combo box (a child of it), is
+// built at the first look-up and built again at the first look-up after any
+// change of the list or of its model.
 class ComboTextIndex : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +49,7 @@ private:
     QPersistentModelIndex root_;
     bool stale_ = true;
     QHash<QString, int> first_;
+    QList<int> others_; // the rows whose display value is no string, in order
 };
 
 } // namespace platform

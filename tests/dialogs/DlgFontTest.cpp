@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -131,21 +132,54 @@ TEST(DlgFont, AFaceThatIsNotOfferedComesBackWhole)
     CDlgFont chooser(longFace, 0);
     chooser.show();
     EXPECT_EQ(chooser.faceList()->currentItem(), nullptr);
+    EXPECT_EQ(chooser.faceText()->text(), longFace);
     EXPECT_EQ(chooser.choice().face, longFace);
 }
 
+// The face box's text above the list names the face chosen: the one the
+// chooser opened on, offered or not, then each face the user picks.
+TEST(DlgFont, TheFaceBoxShowsTheFaceAboveTheList)
+{
+    CDlgFont chooser(u"メイリオ"_s, 128);
+    chooser.show();
+    EXPECT_EQ(chooser.faceText()->text(), u"メイリオ"_s);
+    EXPECT_TRUE(chooser.faceText()->isVisible());
+    EXPECT_TRUE(chooser.faceText()->isReadOnly());
+    EXPECT_EQ(chooser.faceList()->currentItem(), nullptr);
+    EXPECT_TRUE(chooser.faceList()->selectedItems().isEmpty());
+    // Above the list, level with it.
+    EXPECT_LE(chooser.faceText()->geometry().bottom(), chooser.faceList()->geometry().top());
+    EXPECT_EQ(chooser.faceText()->x(), chooser.faceList()->x());
+    for (const QString& face : {u"ＭＳ Ｐゴシック"_s, u"MS UI Gothic"_s}) {
+        chooser.faceList()->setCurrentItem(chooser.faceList()->findItems(face, Qt::MatchExactly).value(0));
+        EXPECT_EQ(chooser.faceText()->text(), face);
+    }
+    CDlgFont offered(u"ＭＳ 明朝"_s, 128);
+    offered.show();
+    EXPECT_EQ(offered.faceText()->text(), u"ＭＳ 明朝"_s);
+}
+
+// What the chooser showed as the user found it.
+struct Shown {
+    QString focused;   // the object name of the control that had the focus
+    QString faceText;  // the face box's text above the list
+    QString row;       // the list's current row; null when none
+};
+
 // Presses OK on the chooser once it is up, its face list holding the focus
 // as the user finds it, with nothing touched.
-// `focused`: the object name of the control that had the focus.
-void pressOkOnceTheChooserIsUp(QString* focused)
+void pressOkOnceTheChooserIsUp(Shown* shown)
 {
     auto* chooser = qobject_cast<CDlgFont*>(QApplication::activeModalWidget());
     if (!chooser) {
-        QTimer::singleShot(0, [focused] { pressOkOnceTheChooserIsUp(focused); });
+        QTimer::singleShot(0, [shown] { pressOkOnceTheChooserIsUp(shown); });
         return;
     }
     if (QTest::qWaitForWindowActive(chooser) && QApplication::focusWidget())
-        *focused = QApplication::focusWidget()->objectName();
+        shown->focused = QApplication::focusWidget()->objectName();
+    shown->faceText = chooser->faceText()->text();
+    if (const QListWidgetItem* item = chooser->faceList()->currentItem())
+        shown->row = item->text();
     chooser->findChild<QPushButton*>(u"1"_s)->click();
 }
 
@@ -153,7 +187,10 @@ void pressOkOnceTheChooserIsUp(QString* focused)
 // untouched: a face stored under the other of its family's names comes back
 // under the name the list offers; a face the list does not offer (a Windows
 // face that is not installed, as imported settings hold it) comes back as it
-// was, with its character set. Neither becomes the list's first face.
+// was, with its character set. Neither becomes the list's first face. Only
+// a family's name in another language is the family: a name fontconfig would
+// take for a listed family's (another face of it, another case, a NUL and
+// what follows) is a face of its own, shown by its name with no row current.
 TEST(DlgFont, OkPressedUntouchedHandsBackTheFaceTheChooserWasOpenedOn)
 {
     struct Case {
@@ -183,16 +220,35 @@ TEST(DlgFont, OkPressedUntouchedHandsBackTheFaceTheChooserWasOpenedOn)
             cases.push_back({face, charSet, face});
     }
     cases.push_back({u"ＭＳ Ｐ明朝"_s, 128, u"ＭＳ Ｐ明朝"_s});
+    // Names fontconfig takes for a listed family's, regardless of case and
+    // blanks. "DejaVu Sans Light" is an English name of "DejaVu Sans" (its
+    // ExtraLight face), not offered.
+    std::vector<QString> kept{u"DejaVu Sans Light"_s, u"dejavu sans"_s, u"IPA Mincho"_s, u"IPAP明朝"_s};
+    for (const QString& name : platform::FallbackFaces::coverageOf(u"IPAMincho"_s).names) {
+        kept.push_back(name.toLower());
+        kept.push_back(name + QChar(0) + u" Bold"_s);
+    }
+    for (const QString& face : kept) {
+        ASSERT_FALSE(offered.contains(face)) << face.toStdString() << " is offered";
+        cases.push_back({face, 0, face});
+    }
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face.toStdString() + " " + std::to_string(c.charSet));
-        QString focused;
-        QTimer::singleShot(0, [&focused] { pressOkOnceTheChooserIsUp(&focused); });
+        Shown shown;
+        QTimer::singleShot(0, [&shown] { pressOkOnceTheChooserIsUp(&shown); });
         const std::optional<FaceChoice> chosen = ChooseFaceAndCharset(c.face, quint8(c.charSet), nullptr, 0, 0);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(chosen->face.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(chosen->face.size(), c.expected.size());
         EXPECT_EQ(chosen->charSet, c.charSet);
-        EXPECT_EQ(focused, QString::number(CDlgFont::IdFaceList)) << "the face list had no focus";
+        EXPECT_EQ(shown.focused, QString::number(CDlgFont::IdFaceList)) << "the face list had no focus";
+        EXPECT_EQ(shown.faceText.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(shown.faceText.size(), c.expected.size());
+        if (offered.contains(c.expected))
+            EXPECT_EQ(shown.row, c.expected);
+        else
+            EXPECT_TRUE(shown.row.isNull()) << "row " << shown.row.toStdString() << " current";
     }
 }
 

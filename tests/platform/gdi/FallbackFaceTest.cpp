@@ -22,6 +22,7 @@
 #include <cmath>
 
 using namespace platform;
+using namespace Qt::Literals::StringLiterals;
 using morvik::test::characterCell;
 using morvik::test::looksLikeEmptyBox;
 
@@ -151,6 +152,32 @@ TEST_F(FallbackFace, DesignIsToldFromTheNames)
     EXPECT_EQ(FallbackFaces::designOf({QStringLiteral("Noto Serif CJK JP")}), D::Mincho);
     EXPECT_EQ(FallbackFaces::designOf({QStringLiteral("DejaVu Sans Serif")}), D::Gothic);
     EXPECT_EQ(FallbackFaces::designOf({QStringLiteral("Unifont")}), D::Unknown);
+}
+
+// A family's name in another language, only for one of its names spelt
+// exactly: fontconfig itself takes names regardless of case and blanks, and
+// "DejaVu Sans Light" for a name of "DejaVu Sans" in the same language.
+TEST_F(FallbackFace, NamesInOtherLanguagesOnlyForANameSpeltExactly)
+{
+    struct Case {
+        QString name;
+        QStringList others;
+    };
+    const Case cases[] = {
+        {u"IPA明朝"_s, {u"IPAMincho"_s}},
+        {u"IPAMincho"_s, {u"IPA明朝"_s}},
+        {u"IPAexゴシック"_s, {u"IPAexGothic"_s}},
+        {u"DejaVu Sans"_s, {}},
+        {u"DejaVu Sans Light"_s, {}},
+        {u"ipamincho"_s, {}},
+        {u"IPA Mincho"_s, {}},
+        {u"IPA明朝 "_s, {}},
+        {u"IPAMincho"_s + QChar(0) + u"x"_s, {}},
+        {u"メイリオ"_s, {}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FallbackFaces::namesInOtherLanguages(c.name), c.others) << c.name.toStdString();
 }
 
 TEST_F(FallbackFace, VerticalTextKeepsTheCharacterUprightInTheColumn)

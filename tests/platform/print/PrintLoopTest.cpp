@@ -3,6 +3,7 @@
 #include "platform/print/PrintProgress.h"
 #include "platform/print/PrinterDefaults.h"
 #include "platform/print/PrintingWindow.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "tests/platform/print/MarkView.h"
 #include "tests/platform/print/PdfProbe.h"
 #include "tests/support/TestSupport.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -429,11 +431,15 @@ TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)
     // Close the preview window as soon as it shows.
     QTimer closer;
     bool printingWindow = false;
-    QObject::connect(&closer, &QTimer::timeout, [&closer, &printingWindow] {
+    int outerHeight = -1;
+    int workHeight = -1;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         printingWindow = printingWindow || !printingWindows().empty();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(w); dialog && dialog->isVisible()) {
                 closer.stop();
+                outerHeight = platform::outerWindowRect(*dialog).height();
+                workHeight = dialog->screen()->availableGeometry().height();
                 dialog->reject();
             }
         }
@@ -443,6 +449,9 @@ TEST_F(PrintLoopTest, PreviewDrawsThroughTheSameHooks)
     EXPECT_EQ(result.status, PrintResult::Status::Cancelled);
     EXPECT_EQ(dialogShown, 0);
     EXPECT_FALSE(printingWindow); // the preview shows no printing window
+    // As tall as the work area, frame and all, to show the page large.
+    EXPECT_GT(workHeight, 0);
+    EXPECT_EQ(outerHeight, workHeight);
     EXPECT_TRUE(pagesShown.empty());
     ASSERT_GE(view.calls.size(), 3u);
     EXPECT_EQ(view.calls.front(), "prepare");

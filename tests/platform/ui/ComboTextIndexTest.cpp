@@ -18,7 +18,20 @@ namespace {
 
 // Every text the steps below put into a list, and some they never do.
 const QStringList Probes{u"山田"_qs, u"鈴木"_qs, u"yamada"_qs, u"Yamada"_qs, u"山田 "_qs, QString(),
-                         u"佐藤"_qs, u"比嘉"_qs, u"登録3"_qs, u"なし"_qs};
+                         u"佐藤"_qs, u"比嘉"_qs, u"登録3"_qs, u"なし"_qs, u"7"_qs, u"07"_qs, u"7.0"_qs,
+                         u"2.5"_qs, u"よみ鈴木"_qs};
+
+// A list whose edit text is not the text it shows: a reading in front.
+class ReadingModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::EditRole)
+            return u"よみ"_qs + QStandardItemModel::data(index, Qt::DisplayRole).toString();
+        return QStandardItemModel::data(index, role);
+    }
+};
 
 void expectSameAsFindText(QComboBox& combo, const char* step)
 {
@@ -65,6 +78,21 @@ TEST(ComboTextIndex, FindsTheFirstEqualEntryAfterEveryChangeOfTheList)
              auto* model = static_cast<QStandardItemModel*>(combo.model());
              model->insertRow(0, model->takeRow(2));
          }},
+        {"that model sorted", [&] { combo.model()->sort(0, Qt::DescendingOrder); }},
+        {"an entry showing a number", [&] { combo.setItemData(1, 7, Qt::DisplayRole); }},
+        {"an entry showing nothing", [&] { combo.setItemData(2, QVariant(), Qt::DisplayRole); }},
+        {"an entry showing a fraction", [&] { combo.setItemData(0, 2.5, Qt::DisplayRole); }},
+        {"a text after the number it equals", [&] { combo.addItem(u"7"_qs); }},
+        {"a column the model does not have", [&] { combo.setModelColumn(1); }},
+        {"the model's column again", [&] { combo.setModelColumn(0); }},
+        {"a model whose edit text is not the text shown", [&] {
+             auto* model = new ReadingModel(&combo);
+             for (const QString& t : {u"山田"_qs, u"鈴木"_qs, u"よみ鈴木"_qs, u"鈴木"_qs})
+                 model->appendRow(new QStandardItem(t));
+             combo.setModel(model);
+         }},
+        {"that box no longer editable", [&] { combo.setEditable(false); }},
+        {"that box editable again", [&] { combo.setEditable(true); }},
     };
     for (const Step& step : steps) {
         step.change();
@@ -95,6 +123,41 @@ TEST(ComboTextIndex, ALoadedEntryIsSelectedAndTypingStillCompletes)
     combo.lineEdit()->setFocus();
     QTest::keyClicks(combo.lineEdit(), "Hi");
     EXPECT_EQ(combo.lineEdit()->text(), u"Higa Jiro"_qs);
+}
+
+// Loading a text selects its entry whatever the box showed before: an edit
+// that already shows the text, another entry current, or no edit at all.
+TEST(ComboTextIndex, ALoadedEntryIsSelectedWhenTheEditAlreadyShowsItOrThereIsNoEdit)
+{
+    struct Case {
+        const char* what;
+        bool editable;
+        int currentBefore;
+        QString shownBefore; // typed into the edit; none when null
+        QString loaded;
+        int row;
+    };
+    const Case cases[] = {
+        {"the edit shows the text, another entry current", true, 0, u"鈴木花子"_qs, u"鈴木花子"_qs, 1},
+        {"the edit shows the text, no entry current", true, -1, u"佐藤一郎"_qs, u"佐藤一郎"_qs, 3},
+        {"no edit, another entry current", false, 0, QString(), u"佐藤一郎"_qs, 3},
+        {"no edit, no entry current", false, -1, QString(), u"鈴木花子"_qs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QComboBox combo;
+        combo.setEditable(c.editable);
+        combo.addItems({u"山田太郎"_qs, u"鈴木花子"_qs, u"鈴木花子"_qs, u"佐藤一郎"_qs});
+        combo.setCurrentIndex(c.currentBefore);
+        if (!c.shownBefore.isNull())
+            combo.setEditText(c.shownBefore);
+        ASSERT_EQ(combo.currentIndex(), c.currentBefore);
+        QString value = c.loaded;
+        DataExchange load(false, nullptr);
+        load.text(&combo, value);
+        EXPECT_EQ(combo.currentIndex(), c.row);
+        EXPECT_EQ(combo.currentText(), c.loaded);
+    }
 }
 
 } // namespace
