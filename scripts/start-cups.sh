@@ -17,6 +17,8 @@
 # script says why on stderr, prints nothing on stdout and exits 0, and the
 # print test then skips with that reason instead of failing the run.
 set -uo pipefail
+# lpstat's answers are read by their English words, whatever the user's locale.
+export LC_ALL=C
 
 queue=${MORVIK_CUPS_QUEUE_NAME:-MorvikPDF}
 # A second queue on the same backend whose driver knows only standard paper
