@@ -17,25 +17,20 @@ bool coversJapanese(FcPattern* font)
            && FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
 }
 
+// Every text the font holds under `object`, in fontconfig's order.
+QStringList stringsOf(FcPattern* font, const char* object)
+{
+    QStringList texts;
+    FcChar8* text = nullptr;
+    for (int n = 0; FcPatternGetString(font, object, n, &text) == FcResultMatch; ++n)
+        texts << QString::fromUtf8(reinterpret_cast<const char*>(text));
+    return texts;
+}
+
 // Every family name of the font, in fontconfig's order.
 QStringList familyNames(FcPattern* font)
 {
-    QStringList names;
-    FcChar8* name = nullptr;
-    for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &name) == FcResultMatch; ++n)
-        names << QString::fromUtf8(reinterpret_cast<const char*>(name));
-    return names;
-}
-
-// The language of each of the font's family names, in the same order; fewer
-// where fontconfig does not know them.
-QStringList familyLanguages(FcPattern* font)
-{
-    QStringList languages;
-    FcChar8* language = nullptr;
-    for (int n = 0; FcPatternGetString(font, FC_FAMILYLANG, n, &language) == FcResultMatch; ++n)
-        languages << QString::fromUtf8(reinterpret_cast<const char*>(language));
-    return languages;
+    return stringsOf(font, FC_FAMILY);
 }
 
 } // namespace
@@ -182,7 +177,9 @@ QStringList FallbackFaces::namesInOtherLanguages(const QString& name)
     FcPatternDestroy(pattern);
     for (int i = 0; set && i < set->nfont; ++i) {
         const QStringList families = familyNames(set->fonts[i]);
-        const QStringList languages = familyLanguages(set->fonts[i]);
+        // The language of each name, in the same order; fewer where fontconfig
+        // does not know them.
+        const QStringList languages = stringsOf(set->fonts[i], FC_FAMILYLANG);
         const qsizetype at = families.indexOf(name);
         if (at < 0 || at >= languages.size())
             continue;
