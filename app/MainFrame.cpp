@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/Ribbon.h"
+#include "platform/ui/StoredWindowPlace.h"
 #include "platform/ui/VisualStyleManager.h"
 #include "settings/CheckedSettings.h"
 #include "settings/CommonSettings.h"
@@ -345,8 +346,9 @@ void CMainFrame::placeFromSettings()
     moveOnScreen(*this, storedPosition());
 }
 
-void CMainFrame::moveOnScreen(QWidget& window, QPoint stored)
+void CMainFrame::moveOnScreen(QWidget& window, QPoint storedPlace)
 {
+    const QPoint stored = platform::boundedWindowPlace(storedPlace);
     // The frame takes the size that fits the screen it is placed on, each
     // form's own place as much as the place it was made at.
     if (auto* frame = qobject_cast<CMainFrame*>(&window))

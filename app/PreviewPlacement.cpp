@@ -1,5 +1,7 @@
 #include "app/PreviewPlacement.h"
 
+#include "platform/ui/StoredWindowPlace.h"
+
 #include <algorithm>
 
 namespace morvik {
@@ -30,14 +32,15 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     const int f = in.frameWidth;
     const int h = in.frameHeight;
     const int c = turned ? out.captionAllowance : 0;
+    const int workLeft = in.workArea.x();
     const int workRight = in.workArea.x() + in.workArea.width();
     const int workBottom = in.workArea.y() + in.workArea.height();
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
     const bool stored = in.storedLeft != -1;
     bool right = in.rightSide == 1;
-    int left = in.storedLeft;
-    int top = in.storedTop;
+    int left = platform::boundedWindowPlace(in.storedLeft);
+    int top = platform::boundedWindowPlace(in.storedTop);
 
     // The page zoomed to the room on one side; `widened` when the room made
     // it narrower than the minimum and it was widened again.
@@ -52,7 +55,7 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     const auto sizeOn = [&](bool onRight) {
         Sized z;
         if (!stored)
-            z.widthRoom = onRight ? workRight - f - mainRight - 4 : mainLeft - f - 4;
+            z.widthRoom = onRight ? workRight - f - mainRight - 4 : mainLeft - workLeft - f - 4;
         else
             z.widthRoom = onRight ? workRight - f - left - 4 : mainLeft - f - left - 4;
         int heightRoom = workBottom - h - c - 4;
@@ -66,10 +69,11 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
             z.zoom = 1;
             return z;
         }
-        z.pageWidth = int(z.zoom * fullWidth);
-        z.pageHeight = int(z.zoom * fullHeight);
-        // The window never gets narrower than five caption buttons; with no
-        // room at all (a negative zoom) the page is still at least a pixel.
+        // With no room at all (a negative zoom) the page is no pixels wide
+        // and is widened below; the window never gets narrower than five
+        // caption buttons, and the page is still at least a pixel.
+        z.pageWidth = int(std::max(0.0, z.zoom) * fullWidth);
+        z.pageHeight = int(std::max(0.0, z.zoom) * fullHeight);
         int& across = turned ? z.pageHeight : z.pageWidth;
         int& along = turned ? z.pageWidth : z.pageHeight;
         const int fullAcross = turned ? fullHeight : fullWidth;

@@ -3,7 +3,8 @@
 // Where the preview window of the address form goes and how large its page
 // is drawn: the page in hundredths of an inch from the envelope (or the label
 // cell), scaled to preview pixels by the base scale, zoomed down (never up)
-// to fit the room beside the main window, and the window placed at the
+// to fit the room beside the main window (on the left, the room between the
+// work area's left edge and the main window), and the window placed at the
 // stored place or automatically beside the main window, top-aligned, 4
 // pixels apart. Placed automatically, the preview stands on the stored
 // side, or on the other side where its own leaves the page no room (it

@@ -4,6 +4,7 @@
 #include "noshi/NoshiFrameText.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewBaseScale.h"
 
@@ -65,20 +66,24 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
     const int pw = std::max(1, in.pageWidthPx);
     const int ph = std::max(1, in.pageLengthPx);
 
+    // The room on the left runs from the work area's left edge, which need
+    // not be the desktop's origin (a screen left of the primary one, a panel
+    // on the left).
+    const int roomLeft = main.x() - work.x();
     int x = 0, y = 0, room = 0, top = 0;
     if (in.storedLeft < 0) {
         x = right ? rightOf(main) + 14 : main.x() - pw - bw;
         y = main.y() + 6;
-        room = right ? rightOf(work) - x : main.x();
+        room = right ? rightOf(work) - x : roomLeft;
         top = y;
-        if (x < 0) {
-            room = right ? rightOf(work) - rightOf(main) : main.x();
+        if (x < work.x()) {
+            room = right ? rightOf(work) - rightOf(main) : roomLeft;
             top = main.y();
         }
     } else {
-        x = in.storedLeft;
-        y = in.storedTop;
-        room = right ? rightOf(work) - x : main.x();
+        x = platform::boundedWindowPlace(in.storedLeft);
+        y = platform::boundedWindowPlace(in.storedTop);
+        room = right ? rightOf(work) - x : roomLeft;
         top = y;
     }
 
@@ -100,7 +105,7 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 
     if (!right) {
         const int beside = main.x() - bw - out.pageWidthPx;
-        if (beside < x || x < 0)
+        if (beside < x || x < work.x())
             x = beside;
     }
     if (fitToWorkArea) {
@@ -117,11 +122,14 @@ NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
 {
     const bool right = in.rightSide != 0;
     const SidePlace own = placeOnSide(in, right);
-    // Placed automatically, a page with no room on its side (laid over the
-    // main window, or narrower than five caption buttons) goes to the other
-    // side of the main window when there is more room there.
+    // Placed automatically, a page with no room on its side goes to the other
+    // side of the main window when there is more room there: a page laid
+    // over the main window, or one that the room on its side shrinks below
+    // five caption buttons less the frame. A page that is that narrow at
+    // its own size keeps its side.
     const int minimum = 5 * in.captionButtonWidth - in.borderX;
-    if (in.storedLeft < 0 && (own.overMain || own.place.pageWidthPx < minimum)) {
+    const bool squeezed = own.place.zoom < 1.0 && own.place.pageWidthPx < minimum;
+    if (in.storedLeft < 0 && (own.overMain || squeezed)) {
         const SidePlace other = placeOnSide(in, !right);
         if (other.room > own.room)
             return other.place;

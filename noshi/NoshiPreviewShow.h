@@ -8,8 +8,9 @@
 // the page is fitted into the work area instead (overlapping the main
 // window), so the zoom, and with it every printed position divided by it,
 // stays positive. Placed automatically, a page left no room on its side
-// (over the main window, or narrower than five caption buttons less the
-// frame) goes to the other side when there is more room there.
+// (over the main window, or shrunk below five caption buttons less the
+// frame) goes to the other side when there is more room there. The room on
+// the left is counted from the work area's left edge.
 
 #include <QPoint>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 #include "transfer/TransferFormState.h"
@@ -28,22 +29,22 @@ QSize transferPreviewPage(double baseScale)
 QPoint transferPreviewPlace(const TransferPreviewPlaceInput& in)
 {
     if (in.storedLeft >= 0)
-        return {in.storedLeft, in.storedTop};
+        return platform::boundedWindowPlace(QPoint(in.storedLeft, in.storedTop));
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
+    const int workLeft = in.workArea.x();
     const int workRight = in.workArea.x() + in.workArea.width();
     const int width = in.pageWidth + in.frameBorderX;
-    // The room on each side, and whether the window fits there without
-    // being pushed over the main window.
-    const int roomRight = workRight - mainRight - 14;
-    const int roomLeft = mainLeft;
+    // Whether the whole window fits on each side without being pushed over
+    // the main window or past the work area's edge.
+    const bool fitsRight = workRight - mainRight - 14 >= width;
+    const bool fitsLeft = mainLeft - workLeft >= width;
     bool right = in.rightSide == 1;
-    const bool fits = right ? roomRight >= width : roomLeft >= width;
-    // A window that has no room on its side goes to the other side of the
-    // main window when there is more room there.
-    if (!fits && (right ? roomLeft > roomRight : roomRight > roomLeft))
+    // A window that does not fit on its side goes to the other side only
+    // where it fits there whole; otherwise it keeps its side.
+    if (right ? !fitsRight && fitsLeft : !fitsLeft && fitsRight)
         right = !right;
-    const int x = right ? std::min(mainRight + 14, workRight - width) : std::max(mainLeft - width, 0);
+    const int x = right ? std::min(mainRight + 14, workRight - width) : std::max(mainLeft - width, workLeft);
     return {x, in.mainWindow.y() + 6};
 }
 

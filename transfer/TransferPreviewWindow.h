@@ -37,9 +37,9 @@ struct TransferPreviewPlaceInput {
 
 // Where the preview window's frame goes: the stored place, or beside the
 // main window (right: 14 pixels off its right edge but inside the work
-// area; left: against its left edge but not off the screen), 6 pixels below
-// its top. A window with no room on its side goes to the other side when
-// there is more room there.
+// area; left: against its left edge but not left of the work area), 6
+// pixels below its top. A window that does not fit whole on its side goes
+// to the other side where it fits whole there.
 QPoint transferPreviewPlace(const TransferPreviewPlaceInput& in);
 
 // The form's texts copied into the preview's copies, in the form's order.

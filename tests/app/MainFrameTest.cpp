@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +197,26 @@ TEST_F(MainFrameTest, StoredPositionIsUsedAndOneOffScreenComesBack)
     auto frame = makeFrame();
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(work.intersects(frame->frameGeometry())) << frame->pos().x() << "," << frame->pos().y();
+}
+
+// A stored place can hold any 32-bit number: a frame whose place meets no
+// screen comes onto the work area whatever the number.
+TEST_F(MainFrameTest, StoredPositionsAtTheEndsOfTheIntRangeComeBack)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint stored : {QPoint(2147483600, 25), QPoint(40, 2147483600), QPoint(highest, highest),
+                                QPoint(lowest, lowest), QPoint(highest, lowest), QPoint(lowest, 25)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(stored.x()).arg(stored.y()).toStdString());
+        store.writeInt(kCommon, QStringLiteral("Window Left"), stored.x());
+        store.writeInt(kCommon, QStringLiteral("Window Top"), stored.y());
+        auto frame = makeFrame();
+        EXPECT_TRUE(work.contains(frame->pos())) << frame->pos().x() << "," << frame->pos().y();
+        // Each form places the frame again through the same step.
+        CMainFrame::moveOnScreen(*frame, stored);
+        EXPECT_TRUE(work.contains(frame->pos())) << frame->pos().x() << "," << frame->pos().y();
+    }
 }
 
 // On a 1024 x 600 primary screen with a 1920 x 1080 one to its left (ctest

@@ -2,6 +2,10 @@
 
 #include "app/PreviewPlacement.h"
 
+#include "platform/ui/StoredWindowPlace.h"
+
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace morvik {
@@ -94,6 +98,27 @@ TEST(PreviewPlacement, Table)
         // page: 1200 × 0.394 + 20 by 1200 × 0.394 + 72 hundredths.
         cases.push_back({"label cell", in, 493, 545, QRect(800 - 4 - 503, 100, 503, 575)});
     }
+    {
+        PreviewPlacementInput in = cho3();
+        in.workArea = QRect(-1920, 0, 1920, 1040);
+        in.mainWindow = QRect(-1000, 100, 600, 603);
+        // 920 pixels left of the main window on a screen left of the
+        // primary one: the page fits there at full size.
+        cases.push_back({"automatic, left side, a screen at negative x", in, 473, 925,
+                         QRect(-1000 - 4 - 483, 100, 483, 955)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.workArea = QRect(72, 0, 1848, 1040);
+        in.mainWindow = QRect(300, 100, 600, 603);
+        // A 72 pixel panel on the left: the room runs from its edge,
+        // 300 - 72 - 10 - 4 = 214, and the preview ends at the panel.
+        const double zoom = 214.0 / 473;
+        const int width = int(zoom * 473);
+        const int height = int(zoom * 925);
+        cases.push_back({"automatic, left side, a panel on the left", in, width, height,
+                         QRect(300 - 4 - 10 - width, 100, 10 + width, 30 + height)});
+    }
     for (const Case& c : cases) {
         const PreviewPlacement p = computePreviewPlacement(c.in);
         EXPECT_EQ(p.pageWidthPx, c.pageWidth) << c.what;
@@ -144,6 +169,20 @@ TEST(PreviewPlacement, APageWithNoRoomOnItsSideGoesToTheOtherSide)
         PreviewPlacementInput in = cho3();
         in.mainWindow = QRect(5, 100, 1900, 603);
         cases.push_back({"left, no room on either side, more on the right", in, true, true});
+    }
+    {
+        // -4 on each side: both too narrow, neither wider; it keeps its side.
+        PreviewPlacementInput in = cho3();
+        in.mainWindow = QRect(10, 100, 1900, 603);
+        cases.push_back({"left, no room on either side, as much on the right", in, false, true});
+    }
+    {
+        // On a screen left of the primary one, the room on the left runs
+        // from that screen's left edge: 1120 pixels, the page fits there.
+        PreviewPlacementInput in = cho3();
+        in.workArea = QRect(-1920, 0, 1920, 1040);
+        in.mainWindow = QRect(-800, 0, 600, 603);
+        cases.push_back({"left, on a screen left of the primary", in, false, false});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,6 +239,66 @@ TEST(PreviewPlacement, NoRoomAtAllStillGivesAPageOfAtLeastOnePixel)
     EXPECT_GE(p.pageWidthPx, 1);
     EXPECT_GE(p.pageHeightPx, 1);
     EXPECT_GT(p.zoom, 0.0);
+}
+
+// A stored place can hold any 32-bit number. Each gives a defined place: one
+// that no screen reaches stays off every screen (the form then brings the
+// window onto the work area), and one past the right or bottom edge is
+// pulled in by the minimum page's rule.
+TEST(PreviewPlacement, StoredPlacesAtTheEndsOfTheIntRange)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const int far = platform::kFarthestWindowPlace;
+    struct Case {
+        const char* what;
+        int left, top, rightSide;
+        QRect window;
+    };
+    const QRect minimumLowered(1920 - 90 - 10, 1040 - 24 * 3 / 2 - 176, 100, 206);
+    const Case cases[] = {
+        {"left at the lowest, left side", lowest, 50, 0, QRect(-far, 50, 483, 955)},
+        {"left at the lowest, right side", lowest, 50, 1, QRect(-far, 50, 483, 955)},
+        {"top at the lowest", 200, lowest, 0, QRect(200, -far, 483, 955)},
+        {"both at the lowest", lowest, lowest, 1, QRect(-far, -far, 483, 955)},
+        {"left at the highest, right side", highest, 50, 1, QRect(minimumLowered.left(), 50, 100, 206)},
+        {"left at the highest, left side", highest, 50, 0, QRect(minimumLowered.left(), 50, 100, 206)},
+        {"top at the highest", 200, highest, 0, QRect(200, minimumLowered.top(), 100, 206)},
+        {"both at the highest", highest, highest, 1, minimumLowered},
+        {"left highest, top lowest", highest, lowest, 1, QRect(minimumLowered.left(), -far, 100, 206)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(turned ? "turned" : "upright");
+            PreviewPlacementInput in = cho3();
+            in.storedLeft = c.left;
+            in.storedTop = c.top;
+            in.rightSide = c.rightSide;
+            in.orientation = turned ? 1 : 0;
+            in.turnedFlag = turned ? 1 : 0;
+            const PreviewPlacement p = computePreviewPlacement(in);
+            EXPECT_GT(p.zoom, 0.0);
+            EXPECT_LE(p.zoom, 1.0);
+            EXPECT_GE(p.pageWidthPx, 1);
+            EXPECT_GE(p.pageHeightPx, 1);
+            if (!turned) {
+                EXPECT_EQ(p.window, c.window);
+            } else {
+                // Lying across, the page keeps the corner of its upright twin
+                // wherever neither side of the range pulled it in.
+                if (c.left == lowest) {
+                    EXPECT_EQ(p.window.left(), -far);
+                }
+                if (c.top == lowest) {
+                    EXPECT_EQ(p.window.top(), -far);
+                }
+                if (c.left == highest) {
+                    EXPECT_EQ(p.window.left() + p.window.width(), 1920);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

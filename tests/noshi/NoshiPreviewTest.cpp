@@ -11,11 +11,17 @@
 #include "platform/gdi/RecordingDc.h"
 #include "platform/print/DeviceMode.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -102,12 +108,41 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     leftStored.storedLeft = 600;                        // would overlap the main window
     leftStored.storedTop = 80;
     NoshiPreviewRoom leftWide = room(413, 728);         // wider than the 100 pixels left of it
+    // On a screen left of the primary one, 920 pixels free left of the main
+    // window: the room runs from that screen's left edge.
+    NoshiPreviewRoom leftScreen = room(413, 728);
+    leftScreen.workArea = QRect(-1920, 0, 1920, 1040);
+    leftScreen.mainWindow = QRect(-1000, 50, 800, 600);
+    // A 72 pixel panel on the left: 300 - 72 = 228 pixels of room, and the
+    // preview starts at the panel's edge, not under it.
+    NoshiPreviewRoom leftPanel = room(413, 728);
+    leftPanel.workArea = QRect(72, 0, 1848, 1040);
+    leftPanel.mainWindow = QRect(300, 50, 800, 600);
+    NoshiPreviewRoom leftPanelStored = leftPanel;
+    leftPanelStored.storedLeft = 100;
+    leftPanelStored.storedTop = 80;
+    NoshiPreviewRoom underThePanel = leftPanelStored;   // stored under the panel
+    underThePanel.storedLeft = 10;
+    // Starting inside that screen, a long page is zoomed from its own top:
+    // 1040 - 56 - 30 down.
+    NoshiPreviewRoom leftScreenLong = leftScreen;
+    leftScreenLong.pageLengthPx = 1000;
+    const double panelZoom = 220.0 / 413;
+    const QSize panelPage(int(413 * panelZoom), int(728 * panelZoom));
     const Case cases[] = {
         {"right side, full size", right, {914, 56}, 1.0, {413, 728}},
         // room: 1920 − 914 − 8 = 998 across, 1040 − 56 − 30 = 954 down.
         {"right side, zoomed", tallRight, {914, 56}, 998.0 / 1654, {int(1654 * (998.0 / 1654)), int(1169 * (998.0 / 1654))}},
         {"left side, stored place moved off the main window", leftStored, {500 - 8 - 300, 80}, 1.0, {300, 500}},
         {"left side, zoomed to the room", leftWide, {0, 56}, 92.0 / 413, {92, int(728 * (92.0 / 413))}},
+        {"left side, a screen at negative x", leftScreen, {-1000 - 413 - 8, 56}, 1.0, {413, 728}},
+        {"left side, a panel on the left", leftPanel, {72, 56}, panelZoom, panelPage},
+        {"left side, stored, a panel on the left", leftPanelStored, {300 - 8 - panelPage.width(), 80}, panelZoom,
+         panelPage},
+        {"left side, stored under a panel on the left", underThePanel, {300 - 8 - panelPage.width(), 80}, panelZoom,
+         panelPage},
+        {"left side, a long page on a screen at negative x", leftScreenLong, {-1000 - 413 - 8, 56}, 954.0 / 1000,
+         {int(413 * (954.0 / 1000)), int(1000 * (954.0 / 1000))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,8 +165,10 @@ TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
         int storedLeft;
         QPoint topLeft;
         QSize page;
+        QSize full = {413, 728};
     };
     const QSize full(413, 728);
+    const QSize narrow(60, 100);
     const Case cases[] = {
         {"left, main window at the screen's left edge", {0, 50, 800, 600}, 0, -1, {814, 56}, full},
         {"left, main window left at -10", {-10, 50, 800, 600}, 0, -1, {804, 56}, full},
@@ -141,10 +178,15 @@ TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
         // 30 on the left, none on the right: it stays left, 22 pixels across.
         {"left, less room on the right", {30, 50, 1880, 600}, 0, -1, {0, 56}, {22, int(728 * (22.0 / 413))}},
         {"stored place, narrower than the minimum", {60, 50, 800, 600}, 0, 5, {0, 56}, {52, int(728 * (52.0 / 413))}},
+        // A page narrower than the minimum at its own size (a width below
+        // the field's range, from a file) that fits its side stays there,
+        // though the right has more room.
+        {"left, a narrow page that fits its side", {700, 50, 500, 600}, 0, -1, {700 - 60 - 8, 56}, narrow, narrow},
+        {"right, a narrow page that fits its side", {700, 50, 500, 600}, 1, -1, {1214, 56}, narrow, narrow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NoshiPreviewRoom in = room(full.width(), full.height());
+        NoshiPreviewRoom in = room(c.full.width(), c.full.height());
         in.mainWindow = c.main;
         in.rightSide = c.rightSide;
         in.storedLeft = c.storedLeft;
@@ -180,6 +222,79 @@ TEST(ShowNoshiPreview, NoRoomBesideTheMainWindowFitsThePageIntoTheWorkArea)
     EXPECT_GT(place.zoom, 0.0);
     EXPECT_GE(place.pageWidthPx, 1);
     EXPECT_GE(place.pageLengthPx, 1);
+}
+
+// A stored place can hold any 32-bit number; each gives a defined place and
+// a page of at least a pixel. A place far up or left stays there, with the
+// zoom of the room it leaves.
+TEST(ShowNoshiPreview, StoredPlacesAtTheEndsOfTheIntRange)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const int far = platform::kFarthestWindowPlace;
+    struct Case {
+        const char* what;
+        int left, top, rightSide;
+        QPoint topLeft;
+        double zoom;
+    };
+    const Case cases[] = {
+        // The room on the left is the main window's left (100 - 8 across),
+        // the height room the whole way down from far above.
+        {"top at the lowest, left side", 600, lowest, 0, {100 - 8 - int(413 * (92.0 / 413)), -far}, 92.0 / 413},
+        {"top at the lowest, right side", 1000, lowest, 1, {1000, -far}, 1.0},
+        // No room at all: the page is fitted into the work area.
+        {"top at the highest", 1000, highest, 1, {1000, 1040 - 30 - 728}, 1.0},
+        {"left at the highest, right side", highest, 56, 1, {1920 - 8 - 413, 56}, 1.0},
+        {"left at the highest, left side", highest, 56, 0, {100 - 8 - int(413 * (92.0 / 413)), 56}, 92.0 / 413},
+        {"both at the highest", highest, highest, 1, {1920 - 8 - 413, 1040 - 30 - 728}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoshiPreviewRoom in = room(413, 728);
+        in.storedLeft = c.left;
+        in.storedTop = c.top;
+        in.rightSide = c.rightSide;
+        in.captionButtonWidth = 20;
+        const NoshiPreviewPlace place = placeNoshiPreview(in);
+        EXPECT_NEAR(place.zoom, c.zoom, 1e-9);
+        EXPECT_GE(place.pageWidthPx, 1);
+        EXPECT_GE(place.pageLengthPx, 1);
+        EXPECT_EQ(place.topLeft, c.topLeft);
+    }
+    // The lowest left is no stored place at all: beside the main window.
+    NoshiPreviewRoom automatic = room(413, 728);
+    automatic.rightSide = 1;
+    automatic.storedLeft = lowest;
+    automatic.storedTop = lowest;
+    EXPECT_EQ(placeNoshiPreview(automatic).topLeft, QPoint(914, 56));
+}
+
+// Through the form's own preview: the caption buttons measured on the main
+// window set the minimum, and a page the room on its side shrinks below it
+// opens on the other side.
+TEST(ShowNoshiPreview, APageShrunkBelowTheMinimumOnItsSideOpensOnTheOtherSide)
+{
+    platform::Registry store;   // "Right Side Preview" 0: the left side
+    QWidget main;
+    const int button = main.style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, &main);
+    ASSERT_GT(button, 0);
+    NoshiFormState form;
+    form.baseScale = 0.5;
+    form.frameBorderX = 8;
+    form.frameBorderY = 30;
+    const int minimum = 5 * button - form.frameBorderX;
+    ASSERT_GT(minimum, 2);
+    // The room on the left leaves the page half the minimum across.
+    const QRect work = main.screen()->availableGeometry();
+    main.setGeometry(work.x() + form.frameBorderX + minimum / 2, work.y() + 10, 100, 300);
+    const QRect mainRect = platform::outerWindowRect(main);
+    QPointer<CDlgPreview> preview;
+    ShowNoshiPreview(form, preview, main, store);
+    ASSERT_TRUE(preview);
+    EXPECT_GE(preview->pos().x(), mainRect.x() + mainRect.width()) << preview->pos().x();
+    EXPECT_GE(form.pageWidthPx, minimum);
+    delete preview.data();
 }
 
 TEST(ShowNoshiPreview, PageSizeOfTheFace)

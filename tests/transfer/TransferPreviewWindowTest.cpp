@@ -2,11 +2,14 @@
 // form hands it.
 
 #include "platform/registry/Registry.h"
+#include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "transfer/TransferFormState.h"
 #include "transfer/TransferPreviewWindow.h"
 
 #include <QWidget>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -18,35 +21,54 @@ TEST(TransferPreviewWindow, PageSizeAndPlaceBesideTheMainWindow)
     EXPECT_EQ(transferPreviewPage(1.0), QSize(709, 449));
     EXPECT_EQ(transferPreviewPage(1.5), QSize(1063, 673));
 
-    // The main window at x 200..900 unless a case says otherwise; the
-    // window is 709 + 8 wide.
+    // The main window at x 200..900 of a 1600 pixel work area unless a case
+    // says otherwise; the window is 709 + 8 wide.
     struct Case {
         const char* what;
         int storedLeft, storedTop, rightSide;
         QPoint at;
         int mainLeft = 200;
+        QRect workArea = {0, 0, 1600, 1000};
+        int mainWidth = 700;
     } cases[] = {
         {"stored", 40, 70, 1, {40, 70}},
         {"stored at 0", 0, 0, 0, {0, 0}},
         {"stored over the main window stays", 300, 70, 0, {300, 70}},
         // Right: main right 900 + 14, but the work area ends at 1600 − 709 − 8.
         {"right of the main window", -1, -1, 1, {883, 106}},
-        // Left: 200 − 709 − 8 is off the screen; the 686 pixels on the
-        // right are more room than 200: it goes right.
-        {"left, no room: to the right", -1, -1, 0, {883, 106}},
-        // Main window at 850..1550: 836 pixels on the left, 36 on the right.
-        {"right, no room: to the left", -1, -1, 1, {850 - 709 - 8, 106}, 850},
-        // Main window at 500..1200: neither side holds the window, and the
-        // left (500) has more room than the right (386): it stays left.
-        {"left, no room, less on the right", -1, -1, 0, {0, 106}, 500},
+        // Left: 200 − 709 − 8 is off the screen, and the 686 pixels on the
+        // right do not hold the window either: it keeps its side, at 0.
+        {"left, fits on neither side", -1, -1, 0, {0, 106}},
+        {"right, fits on neither side", -1, -1, 1, {883, 106}},
+        // Main window at 850..1550: 850 pixels on the left, 36 on the right.
+        {"right, fits only on the left", -1, -1, 1, {850 - 709 - 8, 106}, 850},
+        // Settings from another computer: the main window at −10, the right
+        // holds the window.
+        {"left, fits only on the right", -1, -1, 0, {-10 + 700 + 14, 106}, -10},
+        // Main window at 500..1200: neither side holds the window.
+        {"left, fits on neither, less on the right", -1, -1, 0, {0, 106}, 500},
+        // A 2560 pixel screen: the window fits on the right, the left has
+        // more room; it keeps its side.
+        {"right, fits, more room on the left", -1, -1, 1, {1714, 106}, 1000, {0, 0, 2560, 1000}},
+        {"left, fits, more room on the right", -1, -1, 0, {800 - 717, 106}, 800, {0, 0, 2560, 1000}},
+        // A screen left of the primary one: 920 pixels left of the main
+        // window, counted from that screen's left edge.
+        {"left, a screen at negative x", -1, -1, 0, {-1000 - 717, 106}, -1000, {-1920, 0, 1920, 1080}},
+        {"left, a screen at negative x, fits on both sides", -1, -1, 0, {-1000 - 717, 106}, -1000,
+         {-1920, 0, 1920, 1080}, 100},
+        // A 72 pixel panel on the left: the window never goes under it.
+        {"left, a panel on the left, fits on neither", -1, -1, 0, {72, 106}, 72, {72, 0, 1528, 1000}, 1000},
+        {"left, a panel on the left, fits", -1, -1, 0, {72, 106}, 72 + 717, {72, 0, 1528, 1000}, 100},
+        {"left, a panel on the left, fits only past the panel", -1, -1, 0, {72, 106}, 72 + 700, {72, 0, 1528, 1000},
+         100},
     };
     for (const Case& c : cases) {
         TransferPreviewPlaceInput in;
         in.storedLeft = c.storedLeft;
         in.storedTop = c.storedTop;
         in.rightSide = c.rightSide;
-        in.mainWindow = QRect(c.mainLeft, 100, 700, 600);
-        in.workArea = QRect(0, 0, 1600, 1000);
+        in.mainWindow = QRect(c.mainLeft, 100, c.mainWidth, 600);
+        in.workArea = c.workArea;
         in.pageWidth = 709;
         in.frameBorderX = 8;
         EXPECT_EQ(transferPreviewPlace(in), c.at) << c.what;
@@ -60,6 +82,60 @@ TEST(TransferPreviewWindow, PageSizeAndPlaceBesideTheMainWindow)
     roomy.rightSide = 1;
     roomy.mainWindow = QRect(100, 100, 700, 600);
     EXPECT_EQ(transferPreviewPlace(roomy), QPoint(814, 106));
+}
+
+// At 2x on a 1920 x 1080 screen the window is 802 pixels wide and the work
+// area 960: beside a 462 pixel main window it fits on neither side, and it
+// stays at the left place wherever the main window stands.
+TEST(TransferPreviewWindow, AWindowThatFitsOnNeitherSideKeepsItsPlace)
+{
+    for (const int mainLeft : {0, 100, 200, 338}) {
+        for (const QRect& work : {QRect(0, 0, 960, 540), QRect(0, 0, 800, 540)}) {
+            SCOPED_TRACE(mainLeft);
+            SCOPED_TRACE(work.width());
+            TransferPreviewPlaceInput in;
+            in.mainWindow = QRect(mainLeft, 20, 462, 500);
+            in.workArea = work;
+            in.pageWidth = 794;
+            in.frameBorderX = 8;
+            EXPECT_EQ(transferPreviewPlace(in), QPoint(0, 26));
+            in.rightSide = 1;
+            EXPECT_EQ(transferPreviewPlace(in), QPoint(work.width() - 802, 26));
+        }
+    }
+}
+
+// A stored place can hold any 32-bit number; a negative left is no stored
+// place, and every other gives a place that sums with a window's size
+// inside an int.
+TEST(TransferPreviewWindow, StoredPlacesAtTheEndsOfTheIntRange)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const int far = platform::kFarthestWindowPlace;
+    struct Case {
+        int left, top;
+        QPoint at;
+    } cases[] = {
+        {highest, 70, {far, 70}},
+        {highest, highest, {far, far}},
+        {40, lowest, {40, -far}},
+        {40, highest, {40, far}},
+        {lowest, lowest, {883, 106}},
+    };
+    for (const Case& c : cases) {
+        TransferPreviewPlaceInput in;
+        in.storedLeft = c.left;
+        in.storedTop = c.top;
+        in.rightSide = 1;
+        in.mainWindow = QRect(200, 100, 700, 600);
+        in.workArea = QRect(0, 0, 1600, 1000);
+        in.pageWidth = 709;
+        in.frameBorderX = 8;
+        const QPoint at = transferPreviewPlace(in);
+        EXPECT_EQ(at, c.at) << c.left << "," << c.top;
+        EXPECT_TRUE(QRect(at, QSize(717, 457)).isValid());
+    }
 }
 
 TEST(TransferPreviewWindow, CreatedOnceThenMovedAndRefilled)

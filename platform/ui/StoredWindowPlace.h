@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+
+#include <algorithm>
+
+namespace platform {
+
+// A window's place read from the settings store may be any 32-bit number,
+// and the sums that place a window beside another or work out the room on
+// a side add screen coordinates and window sizes to it. No desktop, and no
+// window system's coordinates, reach this far from the origin; a place held
+// within it keeps every such sum inside an int. A place nearer than this is
+// used as it stands, a farther one as the nearest place at this distance:
+// a window put there meets no screen either way.
+inline constexpr int kFarthestWindowPlace = 1 << 24;
+
+constexpr int boundedWindowPlace(int stored)
+{
+    return std::clamp(stored, -kFarthestWindowPlace, kFarthestWindowPlace);
+}
+
+constexpr QPoint boundedWindowPlace(QPoint stored)
+{
+    return {boundedWindowPlace(stored.x()), boundedWindowPlace(stored.y())};
+}
+
+} // namespace platform
