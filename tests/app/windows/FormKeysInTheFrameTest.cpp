@@ -279,6 +279,44 @@ TEST(FormKeysInTheFrameSwitch, EachSwitchByTheKeyTipsStartsOnTheNewFormsFirstCon
     }
 }
 
+// Where the form is larger than the frame, a form switched to starts at its
+// top left, as at the program's start, however far the form before it was
+// scrolled: its first control, which has the focus, is in sight, and a key
+// typed next changes what the user sees.
+TEST(FormKeysInTheFrameSwitch, EachSwitchStartsTheNewFormAtItsTopLeft)
+{
+    StartedProgram program(1);
+    ASSERT_TRUE(program.cameUp());
+    QScrollBar* down = program.scrollArea().verticalScrollBar();
+    QScrollBar* across = program.scrollArea().horizontalScrollBar();
+    if (down->maximum() == 0 && across->maximum() == 0)
+        GTEST_SKIP() << "the whole form is in sight";
+    struct Switch {
+        int to;
+        std::vector<Qt::Key> tip;
+    };
+    const Switch path[] = {
+        {2, {Qt::Key_K}}, {1, {Qt::Key_F, Qt::Key_7}}, {3, {Qt::Key_L}},
+        {2, {Qt::Key_K}}, {3, {Qt::Key_L}}, {1, {Qt::Key_F, Qt::Key_7}},
+    };
+    for (const Switch& step : path) {
+        const std::string what =
+            "from form " + std::to_string(program.frame->FormNumber) + " to form " + std::to_string(step.to);
+        down->setValue(down->maximum());
+        across->setValue(across->maximum());
+        QApplication::processEvents();
+        program.typeAll({Qt::Key_Alt, Qt::Key_H});
+        program.typeAll(step.tip);
+        ASSERT_TRUE(program.showsForm(step.to)) << what;
+        EXPECT_EQ(program.scrolled(), QPoint(0, 0))
+            << what << ": scrolled to " << program.scrolled().x() << ", " << program.scrolled().y();
+        QWidget* first = program.view().control(kForms[step.to - 1].firstControl);
+        ASSERT_NE(first, nullptr) << what;
+        EXPECT_EQ(program.focus(), first) << what << ": the focus is on " << program.nameOf(program.focus()).toStdString();
+        EXPECT_TRUE(program.inSight(*first)) << what;
+    }
+}
+
 // A click on the ribbon, on a check box (１件印刷) or on a tab, does what
 // it does and leaves the focus in the form where it was.
 TEST(FormKeysInTheFrameRibbon, AClickOnTheRibbonLeavesTheFocusInTheForm)
