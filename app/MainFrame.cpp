@@ -196,11 +196,16 @@ void CMainFrame::installView(std::unique_ptr<platform::FormView> view)
     std::unique_ptr<platform::FormView> old = std::move(view_);
     view_ = std::move(view);
     router_->setActiveView(view_.get());
+    // The new view takes the old one's place in the layout and is laid out
+    // there, starting at its top left, before the old one hides: the focus
+    // leaving the old view for the new one finds the new one in place.
+    if (old)
+        layout->removeWidget(old.get());
     layout->addWidget(view_.get());
     view_->show();
+    scrollArea_->startAtTopLeft();
     if (old) {
         old->hide();
-        layout->removeWidget(old.get());
         // Destroying the old view lets it save its own state.
         old.reset();
     }

@@ -5,6 +5,7 @@
 // postcode, address (with the receipt switch), name and telephone; the face;
 // requester printing with its page controls.
 
+#include "platform/ui/FlatPushButton.h"
 #include "platform/ui/UpDown.h"
 #include "transfer/TransferView.h"
 
@@ -97,8 +98,8 @@ void CMorvikView3::buildTemplate()
     c.FilePath->setReadOnly(true);
     label(0, QStringLiteral("ファイルパス\n        (&O)"), 6, 28, 43, 16, c.FilePath);
 
-    c.Clear = place(new QPushButton(QStringLiteral("すべての\n入力欄を\nクリア(&R)"), this), 190, 208, 40, 32);
-    c.Clear->setFlat(true);
+    c.Clear = place(new platform::FlatPushButton(QStringLiteral("すべての\n入力欄を\nクリア(&R)"), this), 190,
+                    208, 40, 32);
     setControlId(c.Clear, 12331);
 
     c.Kouzabangou = lineEdit(21277, 50, 50, 80, 10);

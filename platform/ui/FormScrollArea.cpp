@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -19,6 +21,18 @@ FormScrollArea::FormScrollArea(QWidget* parent) : QScrollArea(parent)
         const QRect at(now->mapTo(content, QPoint(0, 0)), now->size());
         ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 2, at.height() / 2 + 2);
     });
+}
+
+void FormScrollArea::startAtTopLeft()
+{
+    if (QWidget* content = widget(); content && content->layout())
+        content->layout()->activate();
+    // The content takes its new size and the bars their new ranges now,
+    // not once the layout request queued by the change comes.
+    QEvent request(QEvent::LayoutRequest);
+    QApplication::sendEvent(this, &request);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void FormScrollArea::keyPressEvent(QKeyEvent* event)

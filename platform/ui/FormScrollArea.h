@@ -16,6 +16,13 @@ class FormScrollArea : public QScrollArea {
 public:
     explicit FormScrollArea(QWidget* parent = nullptr);
 
+    // For a new form put into the content and shown: lays the content out
+    // for it at once and scrolls to its top left, as at the program's start.
+    // Called before the form it replaces hides, so that the control taking
+    // the focus then is brought into sight where it stands in the new form,
+    // not where the old form left the content.
+    void startAtTopLeft();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace morvik
@@ -157,6 +159,33 @@ TEST(DlgFont, TheFaceBoxShowsTheFaceAboveTheList)
     CDlgFont offered(u"ＭＳ 明朝"_s, 128);
     offered.show();
     EXPECT_EQ(offered.faceText()->text(), u"ＭＳ 明朝"_s);
+}
+
+// Tab and Shift+Tab, typed as the window system sends them, go round the
+// chooser's controls from the face list back to it and pass over the face
+// box, which only shows the face chosen.
+TEST(DlgFont, TabGoesRoundTheChooserPastTheFaceBox)
+{
+    CDlgFont chooser(u"ＭＳ ゴシック"_s, 128);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                         std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        const std::string way = key == Qt::Key_Tab ? "Tab" : "Shift+Tab";
+        chooser.faceList()->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int stop = 0; stop < 30; ++stop) {
+            QTest::keyClick(chooser.windowHandle(), key, modifiers);
+            QApplication::processEvents();
+            const QWidget* now = QApplication::focusWidget();
+            if (!now || now == chooser.faceList())
+                break;
+            stops << (now == chooser.faceText() ? u"the face box"_s : now->objectName());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), chooser.faceList()) << way << ": the cycle does not come back";
+        EXPECT_FALSE(stops.contains(u"the face box"_s)) << way << " stops at " << stops.join(u", "_s).toStdString();
+        EXPECT_FALSE(stops.isEmpty()) << way << " stays on the face list";
+    }
 }
 
 // What the chooser showed as the user found it.

@@ -30,8 +30,14 @@
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace morvik {
 namespace {
@@ -340,6 +346,64 @@ TEST(TransferView, YenMarkAsksWhenTurnedOnAndClearKeepsFaceAndFeed)
     EXPECT_TRUE(copies.m_strYfKanyushamei[0].isEmpty());
     EXPECT_TRUE(copies.m_strYfKouzabangou.isEmpty());
     EXPECT_TRUE(copies.m_strYfHaraikominin2.isEmpty());
+}
+
+// The pixels of two pictures of one control that differ plainly, by more
+// than a shade of grey.
+int plainlyDifferentPixels(const QImage& a, const QImage& b)
+{
+    const QImage one = a.convertToFormat(QImage::Format_RGB32);
+    const QImage two = b.convertToFormat(QImage::Format_RGB32);
+    if (one.size() != two.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb p = one.pixel(x, y);
+            const QRgb q = two.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            count += most > 40 ? 1 : 0;
+        }
+    return count;
+}
+
+// The flat すべての入力欄をクリア(R), the Tab stop after ファイルパス, shows
+// the focus Tab brings to it as a plain button shows it: the focus changes
+// its picture at least as much as the style's focus mark changes a plain
+// button's (without the mark the focus seemed gone, and Space then emptied
+// every field). Without the focus it stays flat.
+TEST(TransferView, TheFlatClearButtonShowsTheFocusTabBringsToIt)
+{
+    platform::Registry store;
+    platform::MessageBoxRecorder boxes;
+    Form f(store);
+    const TransferFormControls& c = f.c();
+    f.view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.view.get()));
+    c.FilePath->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage unfocused = c.Clear->grab().toImage();
+    QTest::keyClick(f.view->windowHandle(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), c.Clear);
+    const QImage focused = c.Clear->grab().toImage();
+
+    // A plain button of the same size and caption in the same window, with
+    // and without the focus, once the keyboard has moved it there.
+    QPushButton plain(c.Clear->text(), f.view.get());
+    plain.setFont(c.Clear->font());
+    plain.setGeometry(c.Clear->geometry());
+    plain.show();
+    QApplication::processEvents();
+    const QImage plainUnfocused = plain.grab().toImage();
+    plain.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const int mark = plainlyDifferentPixels(plainUnfocused, plain.grab().toImage());
+    ASSERT_GT(mark, 0) << "the style shows no focus on a plain button";
+
+    EXPECT_GE(plainlyDifferentPixels(unfocused, focused), mark);
+    EXPECT_GT(plainlyDifferentPixels(unfocused, plainUnfocused), 0) << "the button without the focus is not flat";
 }
 
 TEST(TransferView, RequesterPrintingPagesThroughTheSenderFileAndRestoresOwnValues)

@@ -1,9 +1,10 @@
 // The keyboard in the main frame with each form, as the program starts it:
 // the focus on the form's first control from the start and after every
 // switch of forms, a Tab cycle through the form's own controls, each brought
-// into sight, the keys a one-line field leaves alone moving nothing, Alt with
-// a mnemonic while the ribbon's key tips show, and a new preview leaving the
-// keyboard with the form. Keys go in as the window system sends them, each
+// into sight, whichever ribbon tab shows, a click on the ribbon leaving the
+// focus where it was, the keys a one-line field leaves alone moving nothing,
+// Alt with a mnemonic while the ribbon's key tips show, and a new preview
+// leaving the keyboard with the form. Keys go in as the window system sends them, each
 // offered as a shortcut first, with what they start run before the next.
 // ctest runs these at 96 dpi, at a device pixel ratio of 2 and on a
 // 1920 x 1080 screen at a ratio of 2, where the form scrolls inside the frame.
@@ -13,6 +14,7 @@
 #include "platform/ui/Ribbon.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeySequence>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -100,27 +103,35 @@ TEST_P(FormKeysInTheFrame, TheFocusIsOnTheFormsFirstControlFromTheStart)
 
 // Tab after Tab from the first control comes back to it, stopping only at
 // the form's controls, each in sight when it has the focus; Shift+Tab the
-// same way round the other way. The ribbon is no stop.
+// same way round the other way. The ribbon is no stop, whichever of its tabs
+// shows (設定 holds check boxes, ホーム buttons).
 TEST_P(FormKeysInTheFrame, ATabCycleStopsOnlyAtTheFormsControlsEachInSight)
 {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
-                                         std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
-        const QString way = key == Qt::Key_Tab ? u"Tab"_s : u"Shift+Tab"_s;
-        first->setFocus(Qt::TabFocusReason);
+    platform::Ribbon* ribbon = program->frame->findChild<platform::Ribbon*>();
+    ASSERT_NE(ribbon, nullptr);
+    for (int tab = 0; tab < ribbon->model().categoryCount(); ++tab) {
+        ribbon->setActiveCategory(tab);
         QApplication::processEvents();
-        QStringList faults;
-        for (int stop = 1; stop <= 200; ++stop) {
-            program->type(key, modifiers);
-            QWidget* now = program->focus();
-            if (now == first || !now)
-                break;
-            if (!program->view().isAncestorOf(now))
-                faults << u"%1 stop %2 outside the form: %3"_s.arg(way).arg(stop).arg(program->nameOf(now));
-            else if (!program->inSight(*now))
-                faults << u"%1 stop %2 out of sight: %3"_s.arg(way).arg(stop).arg(program->nameOf(now));
+        const QString shown = ribbon->model().category(tab)->displayText();
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                             std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+            const QString way = (key == Qt::Key_Tab ? u"Tab"_s : u"Shift+Tab"_s) + u" under "_s + shown;
+            first->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QStringList faults;
+            for (int stop = 1; stop <= 200; ++stop) {
+                program->type(key, modifiers);
+                QWidget* now = program->focus();
+                if (now == first || !now)
+                    break;
+                if (!program->view().isAncestorOf(now))
+                    faults << u"%1 stop %2 outside the form: %3"_s.arg(way).arg(stop).arg(program->nameOf(now));
+                else if (!program->inSight(*now))
+                    faults << u"%1 stop %2 out of sight: %3"_s.arg(way).arg(stop).arg(program->nameOf(now));
+            }
+            EXPECT_EQ(program->focus(), first) << way.toStdString() << ": the cycle does not come back";
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
         }
-        EXPECT_EQ(program->focus(), first) << way.toStdString() << ": the cycle does not come back";
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(u"\n"_s).toStdString();
     }
 }
 
@@ -266,6 +277,83 @@ TEST(FormKeysInTheFrameSwitch, EachSwitchByTheKeyTipsStartsOnTheNewFormsFirstCon
         EXPECT_EQ(QApplication::activeWindow(), program.frame.get()) << what;
         EXPECT_EQ(program.focus(), first) << what << ": the focus is on " << program.nameOf(program.focus()).toStdString();
     }
+}
+
+// Where the form is larger than the frame, a form switched to starts at its
+// top left, as at the program's start, however far the form before it was
+// scrolled: its first control, which has the focus, is in sight, and a key
+// typed next changes what the user sees.
+TEST(FormKeysInTheFrameSwitch, EachSwitchStartsTheNewFormAtItsTopLeft)
+{
+    StartedProgram program(1);
+    ASSERT_TRUE(program.cameUp());
+    QScrollBar* down = program.scrollArea().verticalScrollBar();
+    QScrollBar* across = program.scrollArea().horizontalScrollBar();
+    if (down->maximum() == 0 && across->maximum() == 0)
+        GTEST_SKIP() << "the whole form is in sight";
+    struct Switch {
+        int to;
+        std::vector<Qt::Key> tip;
+    };
+    const Switch path[] = {
+        {2, {Qt::Key_K}}, {1, {Qt::Key_F, Qt::Key_7}}, {3, {Qt::Key_L}},
+        {2, {Qt::Key_K}}, {3, {Qt::Key_L}}, {1, {Qt::Key_F, Qt::Key_7}},
+    };
+    for (const Switch& step : path) {
+        const std::string what =
+            "from form " + std::to_string(program.frame->FormNumber) + " to form " + std::to_string(step.to);
+        down->setValue(down->maximum());
+        across->setValue(across->maximum());
+        QApplication::processEvents();
+        program.typeAll({Qt::Key_Alt, Qt::Key_H});
+        program.typeAll(step.tip);
+        ASSERT_TRUE(program.showsForm(step.to)) << what;
+        EXPECT_EQ(program.scrolled(), QPoint(0, 0))
+            << what << ": scrolled to " << program.scrolled().x() << ", " << program.scrolled().y();
+        QWidget* first = program.view().control(kForms[step.to - 1].firstControl);
+        ASSERT_NE(first, nullptr) << what;
+        EXPECT_EQ(program.focus(), first) << what << ": the focus is on " << program.nameOf(program.focus()).toStdString();
+        EXPECT_TRUE(program.inSight(*first)) << what;
+    }
+}
+
+// A click on the ribbon, on a check box (１件印刷) or on a tab, does what
+// it does and leaves the focus in the form where it was.
+TEST(FormKeysInTheFrameRibbon, AClickOnTheRibbonLeavesTheFocusInTheForm)
+{
+    StartedProgram program(1, test::threeRecords);  // １件印刷 wants a book
+    ASSERT_TRUE(program.cameUp());
+    QWidget* field = program.view().control(ids::Flap);
+    ASSERT_NE(field, nullptr);
+    platform::Ribbon* ribbon = program.frame->findChild<platform::Ribbon*>();
+    ASSERT_NE(ribbon, nullptr);
+    QApplication::processEvents();  // the ribbon laid out at the frame's width
+    const auto tab = [ribbon](const QString& caption) -> QWidget* {
+        for (QToolButton* t : ribbon->findChildren<QToolButton*>(u"ribbonTab"_s))
+            if (t->isVisible() && t->text().startsWith(caption))
+                return t;
+        return nullptr;
+    };
+    const auto clickOn = [&program, field](QWidget* control, const std::string& what) {
+        ASSERT_NE(control, nullptr) << what;
+        ASSERT_TRUE(control->isVisible()) << what;
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::mouseClick(control, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(program.focus(), field)
+            << "after a click on " << what << " the focus is on " << program.nameOf(program.focus()).toStdString();
+    };
+
+    auto* oneRecord = qobject_cast<QCheckBox*>(ribbon->widgetFor(3731));  // １件印刷
+    ASSERT_NE(oneRecord, nullptr);
+    const bool checked = oneRecord->isChecked();
+    clickOn(oneRecord, "１件印刷");
+    EXPECT_NE(oneRecord->isChecked(), checked) << "the click did not reach １件印刷";
+    clickOn(tab(u"設定"_s), "the tab 設定");
+    EXPECT_EQ(ribbon->activeCategory(), 1);
+    clickOn(tab(u"ホーム"_s), "the tab ホーム");
+    EXPECT_EQ(ribbon->activeCategory(), 0);
 }
 
 // A new preview made under a modal dialog (its 適用) leaves that dialog

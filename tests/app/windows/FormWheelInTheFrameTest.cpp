@@ -9,8 +9,6 @@
 
 #include "app/AddressFormIds.h"
 #include "app/MorvikView1.h"
-#include "data/AddressRecord.h"
-#include "data/DataFileWriter.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Wheel.h"
 
@@ -59,25 +57,6 @@ const Box kNumberFields[] = {
     {3, 21473, "ページ番号"},
     {3, 55881, "ページ番号's arrows"},
 };
-
-// The address form opens a book of three records on its first.
-void threeRecords(platform::Registry& store)
-{
-    std::vector<AddressRecord> records(3);
-    const QString names[] = {u"山田太郎"_s, u"鈴木花子"_s, u"比嘉次郎"_s};
-    for (int i = 0; i < 3; ++i) {
-        records[i][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
-        records[i][AddressRecord::Namae] = names[i];
-        records[i][AddressRecord::Keisho] = u"様"_s;
-    }
-    const QString path = test::scratchDir() + u"/wheel.csv"_s;
-    ASSERT_TRUE(
-        DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok());
-    store.writeInt(u"Common"_s, u"Unicode"_s, 0);
-    store.writeInt(u"Common"_s, u"FutoSize"_s, 0);
-    store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
-    store.writeInt(u"FileAtesaki"_s, u"Page"_s, 1);
-}
 
 // What the user sees of the form and its preview: every control's value,
 // the edited mark and the page, and each preview window with its page.
@@ -131,7 +110,7 @@ class FormWheelInTheFrame : public ::testing::TestWithParam<Box> {
 protected:
     void SetUp() override
     {
-        program = std::make_unique<StartedProgram>(GetParam().form, threeRecords);
+        program = std::make_unique<StartedProgram>(GetParam().form, test::threeRecords);
         ASSERT_TRUE(program->cameUp());
         box = program->view().control(GetParam().id);
         ASSERT_NE(box, nullptr) << GetParam().name;

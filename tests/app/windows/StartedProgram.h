@@ -6,21 +6,47 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MorvikApp.h"
+#include "data/AddressRecord.h"
+#include "data/DataFileWriter.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "preview/CDlgPreview.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace morvik::test {
+
+// For StartedProgram's `prepare`: the address form opens a book of three
+// records on its first.
+inline void threeRecords(platform::Registry& store)
+{
+    using namespace Qt::StringLiterals;
+    std::vector<AddressRecord> records(3);
+    const QString names[] = {u"山田太郎"_s, u"鈴木花子"_s, u"比嘉次郎"_s};
+    for (int i = 0; i < 3; ++i) {
+        records[i][AddressRecord::Torokumei] = u"R%1"_s.arg(i + 1);
+        records[i][AddressRecord::Namae] = names[i];
+        records[i][AddressRecord::Keisho] = u"様"_s;
+    }
+    const QString path = scratchDir() + u"/three.csv"_s;
+    ASSERT_TRUE(
+        DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok());
+    store.writeInt(u"Common"_s, u"Unicode"_s, 0);
+    store.writeInt(u"Common"_s, u"FutoSize"_s, 0);
+    store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
+    store.writeInt(u"FileAtesaki"_s, u"Page"_s, 1);
+}
 
 class StartedProgram {
 public:
