@@ -29,7 +29,8 @@ tools=(
   "Xvfb xvfb"
   "xauth xauth"
 )
-# Files rather than programs: the PDF printer's backend and driver, the faces
+# Files rather than programs: the PDF printer's backend and driver, CUPS's
+# Japanese messages (start-cups.sh is tested under ja_JP.UTF-8), the faces
 # the settings' Japanese fonts are mapped to, the faces for the kanji of names
 # those faces lack (𠮷 of 𠮷田: a Mincho face and a Gothic one, so that each
 # design has its own), one family installed from two foundries (the font
@@ -37,6 +38,7 @@ tools=(
 files=(
   "/usr/lib/cups/backend/cups-pdf printer-driver-cups-pdf"
   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd printer-driver-cups-pdf"
+  "/usr/share/cups/locale/ja/cups_ja.po cups-common"
   "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf fonts-ipafont-mincho"
   "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf fonts-ipafont-gothic"
   "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf fonts-ipaexfont-mincho"

@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipamj-mincho
   fonts-noto-cjk
   fonts-urw-base35
-  poppler-utils xvfb xauth cups printer-driver-cups-pdf zint openssl
+  poppler-utils xvfb xauth cups cups-common printer-driver-cups-pdf zint openssl
   xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 )
 

@@ -97,6 +97,9 @@ TEST(StampDialogValues, NumbersAreReadByTheirLeadingDigitsAndHeldToTheIntsRange)
         {"abc", 0},           {"-", 0},             {"年2030", 0},           {"2147483647", kMax},
         {"2147483648", kMax}, {"99999999999", kMax}, {"-2147483648", kMin}, {"-2147483649", kMin},
         {"－９９９９９９９９９９９９９９９９９９９９", kMin},
+        // Past what even 64 bits hold while the digits are read.
+        {"9999999999999999999", kMax}, {"-9999999999999999999", kMin},
+        {"123456789012345678901234567890", kMax}, {"-123456789012345678901234567890", kMin},
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(sd::numberOf(QString::fromUtf8(text)), number) << text;
