@@ -1,0 +1,72 @@
+#include "platform/ui/ScreenAreas.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+
+QList<ScreenArea> screenAreas()
+{
+    QList<ScreenArea> out;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        out.append({primary->geometry(), primary->availableGeometry()});
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            out.append({screen->geometry(), screen->availableGeometry()});
+    }
+    if (out.isEmpty()) {
+        const QRect standIn(0, 0, 1024, 768);
+        out.append({standIn, standIn});
+    }
+    return out;
+}
+
+namespace {
+
+// Distance along one axis from `v` to the half-open span [from, from + size).
+qint64 axisDistance(int v, int from, int size)
+{
+    if (v < from)
+        return qint64(from) - v;
+    const qint64 last = qint64(from) + std::max(size, 1) - 1;
+    return v > last ? v - last : 0;
+}
+
+} // namespace
+
+ScreenArea screenAreaAt(QPoint at, const QList<ScreenArea>& screens)
+{
+    const ScreenArea* nearest = nullptr;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const ScreenArea& s : screens) {
+        const qint64 dx = axisDistance(at.x(), s.geometry.x(), s.geometry.width());
+        const qint64 dy = axisDistance(at.y(), s.geometry.y(), s.geometry.height());
+        const qint64 d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            nearest = &s;
+        }
+    }
+    return nearest ? *nearest : ScreenArea{};
+}
+
+QRect workAreaAt(QPoint at)
+{
+    return screenAreaAt(at, screenAreas()).workArea;
+}
+
+bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens)
+{
+    return std::all_of(screens.begin(), screens.end(), [x](const ScreenArea& s) { return x < s.geometry.x(); });
+}
+
+bool aboveEveryScreen(int y, const QList<ScreenArea>& screens)
+{
+    return std::all_of(screens.begin(), screens.end(), [y](const ScreenArea& s) { return y < s.geometry.y(); });
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+// The desktop's screens as the window-placement code reads them. A place a
+// window was stored at is measured on the screen that holds it, or on the
+// nearest screen when none does; a place left of (or above) every screen
+// lies off the desktop on that side. Plain functions over a list of screens,
+// so every desktop the placement must handle can be written down in a test;
+// the overloads without a list read the screens the application has now.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+namespace platform {
+
+struct ScreenArea {
+    QRect geometry;  // the whole screen
+    QRect workArea;  // the screen less its panels
+};
+
+// The application's screens, the primary one first. Without any screen (no
+// display at all) one 1024 x 768 screen at the origin stands in.
+QList<ScreenArea> screenAreas();
+
+// The screen whose geometry holds `at`; else the one nearest to it (the
+// shortest distance from the point to the screen's rectangle), the earlier
+// in the list on a tie. An empty list gives an empty area.
+ScreenArea screenAreaAt(QPoint at, const QList<ScreenArea>& screens);
+QRect workAreaAt(QPoint at);
+
+// True when `x` lies left of every screen's left edge (`y` above every
+// screen's top edge): a stored place off the desktop on that side.
+bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens);
+bool aboveEveryScreen(int y, const QList<ScreenArea>& screens);
+
+} // namespace platform
