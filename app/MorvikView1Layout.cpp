@@ -12,6 +12,7 @@
 #include "app/RecentFileList.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/TimerSet.h"
 #include "platform/ui/UpDown.h"
 #include "preview/CDlgPreview.h"
@@ -258,6 +259,7 @@ void CMorvikView1::placePreviewWindow()
     in.mainWindow = platform::outerWindowRect(*main);
     const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     in.workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    in.screens = platform::screenAreas();
     in.frameWidth = FormState.DialogFrameWidth;
     in.frameHeight = FormState.DialogFrameHeight;
     in.captionButtonWidth = main->style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, main);
@@ -283,13 +285,11 @@ void CMorvikView1::placePreviewWindow()
 
     // A place on no screen at all (a monitor that is gone, or beside a main
     // window at the screen's edge) would hide the preview: it comes onto the
-    // work area instead.
+    // work area it was placed in instead.
     QList<QRect> screens;
-    for (const QScreen* each : QGuiApplication::screens())
-        screens << each->geometry();
-    if (screens.isEmpty())
-        screens << in.workArea;
-    const QPoint at = CMainFrame::onScreenPosition(placement.window, screens, in.workArea);
+    for (const platform::ScreenArea& each : in.screens)
+        screens << each.geometry;
+    const QPoint at = CMainFrame::onScreenPosition(placement.window, screens, placement.workArea);
     PreviewWindow->place(at, placement.client);
     CDlgPreview::giveKeyboardBack(main);
     // Every new preview reads the picture file afresh.

@@ -32,15 +32,21 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     const int f = in.frameWidth;
     const int h = in.frameHeight;
     const int c = turned ? out.captionAllowance : 0;
-    const int workLeft = in.workArea.x();
-    const int workRight = in.workArea.x() + in.workArea.width();
-    const int workBottom = in.workArea.y() + in.workArea.height();
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
     const bool stored = in.storedLeft != -1;
     bool right = in.rightSide == 1;
     int left = platform::boundedWindowPlace(in.storedLeft);
     int top = platform::boundedWindowPlace(in.storedTop);
+    // Beside the main window the page fits the main window's work area; a
+    // stored place fits the work area of its own screen.
+    const QRect area = stored && !in.screens.isEmpty()
+        ? platform::screenAreaAt(QPoint(left, top), in.screens).workArea
+        : in.workArea;
+    const int workLeft = area.x();
+    const int workTop = area.y();
+    const int workRight = area.x() + area.width();
+    const int workBottom = area.y() + area.height();
 
     // The page zoomed to the room on one side; `widened` when the room made
     // it narrower than the minimum and it was widened again.
@@ -58,9 +64,9 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
             z.widthRoom = onRight ? workRight - f - mainRight - 4 : mainLeft - workLeft - f - 4;
         else
             z.widthRoom = onRight ? workRight - f - left - 4 : mainLeft - f - left - 4;
-        int heightRoom = workBottom - h - c - 4;
-        if (stored)
-            heightRoom -= top;
+        // A stored window has the room below its top; one beside the main
+        // window, top-aligned with it, the work area's whole height.
+        const int heightRoom = workBottom - h - c - 4 - (stored ? top : workTop);
         z.zoom = turned ? std::min(double(z.widthRoom) / fullHeight, double(heightRoom) / fullWidth)
                         : std::min(double(z.widthRoom) / fullWidth, double(heightRoom) / fullHeight);
         z.pageWidth = fullWidth;
@@ -122,6 +128,7 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     }
     out.client = turned ? QSize(pageHeight, c + pageWidth) : QSize(pageWidth, pageHeight);
     out.window = QRect(left, top, f + out.client.width(), h + out.client.height());
+    out.workArea = area;
     return out;
 }
 

@@ -8,13 +8,20 @@
 // stored place or automatically beside the main window, top-aligned, 4
 // pixels apart. Placed automatically, the preview stands on the stored
 // side, or on the other side where its own leaves the page no room (it
-// would be widened to its minimum) and the other side has more. Plain
-// arithmetic on rectangles: no window is touched.
+// would be widened to its minimum) and the other side has more, and its
+// room is measured in the main window's work area, from that area's top.
+// A stored place is measured in the work area of the screen that holds its
+// top left corner, or of the nearest screen when none does: a preview the
+// user put on another screen stays there. Plain arithmetic on rectangles:
+// no window is touched.
 //
 // Rectangles follow the window system's convention of the numbers: right
 // and bottom edges are exclusive (left + width), so "4 pixels apart" means
 // a gap of 4 pixels between the two frames.
 
+#include "platform/ui/ScreenAreas.h"
+
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -34,7 +41,8 @@ struct PreviewPlacementInput {
     int storedTop = -1;
     int rightSide = 0;          // "Right Side Preview"
     QRect mainWindow;           // the main window's frame on the screen
-    QRect workArea;             // the desktop work area
+    QRect workArea;             // the work area of the main window's screen
+    QList<platform::ScreenArea> screens; // every screen; none: the work area above stands alone
     int frameWidth = 0;         // a dialog's outer width minus its client width
     int frameHeight = 0;
     int captionButtonWidth = 0; // width of a caption button
@@ -50,6 +58,7 @@ struct PreviewPlacement {
     bool captionAllowanceSet = false;
     bool turned = false;
     QRect window;               // outer frame of the preview window
+    QRect workArea;             // the work area the window was placed in
     QSize client;               // its client area: the page (and the band when turned)
 };
 

@@ -180,5 +180,58 @@ TEST(FormsOnTwoScreens, APreviewWithNoRoomOnTheLeftStandsClearOfTheMainWindow)
     }
 }
 
+// A preview the user put on the other screen comes back there, its page
+// fitted to that screen, at the next start and the one after (its close
+// stores the place again): the main window on the large screen with the
+// preview on the small one, and the other way round.
+TEST(FormsOnTwoScreens, AnAddressPreviewStaysOnTheScreenItWasStoredOn)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    struct Case {
+        const char* what;
+        QPoint main;
+        QPoint preview;
+        int rightSide;
+    };
+    const Case cases[] = {
+        {"the main window on the large screen, the preview on the small", {100, 50}, {2000, 0}, 1},
+        {"the main window on the small screen, the preview on the large", {2000, 0}, {100, 50}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store;
+        const QString section = CMainFrame::closingLayoutSection(1, store);
+        for (const QString& s : {kCommon, section}) {
+            storePlace(store, s, c.main);
+            store.writeInt(s, u"Right Side Preview"_s, c.rightSide);
+        }
+        store.writeInt(section, u"PreviewLeft"_s, c.preview.x());
+        store.writeInt(section, u"PreviewTop"_s, c.preview.y());
+        const QScreen* screen = QGuiApplication::screenAt(c.preview);
+        ASSERT_NE(screen, nullptr);
+        for (const char* start : {"first start", "next start"}) {
+            SCOPED_TRACE(start);
+            const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(frame->pos(), c.main);
+            const QList<CDlgPreview*> previews = frame->findChildren<CDlgPreview*>();
+            ASSERT_EQ(previews.size(), 1);
+            const CDlgPreview& preview = *previews.front();
+            const QRect shown = platform::outerWindowRect(preview);
+            EXPECT_EQ(shown.topLeft(), c.preview);
+            EXPECT_EQ(QGuiApplication::screenAt(shown.center()), screen);
+            // Zoomed to the room on the other screen, the page would be less
+            // than half as tall as this one.
+            EXPECT_GE(preview.State.PageHeightPx, screen->availableGeometry().height() / 2)
+                << "zoom " << preview.State.Zoom;
+            frame->close();
+            EXPECT_EQ(store.readInt(section, u"PreviewLeft"_s, -1), c.preview.x());
+            EXPECT_EQ(store.readInt(section, u"PreviewTop"_s, -1), c.preview.y());
+        }
+    }
+}
+
 } // namespace
 } // namespace morvik

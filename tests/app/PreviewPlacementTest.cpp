@@ -11,6 +11,8 @@
 namespace morvik {
 namespace {
 
+using platform::ScreenArea;
+
 // A 長３号 envelope (120 × 235 mm) at base scale 1 is 473 × 925 pixels; the
 // main window stands at x 800..1400 of a 1920 × 1040 work area; a dialog's
 // frame adds 10 × 30 pixels, a caption button is 20 wide, a caption 24 high.
@@ -26,6 +28,24 @@ PreviewPlacementInput cho3()
     in.frameHeight = 30;
     in.captionButtonWidth = 20;
     in.captionHeight = 24;
+    return in;
+}
+
+// Desktops of two screens, each written as its screens' geometry and work
+// area. Side by side: two 1920 x 1080 screens, each with a 40 pixel panel at
+// the bottom. Large and small: that left screen with a 1024 x 600 one on
+// its right.
+const ScreenArea kLeftOfPair{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
+const ScreenArea kRightOfPair{QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)};
+const ScreenArea kSmallOnTheRight{QRect(1920, 0, 1024, 600), QRect(1920, 0, 1024, 600)};
+const QList<ScreenArea> kSideBySide{kLeftOfPair, kRightOfPair};
+const QList<ScreenArea> kLargeAndSmall{kLeftOfPair, kSmallOnTheRight};
+
+// The same input on a desktop of one screen, given as the list of screens:
+// every place comes out as with the work area alone.
+PreviewPlacementInput onItsOneScreen(PreviewPlacementInput in)
+{
+    in.screens = {ScreenArea{in.workArea, in.workArea}};
     return in;
 }
 
@@ -119,14 +139,109 @@ TEST(PreviewPlacement, Table)
         cases.push_back({"automatic, left side, a panel on the left", in, width, height,
                          QRect(300 - 4 - 10 - width, 100, 10 + width, 30 + height)});
     }
+    {
+        PreviewPlacementInput in = cho3();
+        in.envelopeWidthMm = 240;
+        in.envelopeLengthMm = 332;
+        in.screens = {kLeftOfPair, {QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1040)}};
+        in.workArea = in.screens[1].workArea;
+        in.mainWindow = QRect(1300, 1080, 600, 603);
+        // A 945 x 1307 page beside a main window on a screen below another:
+        // the height room runs from the work area's top, 2120 - 1080 - 30
+        // - 4 = 1006, and the window ends inside the work area.
+        cases.push_back({"automatic, a screen below another", in, 1006 * 945 / 1307, 1006,
+                         QRect(1300 - 4 - 737, 1080, 737, 1036)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.envelopeWidthMm = 240;
+        in.envelopeLengthMm = 332;
+        in.workArea = QRect(0, 32, 1920, 1048);
+        in.mainWindow = QRect(1300, 32, 600, 603);
+        // A 32 pixel panel at the top, the main window at its edge: room
+        // 1080 - 32 - 30 - 4 = 1014, the window's bottom at 1076.
+        cases.push_back({"automatic, a panel at the top", in, 1014 * 945 / 1307, 1014,
+                         QRect(1300 - 4 - 743, 32, 743, 1044)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.screens = {{QRect(0, -1080, 1920, 1080), QRect(0, -1080, 1920, 1080)}, kLeftOfPair};
+        in.workArea = in.screens[0].workArea;
+        in.mainWindow = QRect(800, -1080, 600, 603);
+        // A screen above the origin, its work area ending at y 0: the whole
+        // height, 1080 - 30 - 4, holds the page at its own size.
+        cases.push_back({"automatic, a screen above the origin", in, 473, 925,
+                         QRect(800 - 4 - 483, -1080, 483, 955)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.screens = kSideBySide;
+        in.workArea = kLeftOfPair.workArea;
+        in.mainWindow = QRect(700, 100, 600, 603);
+        in.rightSide = 1;
+        in.storedLeft = 2300;
+        in.storedTop = 100;
+        // Stored on the right-hand screen: width room 3840 - 10 - 2300 - 4
+        // = 1526, height room 1040 - 30 - 4 - 100 = 906; zoom 906 / 925.
+        cases.push_back({"stored on the screen right of the main window's", in, 906 * 473 / 925, 906,
+                         QRect(2300, 100, 10 + 463, 936)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.screens = kLargeAndSmall;
+        in.workArea = kSmallOnTheRight.workArea;
+        in.mainWindow = QRect(2000, 0, 600, 500);
+        in.storedLeft = 1000;
+        in.storedTop = 50;
+        // The main window on the small screen, the preview stored left of it
+        // on the large one: width room 2000 - 10 - 1000 - 4 = 986, height
+        // room 1040 - 30 - 4 - 50 = 956; the page keeps its size.
+        cases.push_back({"stored on a taller screen left of the main window's", in, 473, 925,
+                         QRect(1000, 50, 483, 955)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.screens = kSideBySide;
+        in.workArea = kLeftOfPair.workArea;
+        in.mainWindow = QRect(700, 100, 600, 603);
+        in.rightSide = 1;
+        in.storedLeft = 4000;
+        in.storedTop = 100;
+        // Right of every screen: the nearest one's edge pulls the minimum
+        // page in, 3840 - 90 - 10.
+        cases.push_back({"stored right of every screen", in, 90, 176, QRect(3740, 100, 100, 206)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.screens = kLargeAndSmall;
+        in.workArea = kLeftOfPair.workArea;
+        in.mainWindow = QRect(700, 100, 600, 603);
+        in.rightSide = 1;
+        in.storedLeft = 2600;
+        in.storedTop = 900;
+        // Below the small screen, off every screen (301 pixels from the
+        // small one, 681 from the large): no height room there, the minimum
+        // page, its top raised to 600 - 36 - 176 = 388; its left fits.
+        cases.push_back({"stored below the small screen", in, 90, 176, QRect(2600, 388, 100, 206)});
+        // Turned, the band of 48 above the page: 600 - 36 - 48 - 46.
+        in.orientation = 1;
+        in.turnedFlag = 1;
+        cases.push_back({"stored below the small screen, turned", in, 90 * 473 / 925, 90,
+                         QRect(2600, 470, 100, 30 + 48 + 46)});
+    }
     for (const Case& c : cases) {
-        const PreviewPlacement p = computePreviewPlacement(c.in);
-        EXPECT_EQ(p.pageWidthPx, c.pageWidth) << c.what;
-        EXPECT_EQ(p.pageHeightPx, c.pageHeight) << c.what;
-        EXPECT_EQ(p.window, c.window) << c.what;
-        EXPECT_LE(p.zoom, 1.0) << c.what;
-        EXPECT_DOUBLE_EQ(p.previewScale, p.zoom * c.in.baseScale) << c.what;
-        EXPECT_EQ(p.client, QSize(c.window.width() - 10, c.window.height() - 30)) << c.what;
+        SCOPED_TRACE(c.what);
+        const bool oneScreen = c.in.screens.isEmpty();
+        for (const PreviewPlacementInput& in : oneScreen ? QList{c.in, onItsOneScreen(c.in)} : QList{c.in}) {
+            SCOPED_TRACE(in.screens.isEmpty() ? "the work area alone" : "the list of screens");
+            const PreviewPlacement p = computePreviewPlacement(in);
+            EXPECT_EQ(p.pageWidthPx, c.pageWidth);
+            EXPECT_EQ(p.pageHeightPx, c.pageHeight);
+            EXPECT_EQ(p.window, c.window);
+            EXPECT_LE(p.zoom, 1.0);
+            EXPECT_DOUBLE_EQ(p.previewScale, p.zoom * c.in.baseScale);
+            EXPECT_EQ(p.client, QSize(c.window.width() - 10, c.window.height() - 30));
+        }
     }
 }
 
@@ -278,6 +393,7 @@ TEST(PreviewPlacement, StoredPlacesAtTheEndsOfTheIntRange)
             in.orientation = turned ? 1 : 0;
             in.turnedFlag = turned ? 1 : 0;
             const PreviewPlacement p = computePreviewPlacement(in);
+            EXPECT_EQ(computePreviewPlacement(onItsOneScreen(in)).window, p.window);
             EXPECT_GT(p.zoom, 0.0);
             EXPECT_LE(p.zoom, 1.0);
             EXPECT_GE(p.pageWidthPx, 1);
