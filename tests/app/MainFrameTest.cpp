@@ -60,10 +60,15 @@ private:
     FormFactory::Creator saved_[4];
 };
 
+// The right edge is the primary screen's left edge plus its work area's
+// width: with a panel on the left the work area is narrower, and a primary
+// screen right of another one counts from its own left edge.
 TEST(MainFramePosition, DefaultIs700PixelsLeftOfTheRightEdgeAtTheWorkAreaTop)
 {
     EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)), QPoint(1220, 32));
-    EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1280, 800), QRect(64, 0, 1216, 800)), QPoint(580, 0));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1280, 800), QRect(64, 0, 1216, 800)), QPoint(516, 0));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)), QPoint(3140, 0));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(1920, 0, 1024, 600), QRect(1920, 24, 1024, 576)), QPoint(2244, 24));
 }
 
 TEST(MainFramePosition, OnlyAFrameWhollyOffEveryScreenIsMoved)
@@ -254,6 +259,17 @@ TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
             EXPECT_EQ(frame->pos(), c.stored) << c.what;
         }
     }
+}
+
+// The first start's place counts from the primary screen's left edge, on the
+// primary screen wherever it stands.
+TEST_F(MainFrameOnTwoScreens, TheDefaultPlaceIs700PixelsLeftOfThePrimarysFullScreenRight)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect work = primary->availableGeometry();
+    auto frame = makeFrame();
+    EXPECT_EQ(frame->pos(), QPoint(primary->geometry().left() + work.width() - 700, work.top()));
+    EXPECT_EQ(QGuiApplication::screenAt(frame->pos()), primary);
 }
 
 TEST_F(MainFrameTest, ClosingWritesPositionIntoCommonAndTheLabelPresetSection)
