@@ -367,7 +367,9 @@ void CMainFrame::moveOnScreen(QWidget& window, QPoint storedPlace)
         screens << s->geometry();
     if (screens.isEmpty())
         screens << screen;
-    window.move(onScreenPosition(QRect(stored, window.frameGeometry().size()), screens, work));
+    // The frame's outer size as the rest of its placement counts it: before
+    // the window manager has framed it, frameGeometry() is only its client.
+    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens, work));
 }
 
 // ---- closing --------------------------------------------------------------------

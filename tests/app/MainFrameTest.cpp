@@ -204,6 +204,42 @@ TEST_F(MainFrameTest, StoredPositionIsUsedAndOneOffScreenComesBack)
     EXPECT_TRUE(work.intersects(frame->frameGeometry())) << frame->pos().x() << "," << frame->pos().y();
 }
 
+// A frame whose place meets no screen comes wholly inside the primary
+// screen's work area, the standard frame around its client included (the
+// size it has before the window manager frames it is only the client's).
+TEST_F(MainFrameTest, AFrameOffEveryScreenComesWhollyInsideTheWorkArea)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        QPoint stored;
+    } cases[] = {
+        {"right of the screen", {work.right() + 500, work.top() + 10}},
+        {"below the screen", {work.left() + 10, work.bottom() + 500}},
+        {"left of the screen", {-9000, work.top() + 10}},
+        {"above the screen", {work.left() + 10, -9000}},
+        {"right of and below the screen", {work.right() + 500, work.bottom() + 500}},
+        {"left of and above the screen", {-9000, -9000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.writeInt(kCommon, QStringLiteral("Window Left"), c.stored.x());
+        store.writeInt(kCommon, QStringLiteral("Window Top"), c.stored.y());
+        auto frame = makeFrame();
+        const QSize outer = frame->size() + QSize(platform::kStandardFrameWidth, platform::kStandardFrameHeight);
+        ASSERT_LE(outer.width(), work.width());
+        ASSERT_LE(outer.height(), work.height());
+        const QPoint expected(std::clamp(c.stored.x(), work.left(), work.right() + 1 - outer.width()),
+                              std::clamp(c.stored.y(), work.top(), work.bottom() + 1 - outer.height()));
+        EXPECT_EQ(frame->pos(), expected);
+        EXPECT_TRUE(work.contains(platform::outerWindowRect(*frame)));
+        // Each form places the frame again through the same step.
+        frame->move(work.topLeft());
+        CMainFrame::moveOnScreen(*frame, c.stored);
+        EXPECT_EQ(frame->pos(), expected);
+    }
+}
+
 // A stored place can hold any 32-bit number: a frame whose place meets no
 // screen comes onto the work area whatever the number.
 TEST_F(MainFrameTest, StoredPositionsAtTheEndsOfTheIntRangeComeBack)
