@@ -73,9 +73,10 @@ EnvelopeLayout EnvelopeLayoutLoader::load(const platform::Registry& store, const
     resolveSize(store, out.sizeNumber, out.freeSizeOrder, out.section, out.widthMm, out.lengthMm);
     out.sizeCaptions = sizeCaptions(store, out.freeSizeOrder);
 
-    // Window: the Common position, else near the right edge of the screen;
-    // the section's own position, else the Common one kept on the screen.
-    const int limit = in.fullScreenWidth - static_cast<int>(std::trunc(in.baseScale * 500));
+    // Window: the Common position, else near the right edge of the primary
+    // screen; the section's own position, else the Common one kept left of
+    // that edge.
+    const int limit = in.fullScreenRight - static_cast<int>(std::trunc(in.baseScale * 500));
     const int commonLeft = store.readInt(Common, QStringLiteral("Window Left"), limit);
     const int commonTop = store.readInt(Common, QStringLiteral("Window Top"), in.workAreaTop);
     LayoutValueDefaults defaults;

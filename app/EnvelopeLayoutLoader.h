@@ -88,7 +88,7 @@ class EnvelopeLayoutLoader {
 public:
     struct Input {
         int mode = 0;                // 0 addressee, 1 sender
-        int fullScreenWidth = 1024;  // pixels
+        int fullScreenRight = 1024;  // x where the primary screen's full-screen width ends
         double baseScale = 1.0;
         int workAreaTop = 0;
         QDate today = QDate::currentDate();

@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/Ribbon.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "platform/ui/VisualStyleManager.h"
 #include "settings/CheckedSettings.h"
@@ -313,7 +314,7 @@ void CMainFrame::switchToForm(int form)
 
 QPoint CMainFrame::defaultPosition(const QRect& screen, const QRect& workArea)
 {
-    return QPoint(screen.width() - 700, workArea.top());
+    return QPoint(platform::fullScreenRight({screen, workArea}) - 700, workArea.top());
 }
 
 QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea)
@@ -366,7 +367,9 @@ void CMainFrame::moveOnScreen(QWidget& window, QPoint storedPlace)
         screens << s->geometry();
     if (screens.isEmpty())
         screens << screen;
-    window.move(onScreenPosition(QRect(stored, window.frameGeometry().size()), screens, work));
+    // The frame's outer size as the rest of its placement counts it: before
+    // the window manager has framed it, frameGeometry() is only its client.
+    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens, work));
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -105,8 +105,9 @@ public:
     void restoreAndRaise();
 
     // ---- position ---------------------------------------------------------------
-    // Where a first start puts the frame: 700 pixels left of the screen's
-    // right edge, at the top of the work area.
+    // Where a first start puts the frame: 700 pixels left of the primary
+    // screen's full-screen right (platform::fullScreenRight), at the top of
+    // its work area.
     static QPoint defaultPosition(const QRect& screen, const QRect& workArea);
     // A stored frame rectangle that lies wholly off every screen is moved
     // into `workArea` (the primary screen's); one that shows on some screen,

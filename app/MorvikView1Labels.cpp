@@ -12,6 +12,7 @@
 #include "labels/LabelSideNoteBox.h"
 #include "platform/gdi/Dc.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/UpDown.h"
 #include "preview/PreviewState.h"
 #include "print/CustomerBarcodeData.h"
@@ -23,7 +24,6 @@
 #include "settings/LineAttributeFamily.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -110,13 +110,10 @@ void CMorvikView1::loadLabelSettings()
     LayoutSectionName = preset.Section;
 
     // Window: the preset's own place, else the Common one kept on the screen.
-    int fullWidth = 1024;
     int workTop = 0;
-    if (const QScreen* screen = window()->screen()) {
-        fullWidth = screen->availableGeometry().width();
+    if (const QScreen* screen = window()->screen())
         workTop = screen->availableGeometry().top();
-    }
-    const int limit = fullWidth - static_cast<int>(std::trunc(FormState.BaseScale * 500));
+    const int limit = platform::primaryFullScreenRight() - static_cast<int>(std::trunc(FormState.BaseScale * 500));
     LayoutValueDefaults defaults;
     defaults.windowLeft = std::min(s.readInt(Common, QStringLiteral("Window Left"), limit), limit);
     defaults.windowTop = s.readInt(Common, QStringLiteral("Window Top"), workTop);

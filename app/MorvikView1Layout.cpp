@@ -50,10 +50,9 @@ void CMorvikView1::loadEnvelopeSettings()
     in.baseScale = FormState.BaseScale;
     if (FormState.Today.Month != 0)
         in.today = QDate(FormState.Today.Year1900 + 1900, FormState.Today.Month, FormState.Today.Day);
-    if (const QScreen* screen = window()->screen()) {
-        in.fullScreenWidth = screen->availableGeometry().width();
+    in.fullScreenRight = platform::primaryFullScreenRight();
+    if (const QScreen* screen = window()->screen())
         in.workAreaTop = screen->availableGeometry().top();
-    }
     Envelope = EnvelopeLayoutLoader::load(*store_, in);
     const EnvelopeLayout& l = Envelope;
     const LayoutValues& v = l.values;

@@ -3,13 +3,12 @@
 #include "dialogs/DlgGetmetrics.h"
 #include "forms/FormViewServices.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ScreenAreas.h"
 #include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"
 #include "settings/SettingsVersion.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,12 +28,10 @@ DataFormStart startDataForm(QWidget& view, platform::Registry& store, const IntS
 
     // A place that lies off every screen is brought back by the frame's rule.
     if (inFrame) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-        const QRect work = primary ? primary->availableGeometry() : screen;
-        const int leftLimit = screen.width() - 510;
+        const platform::ScreenArea primary = platform::screenAreas().front();
+        const int leftLimit = platform::fullScreenRight(primary) - 510;
         const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, store), leftLimit);
-        const int commonTop = common::WindowTop.readOr(work.top(), store);
+        const int commonTop = common::WindowTop.readOr(primary.workArea.top(), store);
         const QPoint stored(store.readInt(section, QStringLiteral("Window Left"), commonLeft),
                             store.readInt(section, QStringLiteral("Window Top"), commonTop));
         if (services.placeMainWindow)

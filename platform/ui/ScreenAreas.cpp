@@ -69,4 +69,14 @@ bool aboveEveryScreen(int y, const QList<ScreenArea>& screens)
     return std::all_of(screens.begin(), screens.end(), [y](const ScreenArea& s) { return y < s.geometry.y(); });
 }
 
+int fullScreenRight(const ScreenArea& primary)
+{
+    return primary.geometry.left() + primary.workArea.width();
+}
+
+int primaryFullScreenRight()
+{
+    return fullScreenRight(screenAreas().front());
+}
+
 } // namespace platform

@@ -33,4 +33,11 @@ QRect workAreaAt(QPoint at);
 bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens);
 bool aboveEveryScreen(int y, const QList<ScreenArea>& screens);
 
+// The x where the primary screen's full-screen width ends: its left edge plus
+// the width of its work area. Places near the right of the desktop are
+// counted back from it, so that they stay on the primary screen wherever it
+// stands among the others.
+int fullScreenRight(const ScreenArea& primary);
+int primaryFullScreenRight();
+
 } // namespace platform

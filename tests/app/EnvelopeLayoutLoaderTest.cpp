@@ -24,7 +24,7 @@ EnvelopeLayoutLoader::Input input(int mode)
 {
     EnvelopeLayoutLoader::Input in;
     in.mode = mode;
-    in.fullScreenWidth = 1920;
+    in.fullScreenRight = 1920;
     in.baseScale = 1.5;
     in.workAreaTop = 24;
     return in;

@@ -1,10 +1,13 @@
 // The main frame and the previews as the program starts them on a desktop of
 // two screens: a 1024 x 600 primary screen with a 1920 x 1080 one to its
-// left (ctest runs these on that desktop; on one screen they skip).
+// left (ctest runs these on that desktop; on one screen they skip). The main
+// window's place through size changes and form switches runs on two
+// 1920 x 1080 screens as well, with the primary on the right and on the left.
 
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MorvikApp.h"
+#include "app/MorvikView1.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
@@ -12,12 +15,15 @@
 #include "platform/ui/Ribbon.h"
 #include "preview/CDlgPreview.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace morvik {
@@ -229,6 +235,98 @@ TEST(FormsOnTwoScreens, AnAddressPreviewStaysOnTheScreenItWasStoredOn)
             frame->close();
             EXPECT_EQ(store.readInt(section, u"PreviewLeft"_s, -1), c.preview.x());
             EXPECT_EQ(store.readInt(section, u"PreviewTop"_s, -1), c.preview.y());
+        }
+    }
+}
+
+// The x where the primary screen's full-screen width ends: its left edge plus
+// its work area's width.
+int fullScreenRight()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary->geometry().left() + primary->availableGeometry().width();
+}
+
+// The furthest right the address form puts the main window by default: the
+// full-screen right less 500 times the base scale (the main window's outer
+// height, as made for the whole form, over 603), truncated.
+int addressFormLimit(const CMainFrame& frame)
+{
+    const double baseScale = (wholeForm(frame).height() + platform::kStandardFrameHeight) / 603.0;
+    return fullScreenRight() - static_cast<int>(std::trunc(baseScale * 500));
+}
+
+// The same for the noshi and transfer forms: 510 left of the full-screen right.
+int dataFormLimit()
+{
+    return fullScreenRight() - 510;
+}
+
+// 封筒サイズ as the user picks an entry from it.
+void chooseSize(CMainFrame& frame, int index)
+{
+    auto* form = dynamic_cast<CMorvikView1*>(frame.activeView());
+    ASSERT_NE(form, nullptr);
+    QComboBox* list = form->FormControls.SizeList;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// The main window at x 2300 (on the primary screen when it stands right of
+// the other one, on the other screen when the primary is on the left): each
+// form's own place is used as stored; a form or size without a place of its
+// own takes Common's, kept left of its limit, which counts from the primary
+// screen's left edge.
+TEST(FormsOnTwoScreens, TheMainWindowKeepsItsPlaceThroughASizeChangeAndAFormSwitch)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    platform::MessageBoxRecorder boxes;
+    platform::Registry store;
+    const QPoint stored(2300, 100);
+    store.writeInt(kCommon, u"FutoSize"_s, 0);
+    storePlace(store, kCommon, stored);
+    storePlace(store, u"SizeCho3"_s, stored);
+    const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
+    const int addressLimit = addressFormLimit(*frame);
+    const int dataLimit = dataFormLimit();
+    SCOPED_TRACE("the address form's limit " + std::to_string(addressLimit) + ", the other forms' " +
+                 std::to_string(dataLimit));
+    EXPECT_EQ(frame->pos(), stored);
+
+    ASSERT_TRUE(frame->selectView(2));
+    const QPoint noshi(std::min(stored.x(), dataLimit), stored.y());
+    EXPECT_EQ(frame->pos(), noshi) << "the noshi form";
+    ASSERT_TRUE(frame->selectView(3));
+    EXPECT_EQ(frame->pos(), noshi) << "the transfer form";
+    ASSERT_TRUE(frame->selectView(1));
+    EXPECT_EQ(frame->pos(), stored) << "the address form again, at its size's own place";
+
+    chooseSize(*frame, 1);  // 長４０号
+    EXPECT_EQ(frame->pos(), QPoint(std::min(stored.x(), addressLimit), stored.y())) << "長４０号";
+    frame->close();
+}
+
+// A store with only Common's place, and one with no place at all: each form
+// starts the main window at Common's place kept left of its limit, or at
+// the limit.
+TEST(FormsOnTwoScreens, TheMainWindowStartsAtCommonsPlaceOrAtTheLimit)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    for (const FormSection& f : kFormSections) {
+        for (const bool common : {true, false}) {
+            SCOPED_TRACE(std::string(f.what) + (common ? ", Common's place at x 2300" : ", no place stored"));
+            platform::MessageBoxRecorder boxes;
+            platform::Registry store;
+            store.writeInt(kCommon, u"Label"_s, f.label);
+            if (common)
+                storePlace(store, kCommon, {2300, 100});
+            const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+            ASSERT_EQ(frame->FormNumber, f.form);
+            const int limit = f.form == 1 ? addressFormLimit(*frame) : dataFormLimit();
+            EXPECT_EQ(frame->pos().x(), common ? std::min(2300, limit) : limit) << "the limit " << limit;
+            frame->close();
         }
     }
 }

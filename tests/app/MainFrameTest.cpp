@@ -60,10 +60,15 @@ private:
     FormFactory::Creator saved_[4];
 };
 
+// The right edge is the primary screen's left edge plus its work area's
+// width: with a panel on the left the work area is narrower, and a primary
+// screen right of another one counts from its own left edge.
 TEST(MainFramePosition, DefaultIs700PixelsLeftOfTheRightEdgeAtTheWorkAreaTop)
 {
     EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)), QPoint(1220, 32));
-    EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1280, 800), QRect(64, 0, 1216, 800)), QPoint(580, 0));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(0, 0, 1280, 800), QRect(64, 0, 1216, 800)), QPoint(516, 0));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)), QPoint(3140, 0));
+    EXPECT_EQ(CMainFrame::defaultPosition(QRect(1920, 0, 1024, 600), QRect(1920, 24, 1024, 576)), QPoint(2244, 24));
 }
 
 TEST(MainFramePosition, OnlyAFrameWhollyOffEveryScreenIsMoved)
@@ -199,6 +204,42 @@ TEST_F(MainFrameTest, StoredPositionIsUsedAndOneOffScreenComesBack)
     EXPECT_TRUE(work.intersects(frame->frameGeometry())) << frame->pos().x() << "," << frame->pos().y();
 }
 
+// A frame whose place meets no screen comes wholly inside the primary
+// screen's work area, the standard frame around its client included (the
+// size it has before the window manager frames it is only the client's).
+TEST_F(MainFrameTest, AFrameOffEveryScreenComesWhollyInsideTheWorkArea)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        QPoint stored;
+    } cases[] = {
+        {"right of the screen", {work.right() + 500, work.top() + 10}},
+        {"below the screen", {work.left() + 10, work.bottom() + 500}},
+        {"left of the screen", {-9000, work.top() + 10}},
+        {"above the screen", {work.left() + 10, -9000}},
+        {"right of and below the screen", {work.right() + 500, work.bottom() + 500}},
+        {"left of and above the screen", {-9000, -9000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.writeInt(kCommon, QStringLiteral("Window Left"), c.stored.x());
+        store.writeInt(kCommon, QStringLiteral("Window Top"), c.stored.y());
+        auto frame = makeFrame();
+        const QSize outer = frame->size() + QSize(platform::kStandardFrameWidth, platform::kStandardFrameHeight);
+        ASSERT_LE(outer.width(), work.width());
+        ASSERT_LE(outer.height(), work.height());
+        const QPoint expected(std::clamp(c.stored.x(), work.left(), work.right() + 1 - outer.width()),
+                              std::clamp(c.stored.y(), work.top(), work.bottom() + 1 - outer.height()));
+        EXPECT_EQ(frame->pos(), expected);
+        EXPECT_TRUE(work.contains(platform::outerWindowRect(*frame)));
+        // Each form places the frame again through the same step.
+        frame->move(work.topLeft());
+        CMainFrame::moveOnScreen(*frame, c.stored);
+        EXPECT_EQ(frame->pos(), expected);
+    }
+}
+
 // A stored place can hold any 32-bit number: a frame whose place meets no
 // screen comes onto the work area whatever the number.
 TEST_F(MainFrameTest, StoredPositionsAtTheEndsOfTheIntRangeComeBack)
@@ -254,6 +295,17 @@ TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
             EXPECT_EQ(frame->pos(), c.stored) << c.what;
         }
     }
+}
+
+// The first start's place counts from the primary screen's left edge, on the
+// primary screen wherever it stands.
+TEST_F(MainFrameOnTwoScreens, TheDefaultPlaceIs700PixelsLeftOfThePrimarysFullScreenRight)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect work = primary->availableGeometry();
+    auto frame = makeFrame();
+    EXPECT_EQ(frame->pos(), QPoint(primary->geometry().left() + work.width() - 700, work.top()));
+    EXPECT_EQ(QGuiApplication::screenAt(frame->pos()), primary);
 }
 
 TEST_F(MainFrameTest, ClosingWritesPositionIntoCommonAndTheLabelPresetSection)

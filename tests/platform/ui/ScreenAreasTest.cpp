@@ -49,3 +49,22 @@ TEST(ScreenAreas, OffTheDesktopMeansPastEveryScreen)
     EXPECT_FALSE(platform::leftOfEveryScreen(100, {{QRect(0, 1080, 1920, 1080), {}}}));
     EXPECT_FALSE(platform::aboveEveryScreen(100, {{QRect(0, -1080, 1920, 1080), {}}}));
 }
+
+// The primary screen's left edge plus the width of its work area, wherever
+// the primary stands among the screens.
+TEST(ScreenAreas, TheFullScreenRightCountsFromThePrimarysLeftEdge)
+{
+    struct Row {
+        const char* what;
+        ScreenArea primary;
+        int right;
+    } const rows[] = {
+        {"one screen at the origin", {QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768)}, 1366},
+        {"the primary right of another screen", kDesktop.front(), 3840},
+        {"the primary left of another screen", kDesktop[1], 1920},
+        {"a panel on the primary's left", {QRect(1920, 0, 1920, 1080), QRect(1984, 0, 1856, 1080)}, 3776},
+        {"the primary left of the origin", {QRect(-1280, 0, 1280, 1024), QRect(-1280, 0, 1280, 1000)}, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(platform::fullScreenRight(r.primary), r.right) << r.what;
+}
