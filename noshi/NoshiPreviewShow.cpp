@@ -4,6 +4,7 @@
 #include "noshi/NoshiFrameText.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewBaseScale.h"
@@ -60,30 +61,38 @@ struct SidePlace {
 SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 {
     const QRect& main = in.mainWindow;
-    const QRect& work = in.workArea;
     const int bw = in.borderX;
     const int bh = in.borderY;
     const int pw = std::max(1, in.pageWidthPx);
     const int ph = std::max(1, in.pageLengthPx);
 
-    // The room on the left runs from the work area's left edge, which need
-    // not be the desktop's origin (a screen left of the primary one, a panel
-    // on the left).
-    const int roomLeft = main.x() - work.x();
+    // Beside the main window, the edges are those of the main window's
+    // screen's work area, and a place left of its left edge counts as off
+    // the screen. A stored place is measured on the screen that holds it
+    // (the nearest one when none does) and is off the screen only left of
+    // every screen. The room on the left runs from the work area's left
+    // edge, which need not be the desktop's origin.
+    QRect work = in.workArea;
     int x = 0, y = 0, room = 0, top = 0;
+    bool offLeft = false;
     if (in.storedLeft < 0) {
         x = right ? rightOf(main) + 14 : main.x() - pw - bw;
         y = main.y() + 6;
-        room = right ? rightOf(work) - x : roomLeft;
+        offLeft = x < work.x();
+        room = right ? rightOf(work) - x : main.x() - work.x();
         top = y;
-        if (x < work.x()) {
-            room = right ? rightOf(work) - rightOf(main) : roomLeft;
+        if (offLeft) {
+            room = right ? rightOf(work) - rightOf(main) : main.x() - work.x();
             top = main.y();
         }
     } else {
         x = platform::boundedWindowPlace(in.storedLeft);
         y = platform::boundedWindowPlace(in.storedTop);
-        room = right ? rightOf(work) - x : roomLeft;
+        const QList<platform::ScreenArea> screens =
+            in.screens.isEmpty() ? QList<platform::ScreenArea>{{in.workArea, in.workArea}} : in.screens;
+        work = platform::screenAreaAt(QPoint(x, y), screens).workArea;
+        offLeft = platform::leftOfEveryScreen(x, screens);
+        room = right ? rightOf(work) - x : main.x() - work.x();
         top = y;
     }
 
@@ -105,7 +114,7 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 
     if (!right) {
         const int beside = main.x() - bw - out.pageWidthPx;
-        if (beside < x || x < work.x())
+        if (beside < x || offLeft)
             x = beside;
     }
     if (fitToWorkArea) {
@@ -147,6 +156,7 @@ void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWid
     NoshiPreviewRoom room;
     room.mainWindow = mainRect;
     room.workArea = workAreaOf(*main);
+    room.screens = platform::screenAreas();
     room.storedLeft = store.readInt(Section, QStringLiteral("PreviewLeft"), -1);
     room.storedTop = store.readInt(Section, QStringLiteral("PreviewTop"), -1);
     room.rightSide = store.readInt(Section, QStringLiteral("Right Side Preview"),
