@@ -131,16 +131,23 @@ NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
 {
     const bool right = in.rightSide != 0;
     const SidePlace own = placeOnSide(in, right);
-    // Placed automatically, a page with no room on its side goes to the other
-    // side of the main window when there is more room there: a page laid
-    // over the main window, or one that the room on its side shrinks below
-    // five caption buttons less the frame. A page that is that narrow at
-    // its own size keeps its side.
+    if (in.storedLeft >= 0)
+        return own.place;
+    // Placed automatically, the page goes to the other side of the main
+    // window in two cases. Laid over the main window, it goes where there is
+    // more room. Beside it, it goes only where the room on its side shrinks
+    // it below five caption buttons less the frame, and the other side, not
+    // over the main window, gives a wider page. A page that narrow at its
+    // own size, or one zoomed by its length (the same on both sides), keeps
+    // its side.
     const int minimum = 5 * in.captionButtonWidth - in.borderX;
-    const bool squeezed = own.place.zoom < 1.0 && own.place.pageWidthPx < minimum;
-    if (in.storedLeft < 0 && (own.overMain || squeezed)) {
+    if (own.overMain) {
         const SidePlace other = placeOnSide(in, !right);
-        if (other.room > own.room)
+        return other.room > own.room ? other.place : own.place;
+    }
+    if (in.pageWidthPx >= minimum && own.place.pageWidthPx < minimum) {
+        const SidePlace other = placeOnSide(in, !right);
+        if (!other.overMain && other.place.pageWidthPx > own.place.pageWidthPx)
             return other.place;
     }
     return own.place;

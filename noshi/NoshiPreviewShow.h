@@ -10,9 +10,11 @@
 // it, or of the nearest screen when none does. Where there is no room at
 // all, the page is fitted into that work area instead (overlapping the main
 // window), so the zoom, and with it every printed position divided by it,
-// stays positive. Placed automatically, a page left no room on its side
-// (over the main window, or shrunk below five caption buttons less the
-// frame) goes to the other side when there is more room there.
+// stays positive. Placed automatically, a page laid over the main window
+// goes to the other side when there is more room there; a page that the room
+// on its side shrinks below five caption buttons less the frame goes to the
+// other side only where that side, not over the main window, gives a wider
+// page. Any other page keeps its side.
 
 #include "platform/ui/ScreenAreas.h"
 

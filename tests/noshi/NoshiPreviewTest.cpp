@@ -258,9 +258,10 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     }
 }
 
-// Placed automatically, a page with no room on its side (over the main
-// window, or narrower than five caption buttons of 20 less the frame: 92)
-// goes to the other side when that has more room; a stored place stays.
+// Placed automatically, a page laid over the main window goes to the other
+// side when that has more room; one that the room on its side shrinks below
+// five caption buttons of 20 less the frame (92) goes there when that gives
+// a wider page. A stored place stays.
 TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
 {
     struct Case {
@@ -288,6 +289,23 @@ TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
         // though the right has more room.
         {"left, a narrow page that fits its side", {700, 50, 500, 600}, 0, -1, {700 - 60 - 8, 56}, narrow, narrow},
         {"right, a narrow page that fits its side", {700, 50, 500, 600}, 1, -1, {1214, 56}, narrow, narrow},
+        // Narrower than the minimum at its own size, shrunk by the room on
+        // the left (50 - 8 = 42 across, zoom 0.7): it keeps its side though
+        // the right has more room.
+        {"left, a narrow page shrunk on its side", {50, 50, 800, 600}, 0, -1, {50 - 8 - 42, 56}, {42, 70}, narrow},
+        // A long page is zoomed by its length, 1040 - 56 - 30 = 954 down,
+        // the same on both sides: the other side gives no wider page.
+        // 60 x 3900 on the left at 700 - 60 - 8, 14 across ("beside",
+        // 700 - 8 - 14, is right of it); on the right at 1200 + 500 + 14.
+        {"left, a long page zoomed by its length", {700, 50, 500, 600}, 0, -1, {632, 56},
+         {14, int(3900 * (954.0 / 3900))}, {60, 3900}},
+        {"right, a long page zoomed by its length", {1200, 50, 500, 600}, 1, -1, {1714, 56},
+         {14, int(3900 * (954.0 / 3900))}, {60, 3900}},
+        // 40 x 999 mm at base scale 1: 158 x 3933, 38 across on either side.
+        {"left, a long noshi-bag page", {700, 50, 500, 600}, 0, -1, {700 - 158 - 8, 56},
+         {38, int(3933 * (954.0 / 3933))}, {158, 3933}},
+        {"right, a long noshi-bag page", {1200, 50, 500, 600}, 1, -1, {1714, 56}, {38, int(3933 * (954.0 / 3933))},
+         {158, 3933}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -449,6 +467,8 @@ TEST(ShowNoshiPreview, PageSizeOfTheFace)
 {
     EXPECT_EQ(noshiPagePixels(105, 1.0), 414);   // 413.385 + 0.7
     EXPECT_EQ(noshiPagePixels(185, 1.5), 1093);  // 1092.5 + 0.7
+    EXPECT_EQ(noshiPagePixels(40, 1.0), 158);    // 157.48 + 0.7
+    EXPECT_EQ(noshiPagePixels(999, 1.0), 3933);  // 3933.063 + 0.7
 }
 
 TEST(ShowNoshiPreview, CreatesTheNoshiWindowOnceAndFillsItsCopies)
