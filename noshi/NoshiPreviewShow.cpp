@@ -4,6 +4,7 @@
 #include "noshi/NoshiFrameText.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewBaseScale.h"
@@ -60,30 +61,38 @@ struct SidePlace {
 SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 {
     const QRect& main = in.mainWindow;
-    const QRect& work = in.workArea;
     const int bw = in.borderX;
     const int bh = in.borderY;
     const int pw = std::max(1, in.pageWidthPx);
     const int ph = std::max(1, in.pageLengthPx);
 
-    // The room on the left runs from the work area's left edge, which need
-    // not be the desktop's origin (a screen left of the primary one, a panel
-    // on the left).
-    const int roomLeft = main.x() - work.x();
+    // Beside the main window, the edges are those of the main window's
+    // screen's work area, and a place left of its left edge counts as off
+    // the screen. A stored place is measured on the screen that holds it
+    // (the nearest one when none does) and is off the screen only left of
+    // every screen. The room on the left runs from the work area's left
+    // edge, which need not be the desktop's origin.
+    QRect work = in.workArea;
     int x = 0, y = 0, room = 0, top = 0;
+    bool offLeft = false;
     if (in.storedLeft < 0) {
         x = right ? rightOf(main) + 14 : main.x() - pw - bw;
         y = main.y() + 6;
-        room = right ? rightOf(work) - x : roomLeft;
+        offLeft = x < work.x();
+        room = right ? rightOf(work) - x : main.x() - work.x();
         top = y;
-        if (x < work.x()) {
-            room = right ? rightOf(work) - rightOf(main) : roomLeft;
+        if (offLeft) {
+            room = right ? rightOf(work) - rightOf(main) : main.x() - work.x();
             top = main.y();
         }
     } else {
         x = platform::boundedWindowPlace(in.storedLeft);
         y = platform::boundedWindowPlace(in.storedTop);
-        room = right ? rightOf(work) - x : roomLeft;
+        const QList<platform::ScreenArea> screens =
+            in.screens.isEmpty() ? QList<platform::ScreenArea>{{in.workArea, in.workArea}} : in.screens;
+        work = platform::screenAreaAt(QPoint(x, y), screens).workArea;
+        offLeft = platform::leftOfEveryScreen(x, screens);
+        room = right ? rightOf(work) - x : main.x() - work.x();
         top = y;
     }
 
@@ -105,7 +114,7 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 
     if (!right) {
         const int beside = main.x() - bw - out.pageWidthPx;
-        if (beside < x || x < work.x())
+        if (beside < x || offLeft)
             x = beside;
     }
     if (fitToWorkArea) {
@@ -122,16 +131,23 @@ NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
 {
     const bool right = in.rightSide != 0;
     const SidePlace own = placeOnSide(in, right);
-    // Placed automatically, a page with no room on its side goes to the other
-    // side of the main window when there is more room there: a page laid
-    // over the main window, or one that the room on its side shrinks below
-    // five caption buttons less the frame. A page that is that narrow at
-    // its own size keeps its side.
+    if (in.storedLeft >= 0)
+        return own.place;
+    // Placed automatically, the page goes to the other side of the main
+    // window in two cases. Laid over the main window, it goes where there is
+    // more room. Beside it, it goes only where the room on its side shrinks
+    // it below five caption buttons less the frame, and the other side, not
+    // over the main window, gives a wider page. A page that narrow at its
+    // own size, or one zoomed by its length (the same on both sides), keeps
+    // its side.
     const int minimum = 5 * in.captionButtonWidth - in.borderX;
-    const bool squeezed = own.place.zoom < 1.0 && own.place.pageWidthPx < minimum;
-    if (in.storedLeft < 0 && (own.overMain || squeezed)) {
+    if (own.overMain) {
         const SidePlace other = placeOnSide(in, !right);
-        if (other.room > own.room)
+        return other.room > own.room ? other.place : own.place;
+    }
+    if (in.pageWidthPx >= minimum && own.place.pageWidthPx < minimum) {
+        const SidePlace other = placeOnSide(in, !right);
+        if (!other.overMain && other.place.pageWidthPx > own.place.pageWidthPx)
             return other.place;
     }
     return own.place;
@@ -147,6 +163,7 @@ void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWid
     NoshiPreviewRoom room;
     room.mainWindow = mainRect;
     room.workArea = workAreaOf(*main);
+    room.screens = platform::screenAreas();
     room.storedLeft = store.readInt(Section, QStringLiteral("PreviewLeft"), -1);
     room.storedTop = store.readInt(Section, QStringLiteral("PreviewTop"), -1);
     room.rightSide = store.readInt(Section, QStringLiteral("Right Side Preview"),

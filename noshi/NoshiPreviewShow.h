@@ -4,14 +4,21 @@
 //
 // The page is the face alone, upright, at the base scale; beside the main
 // window (right or left, or where the user last left it) it is zoomed down
-// to the room there. Where there is no room at all beside the main window,
-// the page is fitted into the work area instead (overlapping the main
+// to the room there. Beside the main window the room is measured on the
+// work area of the main window's screen, the room on the left from its left
+// edge; a stored place is measured on the work area of the screen that holds
+// it, or of the nearest screen when none does. Where there is no room at
+// all, the page is fitted into that work area instead (overlapping the main
 // window), so the zoom, and with it every printed position divided by it,
-// stays positive. Placed automatically, a page left no room on its side
-// (over the main window, or shrunk below five caption buttons less the
-// frame) goes to the other side when there is more room there. The room on
-// the left is counted from the work area's left edge.
+// stays positive. Placed automatically, a page laid over the main window
+// goes to the other side when there is more room there; a page that the room
+// on its side shrinks below five caption buttons less the frame goes to the
+// other side only where that side, not over the main window, gives a wider
+// page. Any other page keeps its side.
 
+#include "platform/ui/ScreenAreas.h"
+
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -30,7 +37,10 @@ struct PreviewState;
 
 struct NoshiPreviewRoom {
     QRect mainWindow;          // the main window's frame, screen pixels
-    QRect workArea;            // the desktop's work area
+    QRect workArea;            // the work area of the main window's screen
+    // The desktop's screens, where a stored place is measured; none: the
+    // work area stands for the one screen.
+    QList<platform::ScreenArea> screens;
     int storedLeft = -1;       // "PreviewLeft"; negative: beside the main window
     int storedTop = -1;        // "PreviewTop"
     int rightSide = 0;         // "Right Side Preview"

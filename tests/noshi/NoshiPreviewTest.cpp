@@ -16,6 +16,7 @@
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -129,6 +130,93 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     leftScreenLong.pageLengthPx = 1000;
     const double panelZoom = 220.0 / 413;
     const QSize panelPage(int(413 * panelZoom), int(728 * panelZoom));
+
+    // Whole desktops: a stored place is measured on the work area of the
+    // screen that holds it (the nearest when none does), a place beside the
+    // main window on the main window's. Two 1920 x 1080 screens side by side,
+    // each with a 40 px panel at the bottom.
+    using platform::ScreenArea;
+    const QList<ScreenArea> sideBySide = {
+        {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+        {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)},
+    };
+    NoshiPreviewRoom onRightScreen = room(413, 728);
+    onRightScreen.screens = sideBySide;
+    onRightScreen.workArea = sideBySide[1].workArea;
+    onRightScreen.mainWindow = QRect(2620, 50, 800, 600);
+    // Stored on the left screen: the room on the left runs from that
+    // screen's left edge, 2620 across and 1040 - 80 - 30 down; the place is
+    // left of "beside" (2620 - 8 - 413) and on a screen, so it stays.
+    NoshiPreviewRoom storedOnLeftScreen = onRightScreen;
+    storedOnLeftScreen.storedLeft = 100;
+    storedOnLeftScreen.storedTop = 80;
+    // The main window at its screen's left edge: 1920 of room on the left
+    // screen, still a whole page where it was stored.
+    NoshiPreviewRoom storedOnLeftScreenMainAtEdge = storedOnLeftScreen;
+    storedOnLeftScreenMainAtEdge.mainWindow = QRect(1920, 50, 800, 600);
+    NoshiPreviewRoom onLeftScreen = onRightScreen;
+    onLeftScreen.workArea = sideBySide[0].workArea;
+    onLeftScreen.mainWindow = QRect(700, 50, 800, 600);
+    // Stored on the right screen, right side: 3840 - 2300 across.
+    NoshiPreviewRoom storedOnRightScreen = onLeftScreen;
+    storedOnRightScreen.rightSide = 1;
+    storedOnRightScreen.storedLeft = 2300;
+    storedOnRightScreen.storedTop = 80;
+    // Left side: the main window's left lies 1220 left of that screen's work
+    // area, no room; the page is fitted into that work area, at its left
+    // edge ("beside", 700 - 8 - 413, is brought into it).
+    NoshiPreviewRoom storedRightOfMainLeftSide = storedOnRightScreen;
+    storedRightOfMainLeftSide.rightSide = 0;
+    // Right of every screen: the nearest one, the right screen; no room
+    // there, so the page is fitted into its work area, 3840 - 8 - 413 and
+    // 1040 - 30 - 728.
+    NoshiPreviewRoom storedPastEveryScreen = storedOnRightScreen;
+    storedPastEveryScreen.storedLeft = 4200;
+    storedPastEveryScreen.storedTop = 300;
+    // Left of every screen (screens from x 1920 only, one above the other):
+    // off the desktop on the left, so it goes beside the main window,
+    // measured on the nearest screen: 2620 - 1920 of room, a whole page.
+    NoshiPreviewRoom storedLeftOfEveryScreen = storedOnLeftScreen;
+    storedLeftOfEveryScreen.screens = {sideBySide[1], {QRect(1920, 1080, 1920, 1080), QRect(1920, 1080, 1920, 1040)}};
+    storedLeftOfEveryScreen.storedLeft = 300;
+    // A 72 px panel on the left of one screen: a place stored under it lies
+    // on the screen, and "beside" (300 - 8 - 220) is right of it: it stays.
+    NoshiPreviewRoom storedUnderALeftPanel = underThePanel;
+    storedUnderALeftPanel.screens = {{QRect(0, 0, 1920, 1080), leftPanel.workArea}};
+
+    // Work areas that do not start at y 0: a screen below the main window's,
+    // a screen above it, a 32 px panel at the top. A long page, 413 x 1000.
+    const QList<ScreenArea> stacked = {
+        {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+        {QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1040)},
+        {QRect(0, -1080, 1920, 1080), QRect(0, -1080, 1920, 1040)},
+    };
+    NoshiPreviewRoom stackedLong = room(413, 1000);
+    stackedLong.screens = stacked;
+    stackedLong.workArea = stacked[0].workArea;
+    stackedLong.mainWindow = QRect(700, 50, 800, 600);
+    stackedLong.rightSide = 1;
+    // Stored on the screen below: 2120 - 1200 - 30 = 890 down.
+    NoshiPreviewRoom storedOnScreenBelow = stackedLong;
+    storedOnScreenBelow.storedLeft = 300;
+    storedOnScreenBelow.storedTop = 1200;
+    // Stored on the screen above: -40 + 1000 - 30 = 930 down.
+    NoshiPreviewRoom storedOnScreenAbove = stackedLong;
+    storedOnScreenAbove.storedLeft = 300;
+    storedOnScreenAbove.storedTop = -1000;
+    // Beside a main window on the screen below: x 1500 + 14, y 1136; 1920 -
+    // 1514 - 8 = 398 across, 2120 - 1136 - 30 = 954 down.
+    NoshiPreviewRoom besideOnScreenBelow = stackedLong;
+    besideOnScreenBelow.workArea = stacked[1].workArea;
+    besideOnScreenBelow.mainWindow = QRect(700, 1130, 800, 600);
+    // A 32 px panel at the top; stored past the screen's right edge and
+    // under the panel: fitted into the work area, 1920 - 8 - 413 across and
+    // held below the panel.
+    NoshiPreviewRoom topPanelStoredPast = stackedLong;
+    topPanelStoredPast.screens = {{QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)}};
+    topPanelStoredPast.workArea = QRect(0, 32, 1920, 1048);
+    topPanelStoredPast.storedLeft = 2500;
+    topPanelStoredPast.storedTop = 10;
     const Case cases[] = {
         {"right side, full size", right, {914, 56}, 1.0, {413, 728}},
         // room: 1920 − 914 − 8 = 998 across, 1040 − 56 − 30 = 954 down.
@@ -143,6 +231,23 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
          panelPage},
         {"left side, a long page on a screen at negative x", leftScreenLong, {-1000 - 413 - 8, 56}, 954.0 / 1000,
          {int(413 * (954.0 / 1000)), int(1000 * (954.0 / 1000))}},
+        {"stored on the screen left of the main window's", storedOnLeftScreen, {100, 80}, 1.0, {413, 728}},
+        {"stored on the screen left of the main window's, main window at its edge", storedOnLeftScreenMainAtEdge,
+         {100, 80}, 1.0, {413, 728}},
+        {"stored on the screen right of the main window's", storedOnRightScreen, {2300, 80}, 1.0, {413, 728}},
+        {"stored on the screen right of the main window's, left side", storedRightOfMainLeftSide, {1920, 80}, 1.0,
+         {413, 728}},
+        {"stored past every screen", storedPastEveryScreen, {3419, 282}, 1.0, {413, 728}},
+        {"stored left of every screen", storedLeftOfEveryScreen, {2620 - 8 - 413, 80}, 1.0, {413, 728}},
+        {"stored under a panel on the left of its screen", storedUnderALeftPanel, {10, 80}, panelZoom, panelPage},
+        {"stored on a screen below", storedOnScreenBelow, {300, 1200}, 890.0 / 1000,
+         {int(413 * (890.0 / 1000)), int(1000 * (890.0 / 1000))}},
+        {"stored on a screen above", storedOnScreenAbove, {300, -1000}, 930.0 / 1000,
+         {int(413 * (930.0 / 1000)), int(1000 * (930.0 / 1000))}},
+        {"beside a main window on a screen below", besideOnScreenBelow, {1514, 1136}, 954.0 / 1000,
+         {int(413 * (954.0 / 1000)), int(1000 * (954.0 / 1000))}},
+        {"stored past the right edge and under a top panel", topPanelStoredPast, {1920 - 8 - 413, 32}, 1.0,
+         {413, 1000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,9 +258,10 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     }
 }
 
-// Placed automatically, a page with no room on its side (over the main
-// window, or narrower than five caption buttons of 20 less the frame: 92)
-// goes to the other side when that has more room; a stored place stays.
+// Placed automatically, a page laid over the main window goes to the other
+// side when that has more room; one that the room on its side shrinks below
+// five caption buttons of 20 less the frame (92) goes there when that gives
+// a wider page. A stored place stays.
 TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
 {
     struct Case {
@@ -183,6 +289,23 @@ TEST(ShowNoshiPreview, APageWithNoRoomOnItsSideGoesToTheOtherSide)
         // though the right has more room.
         {"left, a narrow page that fits its side", {700, 50, 500, 600}, 0, -1, {700 - 60 - 8, 56}, narrow, narrow},
         {"right, a narrow page that fits its side", {700, 50, 500, 600}, 1, -1, {1214, 56}, narrow, narrow},
+        // Narrower than the minimum at its own size, shrunk by the room on
+        // the left (50 - 8 = 42 across, zoom 0.7): it keeps its side though
+        // the right has more room.
+        {"left, a narrow page shrunk on its side", {50, 50, 800, 600}, 0, -1, {50 - 8 - 42, 56}, {42, 70}, narrow},
+        // A long page is zoomed by its length, 1040 - 56 - 30 = 954 down,
+        // the same on both sides: the other side gives no wider page.
+        // 60 x 3900 on the left at 700 - 60 - 8, 14 across ("beside",
+        // 700 - 8 - 14, is right of it); on the right at 1200 + 500 + 14.
+        {"left, a long page zoomed by its length", {700, 50, 500, 600}, 0, -1, {632, 56},
+         {14, int(3900 * (954.0 / 3900))}, {60, 3900}},
+        {"right, a long page zoomed by its length", {1200, 50, 500, 600}, 1, -1, {1714, 56},
+         {14, int(3900 * (954.0 / 3900))}, {60, 3900}},
+        // 40 x 999 mm at base scale 1: 158 x 3933, 38 across on either side.
+        {"left, a long noshi-bag page", {700, 50, 500, 600}, 0, -1, {700 - 158 - 8, 56},
+         {38, int(3933 * (954.0 / 3933))}, {158, 3933}},
+        {"right, a long noshi-bag page", {1200, 50, 500, 600}, 1, -1, {1714, 56}, {38, int(3933 * (954.0 / 3933))},
+         {158, 3933}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,10 +420,55 @@ TEST(ShowNoshiPreview, APageShrunkBelowTheMinimumOnItsSideOpensOnTheOtherSide)
     delete preview.data();
 }
 
+// Through the form's own preview on a desktop of two screens (ctest runs
+// this with a 1024 x 600 primary screen and a 1920 x 1080 one to its left;
+// on one screen it skips): a place stored on the screen beside the main
+// window's comes back there, on either side.
+TEST(NoshiPreviewOnTwoScreens, AStoredPlaceOnTheOtherScreenComesBackThere)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "needs the second screen";
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect other = (screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0])->availableGeometry();
+    struct Case {
+        const char* what;
+        QRect main;
+        int rightSide;
+        QPoint stored;
+    } const cases[] = {
+        {"left side, stored on the other screen", {primary.x() + 20, primary.y() + 40, 300, 300}, 0,
+         other.topLeft() + QPoint(100, 80)},
+        {"right side, stored on the primary", {other.x() + 100, other.y() + 40, 300, 300}, 1,
+         primary.topLeft() + QPoint(500, 80)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Registry store;
+        store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("PreviewLeft"), c.stored.x());
+        store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("PreviewTop"), c.stored.y());
+        store.writeInt(QStringLiteral("SizeNoshi"), QStringLiteral("Right Side Preview"), c.rightSide);
+        QWidget main;
+        main.setGeometry(c.main);
+        NoshiFormState form;
+        form.baseScale = 0.5;
+        form.frameBorderX = 8;
+        form.frameBorderY = 30;
+        QPointer<CDlgPreview> preview;
+        ShowNoshiPreview(form, preview, main, store);
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->pos(), c.stored);
+        EXPECT_EQ(form.zoom, 1.0);
+        delete preview.data();
+    }
+}
+
 TEST(ShowNoshiPreview, PageSizeOfTheFace)
 {
     EXPECT_EQ(noshiPagePixels(105, 1.0), 414);   // 413.385 + 0.7
     EXPECT_EQ(noshiPagePixels(185, 1.5), 1093);  // 1092.5 + 0.7
+    EXPECT_EQ(noshiPagePixels(40, 1.0), 158);    // 157.48 + 0.7
+    EXPECT_EQ(noshiPagePixels(999, 1.0), 3933);  // 3933.063 + 0.7
 }
 
 TEST(ShowNoshiPreview, CreatesTheNoshiWindowOnceAndFillsItsCopies)

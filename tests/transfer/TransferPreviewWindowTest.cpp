@@ -61,6 +61,12 @@ TEST(TransferPreviewWindow, PageSizeAndPlaceBesideTheMainWindow)
         {"left, a panel on the left, fits", -1, -1, 0, {72, 106}, 72 + 717, {72, 0, 1528, 1000}, 100},
         {"left, a panel on the left, fits only past the panel", -1, -1, 0, {72, 106}, 72 + 700, {72, 0, 1528, 1000},
          100},
+        // Fitting its own side to the pixel, with room for it on the other
+        // side too: it keeps its side. Right: 2560 - 14 - 717 = 1829 is the
+        // main window's right; left: 717 pixels from the work area's edge.
+        {"right, fits its side to the pixel", -1, -1, 1, {1843, 106}, 1829 - 700, {0, 0, 2560, 1000}},
+        {"left, fits its side to the pixel", -1, -1, 0, {0, 106}, 717, {0, 0, 2560, 1000}},
+        {"left, fits its side to the pixel past a panel", -1, -1, 0, {72, 106}, 72 + 717, {72, 0, 2488, 1000}},
     };
     for (const Case& c : cases) {
         TransferPreviewPlaceInput in;
