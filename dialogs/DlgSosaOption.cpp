@@ -95,11 +95,8 @@ DlgSosaOption::DlgSosaOption(QWidget* parent) : TemplateDialog(QSize(235, 223), 
         makeGroup(IdGroupAddressee, "宛先入力の場合(&A)", 12, kRadioIdsA, radiosA_, buttonsA_);
     groupS_ =
         makeGroup(IdGroupSender, "差出人入力の場合(&S)", 121, kRadioIdsS, radiosS_, buttonsS_);
-    // Alt+A / Alt+S move to the group's checked choice.
-    for (auto [box, radios] : {std::pair{groupA_, &radiosA_}, std::pair{groupS_, &radiosS_}}) {
-        box->setFocusProxy(radios->first());
-        box->lower();
-    }
+    groupA_->lower();
+    groupS_->lower();
 
     ok_ = place(new QPushButton(QStringLiteral("OK"), this), 12, 205, 56, 14);
     ok_->setObjectName(QStringLiteral("1"));

@@ -20,7 +20,6 @@ CDlgZipFileGetSet::CDlgZipFileGetSet(QWidget* parent) : TemplateDialog(QSize(222
     address_->setObjectName(QString::number(IdAddressTable));
     business_ = place(new QRadioButton(QStringLiteral("事業所"), this), 108, 20, 80, 12);
     business_->setObjectName(QString::number(IdBusinessTable));
-    tableGroup_->setFocusProxy(address_);
     tableGroup_->lower();
 
     const auto box = [this](int id, const QString& caption, int x, int y) {

@@ -17,4 +17,16 @@ bool hasMnemonic(const QString& text);
 // keep it; calling it again changes nothing.
 void giveLabelsTheirBuddies(QWidget* window);
 
+// Makes the mnemonic of `heading`, a group box or a label placed on a
+// template, reach the choices it heads, as a template's does: Alt+letter
+// moves the focus to the next control in the tab order (a label's buddy),
+// and where that is a radio button, to the checked button of its group (a
+// QButtonGroup, or the auto-exclusive buttons beside it; the button itself
+// while none is checked), changing no choice; nothing happens while that
+// control is disabled or hidden. (Qt's group box looks only among its
+// children, and the radio buttons of a template are its siblings; Qt's
+// label clicks a button it is the buddy of.) A label heading any other
+// control keeps Qt's handling, and so does a checkable group box.
+void leadMnemonicToChoice(QWidget* heading);
+
 } // namespace platform

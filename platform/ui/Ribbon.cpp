@@ -812,6 +812,10 @@ bool Ribbon::keyTipPress(QChar ch)
         hideKeyTips();
         closeOpenMenu();
         closeApplicationMenu();
+        // A command typed by its key tip is a keyboard action: the control
+        // that has the focus in the window after it (a new form's first
+        // control) shows its focus mark.
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
         run(r.element);
         return true;
     case A::Blocked:

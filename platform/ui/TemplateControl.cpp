@@ -1,5 +1,6 @@
 #include "platform/ui/TemplateControl.h"
 
+#include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateGroupBoxStyle.h"
 
 #include <QGroupBox>
@@ -9,10 +10,13 @@ namespace platform {
 
 void prepareTemplateControl(QWidget* control)
 {
-    if (auto* label = qobject_cast<QLabel*>(control))
+    if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setWordWrap(true);
-    else if (auto* box = qobject_cast<QGroupBox*>(control))
+        leadMnemonicToChoice(label);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
         TemplateGroupBoxStyle::apply(box);
+        leadMnemonicToChoice(box);
+    }
 }
 
 } // namespace platform
