@@ -8,6 +8,7 @@
 #include "app/RibbonContent.h"
 #include "app/RibbonRecentFiles.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/AltKeyText.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FixedSizeWindow.h"
 #include "platform/ui/FormScrollArea.h"
@@ -94,6 +95,9 @@ CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
     setCentralWidget(scrollArea_);
 
     keyboard_ = new platform::KeyboardDispatcher(this, router_, this);
+    // Alt with a key no shortcut takes types nothing in any window: the
+    // forms, their previews and every dialog they open.
+    platform::AltKeyText::watch();
     keyboard_->setAccelerators(RibbonAccelerators::table());
     keyboard_->setRibbon(ribbon_);
 

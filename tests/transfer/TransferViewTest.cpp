@@ -372,7 +372,8 @@ int plainlyDifferentPixels(const QImage& a, const QImage& b)
 // the focus Tab brings to it as a plain button shows it: the focus changes
 // its picture at least as much as the style's focus mark changes a plain
 // button's (without the mark the focus seemed gone, and Space then emptied
-// every field). Without the focus it stays flat.
+// every field). Without the focus it is drawn as a flat button, caption and
+// all.
 TEST(TransferView, TheFlatClearButtonShowsTheFocusTabBringsToIt)
 {
     platform::Registry store;
@@ -404,6 +405,22 @@ TEST(TransferView, TheFlatClearButtonShowsTheFocusTabBringsToIt)
 
     EXPECT_GE(plainlyDifferentPixels(unfocused, focused), mark);
     EXPECT_GT(plainlyDifferentPixels(unfocused, plainUnfocused), 0) << "the button without the focus is not flat";
+
+    // A flat button of the same size and caption without the focus, and one
+    // without a caption: the button looks like the first, not like the second.
+    const auto flatPicture = [&](const QString& caption) {
+        QPushButton flat(caption, f.view.get());
+        flat.setFlat(true);
+        flat.setFont(c.Clear->font());
+        flat.setGeometry(c.Clear->geometry());
+        flat.show();
+        QApplication::processEvents();
+        return flat.grab().toImage();
+    };
+    EXPECT_EQ(plainlyDifferentPixels(unfocused, flatPicture(c.Clear->text())), 0)
+        << "without the focus the button is not drawn as a flat button";
+    EXPECT_GT(plainlyDifferentPixels(unfocused, flatPicture(QString())), 0)
+        << "without the focus the button's caption is not drawn";
 }
 
 TEST(TransferView, RequesterPrintingPagesThroughTheSenderFileAndRestoresOwnValues)

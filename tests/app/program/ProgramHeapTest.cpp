@@ -16,6 +16,8 @@
 #include <cstdlib> // names the C library (__GLIBC__)
 #include <utility>
 
+#include <sys/un.h>
+
 namespace
 {
 
@@ -53,9 +55,11 @@ TEST(ProgramStart, SetsTheHeapUpForPrintJobs)
     GTEST_SKIP() << "the C library's allocator is not the one in use";
 #endif
     // A home of its own: the program reads and writes no one's settings, and
-    // its single-instance lock and socket are its own.
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+    // its single-instance lock and socket are its own. It is made under /tmp,
+    // whatever TMPDIR is: the socket's path must fit a socket address (108
+    // bytes), or the program runs without its socket and never answers.
+    QTemporaryDir home(QStringLiteral("/tmp/morvik-heap-XXXXXX"));
+    ASSERT_TRUE(home.isValid()) << home.errorString().toStdString();
     const QDir root(home.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -85,6 +89,8 @@ TEST(ProgramStart, SetsTheHeapUpForPrintJobs)
     // event loop once its window stands. The second start asks only once the
     // program's socket is there: the program holds the lock by then.
     platform::SingleInstance secondStart(morvik::CMainFrame::title(), runtime);
+    ASSERT_LT(QFile::encodeName(secondStart.serverPath()).size(), qsizetype(sizeof(sockaddr_un::sun_path)))
+        << "the program's socket path does not fit a socket address: " << secondStart.serverPath().toStdString();
     const QDeadlineTimer deadline(120000);
     while (!QFileInfo::exists(secondStart.serverPath()) && !deadline.hasExpired())
         ASSERT_FALSE(program.waitForFinished(20)) << "the program ended as it started";

@@ -5,6 +5,7 @@
 // it is larger than the frame (2x on 1920 x 1080); with the focus a combo
 // box takes the wheel as before.
 
+#include "SeenForm.h"
 #include "StartedProgram.h"
 
 #include "app/AddressFormIds.h"
@@ -27,6 +28,7 @@ namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::Seen;
 using test::StartedProgram;
 namespace ids = AddressFormIds;
 
@@ -56,54 +58,6 @@ const Box kNumberFields[] = {
     {2, 55452, "蓋のりしろ's arrows"},
     {3, 21473, "ページ番号"},
     {3, 55881, "ページ番号's arrows"},
-};
-
-// What the user sees of the form and its preview: every control's value,
-// the edited mark and the page, and each preview window with its page.
-struct Seen {
-    explicit Seen(const StartedProgram& program)
-    {
-        platform::FormView& view = program.view();
-        for (QWidget* w : view.findChildren<QWidget*>()) {
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                values << combo->currentText();
-            else if (auto* edit = qobject_cast<QLineEdit*>(w))
-                values << edit->text();
-            else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
-                values << text->toPlainText();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                values << QString::number(button->isChecked());
-        }
-        if (auto* address = dynamic_cast<CMorvikView1*>(&view)) {
-            values << u"edited %1"_s.arg(address->FormState.FormDirty);
-            values << u"page %1"_s.arg(address->Pages.AddressPage);
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<CDlgPreview*>(w)) {
-                previews.emplace_back(preview);
-                pages.push_back(preview->windowImage());
-            }
-    }
-    // The control values that differ, and whether a preview was made again.
-    std::string differences(const Seen& before) const
-    {
-        std::string out;
-        for (qsizetype i = 0; i < values.size() && i < before.values.size(); ++i)
-            if (values[i] != before.values[i])
-                out += "\n  " + before.values[i].toStdString() + " -> " + values[i].toStdString();
-        if (values.size() != before.values.size())
-            out += "\n  the controls changed";
-        bool same = previews.size() == before.previews.size();
-        for (std::size_t i = 0; same && i < previews.size(); ++i)
-            same = previews[i] && previews[i] == before.previews[i] && pages[i] == before.pages[i];
-        if (!same)
-            out += "\n  the preview was made again";
-        return out;
-    }
-
-    QStringList values;
-    std::vector<QPointer<CDlgPreview>> previews;
-    std::vector<QImage> pages;
 };
 
 class FormWheelInTheFrame : public ::testing::TestWithParam<Box> {

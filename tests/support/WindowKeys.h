@@ -1,0 +1,55 @@
+#pragma once
+
+// One key as the X window system hands it to a window: through
+// QWindowSystemInterface::handleKeyEvent (Qt's qt_handleKeyEvent), so the
+// shortcuts are offered it first and the window then hands it on. The key
+// carries its text as the xcb plugin sends it, with Alt held too ("w" for
+// Alt+W); each modifier goes down before it and up after it, and what each
+// key starts runs before the next.
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>  // declares qt_handleKeyEvent
+
+#include <iterator>
+#include <utility>
+
+namespace morvik::test {
+
+inline void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt},
+        {Qt::GroupSwitchModifier, Qt::Key_AltGr},
+    };
+    // A key may close the window: later keys go nowhere.
+    const QPointer<QWindow> open(window);
+    const auto send = [&open](QEvent::Type type, int k, Qt::KeyboardModifiers m, const QString& t = {}) {
+        if (open)
+            qt_handleKeyEvent(open, type, k, m, t);
+        QApplication::processEvents();
+    };
+    // A modifier key's own press comes with the modifiers held before it,
+    // its release with those held until then.
+    Qt::KeyboardModifiers held;
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (!modifiers.testFlag(modifier))
+            continue;
+        send(QEvent::KeyPress, modifierKey, held);
+        held |= modifier;
+    }
+    send(QEvent::KeyPress, key, modifiers, text);
+    send(QEvent::KeyRelease, key, modifiers, text);
+    for (auto it = std::rbegin(modifierKeys); it != std::rend(modifierKeys); ++it) {
+        if (!modifiers.testFlag(it->first))
+            continue;
+        send(QEvent::KeyRelease, it->second, held);
+        held &= ~it->first;
+    }
+}
+
+} // namespace morvik::test
