@@ -52,4 +52,24 @@ inline void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifie
     }
 }
 
+// Alt held down, `key` (whose text is `letter`) pressed and released with
+// it, then Alt let go.
+inline void altWithKey(QWindow* window, Qt::Key key, const QString& letter)
+{
+    pressKey(window, key, Qt::AltModifier, letter);
+}
+
+// Alt tapped alone, then each key of `keys` with its text ("hk"), as a
+// ribbon's key tips are typed.
+inline void keyTips(QWindow* window, const QString& keys)
+{
+    // Alt's release comes with Alt held until then, as X reports it.
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::processEvents();
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::processEvents();
+    for (QChar c : keys)
+        pressKey(window, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+}
+
 } // namespace morvik::test

@@ -11,7 +11,7 @@
 #include "dialogs/DlgZipFileGetSet.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
-#include "tests/support/KeysFromTheWindowSystem.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "StartedProgram.h"
 #include "platform/ui/Ribbon.h"
-#include "tests/support/KeysFromTheWindowSystem.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateControl.h"
-#include "tests/support/KeysFromTheWindowSystem.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
