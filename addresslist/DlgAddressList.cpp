@@ -8,6 +8,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -422,10 +422,7 @@ void CDlgListView::start()
     // The work area of the main window's screen, 20 pixels in, less 40 in
     // width and 20 in height: the window's outer rectangle, frame and all,
     // so that it ends at the work area's bottom edge.
-    const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect work = platform::workAreaOf(parentWidget() ? parentWidget()->window() : nullptr);
     move(work.x() + 20, work.y() + 20);
     resize(QSize(std::max(work.width() - 40, 640), std::max(work.height() - 20, 400)) -
            QSize(platform::kStandardFrameWidth, platform::kStandardFrameHeight));

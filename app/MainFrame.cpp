@@ -337,10 +337,8 @@ QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& scre
 
 QPoint CMainFrame::storedPosition() const
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-    const QRect work = primary ? primary->availableGeometry() : screen;
-    const QPoint fallback = defaultPosition(screen, work);
+    const platform::ScreenArea primary = platform::screenAreas().front();
+    const QPoint fallback = defaultPosition(primary.geometry, primary.workArea);
     return QPoint(common::WindowLeft.readOr(fallback.x(), *store_), common::WindowTop.readOr(fallback.y(), *store_));
 }
 
@@ -363,17 +361,13 @@ void CMainFrame::moveOnScreen(QWidget& window, QPoint storedPlace)
     // form's own place as much as the place it was made at.
     if (auto* frame = qobject_cast<CMainFrame*>(&window))
         frame->fitToScreenAt(stored);
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-    const QRect work = primary ? primary->availableGeometry() : screen;
+    const QList<platform::ScreenArea> areas = platform::screenAreas();
     QList<QRect> screens;
-    for (const QScreen* s : QGuiApplication::screens())
-        screens << s->geometry();
-    if (screens.isEmpty())
-        screens << screen;
+    for (const platform::ScreenArea& s : areas)
+        screens << s.geometry;
     // The frame's outer size as the rest of its placement counts it: before
     // the window manager has framed it, frameGeometry() is only its client.
-    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens, work));
+    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens, areas.front().workArea));
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -110,9 +109,7 @@ void CMorvikView1::loadLabelSettings()
     LayoutSectionName = preset.Section;
 
     // Window: the preset's own place, else the Common one kept on the screen.
-    int workTop = 0;
-    if (const QScreen* screen = window()->screen())
-        workTop = screen->availableGeometry().top();
+    const int workTop = platform::workAreaOf(window()).top();
     const int limit = platform::primaryFullScreenRight() - static_cast<int>(std::trunc(FormState.BaseScale * 500));
     LayoutValueDefaults defaults;
     defaults.windowLeft = std::min(s.readInt(Common, QStringLiteral("Window Left"), limit), limit);

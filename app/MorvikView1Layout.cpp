@@ -23,10 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -51,8 +49,7 @@ void CMorvikView1::loadEnvelopeSettings()
     if (FormState.Today.Month != 0)
         in.today = QDate(FormState.Today.Year1900 + 1900, FormState.Today.Month, FormState.Today.Day);
     in.fullScreenRight = platform::primaryFullScreenRight();
-    if (const QScreen* screen = window()->screen())
-        in.workAreaTop = screen->availableGeometry().top();
+    in.workAreaTop = platform::workAreaOf(window()).top();
     Envelope = EnvelopeLayoutLoader::load(*store_, in);
     const EnvelopeLayout& l = Envelope;
     const LayoutValues& v = l.values;
@@ -256,8 +253,7 @@ void CMorvikView1::placePreviewWindow()
     in.rightSide = s.readInt(section, QStringLiteral("Right Side Preview"),
                              s.readInt(Common, QStringLiteral("Right Side Preview"), 0));
     in.mainWindow = platform::outerWindowRect(*main);
-    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    in.workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    in.workArea = platform::workAreaOf(main);
     in.screens = platform::screenAreas();
     in.frameWidth = FormState.DialogFrameWidth;
     in.frameHeight = FormState.DialogFrameHeight;

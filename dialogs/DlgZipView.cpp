@@ -3,6 +3,7 @@
 #include "data/PostcodeSearch.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QGuiApplication>
@@ -113,10 +114,7 @@ void CDlgZipView::start()
     ResultList->setColumns(heads, widths);
 
     // The rectangle, as the main window's screen offers room.
-    const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect work = platform::workAreaOf(parentWidget() ? parentWidget()->window() : nullptr);
     const QRect fallback = defaultRect(ZipFileChoice, work);
     const QString window = valuePrefix() + QStringLiteral("Window ");
     QRect stored;

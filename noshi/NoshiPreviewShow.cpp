@@ -9,8 +9,6 @@
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewBaseScale.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
@@ -32,12 +30,6 @@ int rightOf(const QRect& r)
 int bottomOf(const QRect& r)
 {
     return r.y() + r.height();
-}
-
-QRect workAreaOf(const QWidget& window)
-{
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -162,7 +154,7 @@ void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWid
 
     NoshiPreviewRoom room;
     room.mainWindow = mainRect;
-    room.workArea = workAreaOf(*main);
+    room.workArea = platform::workAreaOf(main);
     room.screens = platform::screenAreas();
     room.storedLeft = store.readInt(Section, QStringLiteral("PreviewLeft"), -1);
     room.storedTop = store.readInt(Section, QStringLiteral("PreviewTop"), -1);

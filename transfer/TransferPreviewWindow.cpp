@@ -2,13 +2,12 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 #include "transfer/TransferFormState.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -80,8 +79,7 @@ CDlgPreview* ShowTransferFormPreview(std::unique_ptr<CDlgPreview>& preview, cons
     in.pageWidth = page.width();
     in.frameBorderX = host.frameBorder.width();
     in.mainWindow = main ? platform::outerWindowRect(*main) : QRect();
-    const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    in.workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    in.workArea = platform::workAreaOf(main);
     const QPoint at = transferPreviewPlace(in);
 
     if (!preview) {

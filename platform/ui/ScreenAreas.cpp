@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -54,19 +55,16 @@ ScreenArea screenAreaAt(QPoint at, const QList<ScreenArea>& screens)
     return nearest ? *nearest : ScreenArea{};
 }
 
-QRect workAreaAt(QPoint at)
+QRect workAreaOf(const QWidget* window)
 {
-    return screenAreaAt(at, screenAreas()).workArea;
+    if (const QScreen* screen = window ? window->screen() : nullptr)
+        return screen->availableGeometry();
+    return screenAreas().front().workArea;
 }
 
 bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens)
 {
     return std::all_of(screens.begin(), screens.end(), [x](const ScreenArea& s) { return x < s.geometry.x(); });
-}
-
-bool aboveEveryScreen(int y, const QList<ScreenArea>& screens)
-{
-    return std::all_of(screens.begin(), screens.end(), [y](const ScreenArea& s) { return y < s.geometry.y(); });
 }
 
 int fullScreenRight(const ScreenArea& primary)

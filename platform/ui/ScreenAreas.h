@@ -2,14 +2,15 @@
 
 // The desktop's screens as the window-placement code reads them. A place a
 // window was stored at is measured on the screen that holds it, or on the
-// nearest screen when none does; a place left of (or above) every screen
-// lies off the desktop on that side. Plain functions over a list of screens,
-// so every desktop the placement must handle can be written down in a test;
-// the overloads without a list read the screens the application has now.
+// nearest screen when none does; a place left of every screen lies off the
+// desktop on that side. Plain functions over a list of screens, so every
+// desktop the placement must handle can be written down in a test.
 
 #include <QList>
 #include <QPoint>
 #include <QRect>
+
+class QWidget;
 
 namespace platform {
 
@@ -22,16 +23,18 @@ struct ScreenArea {
 // display at all) one 1024 x 768 screen at the origin stands in.
 QList<ScreenArea> screenAreas();
 
+// The work area of the screen `window` stands on; without a window, or a
+// screen for it, the primary screen's (or the stand-in's).
+QRect workAreaOf(const QWidget* window);
+
 // The screen whose geometry holds `at`; else the one nearest to it (the
 // shortest distance from the point to the screen's rectangle), the earlier
 // in the list on a tie. An empty list gives an empty area.
 ScreenArea screenAreaAt(QPoint at, const QList<ScreenArea>& screens);
-QRect workAreaAt(QPoint at);
 
-// True when `x` lies left of every screen's left edge (`y` above every
-// screen's top edge): a stored place off the desktop on that side.
+// True when `x` lies left of every screen's left edge: a stored place off
+// the desktop on that side.
 bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens);
-bool aboveEveryScreen(int y, const QList<ScreenArea>& screens);
 
 // The x where the primary screen's full-screen width ends: its left edge plus
 // the width of its work area. Places near the right of the desktop are

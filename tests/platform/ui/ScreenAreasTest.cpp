@@ -44,10 +44,7 @@ TEST(ScreenAreas, OffTheDesktopMeansPastEveryScreen)
     EXPECT_TRUE(platform::leftOfEveryScreen(-1, kDesktop));
     EXPECT_FALSE(platform::leftOfEveryScreen(0, kDesktop));
     EXPECT_FALSE(platform::leftOfEveryScreen(-1, kDesktop + QList<ScreenArea>{{QRect(-1920, 0, 1920, 1080), {}}}));
-    EXPECT_TRUE(platform::aboveEveryScreen(-1, kDesktop));
-    EXPECT_FALSE(platform::aboveEveryScreen(0, kDesktop));
     EXPECT_FALSE(platform::leftOfEveryScreen(100, {{QRect(0, 1080, 1920, 1080), {}}}));
-    EXPECT_FALSE(platform::aboveEveryScreen(100, {{QRect(0, -1080, 1920, 1080), {}}}));
 }
 
 // The primary screen's left edge plus the width of its work area, wherever
