@@ -86,10 +86,6 @@ CDlgLabelSettei::CDlgLabelSettei(QWidget* parent) : TemplateDialog(QSize(209, 31
     name_ = place(new QComboBox(this), 45, 148, 157, 14);
     name_->setObjectName(QString::number(IdName));
     name_->setEditable(true);
-    name_->setInsertPolicy(QComboBox::NoInsert);
-    name_->setDuplicatesEnabled(true);
-    // A name is registered as typed: no completion from the listed names.
-    name_->setCompleter(nullptr);
     nameLabel->setBuddy(name_);
 
     place(new QGroupBox(QStringLiteral("ラベルの数"), this), 7, 166, 95, 42);

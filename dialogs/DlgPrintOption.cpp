@@ -98,7 +98,6 @@ CDlgPrintOption::CDlgPrintOption(QWidget* parent) : TemplateDialog(QSize(215, 25
     wakiList_ = place(new QComboBox(this), 46, 20, 100, 12);
     tag(wakiList_, IdWakiList);
     wakiList_->setEditable(true);
-    wakiList_->setInsertPolicy(QComboBox::NoInsert);
     frame_ = check(IdFrame, QStringLiteral("枠線囲い(&Q)"), 150, 22, 60);
     date_ = check(IdDate, QStringLiteral("日付印刷(&D)"), 7, 7, 90);
     label(IdDateLabel, QStringLiteral("日付形式(&K)"), 14, 22, 40, 8);

@@ -136,6 +136,10 @@ ReportList::ReportList(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The list is one stop of the window's Tab order: Tab and Shift+Tab go on
+    // to the next and the previous control, the arrows move in the list
+    // (Qt's table walks its cells with Tab and never lets the focus go).
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setFrameShape(QFrame::StyledPanel);
     verticalHeader()->hide();

@@ -5,7 +5,7 @@
 // their rows. A QTableView over ReportListModel, with what those lists ask of
 // it: grid lines on or off, column widths in pixels, the selection mark (the
 // selected row, -1 for none), click and double-click by row, scrolling a row
-// into view.
+// into view. The list is one Tab stop; the arrows move inside it.
 //
 // With check boxes on (the address list), column 0 of every row carries a
 // check box that the list owner keeps: a press on the box is reported, never

@@ -1,8 +1,10 @@
 #include "platform/ui/TemplateControl.h"
 
+#include "platform/ui/ComboListPick.h"
 #include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateGroupBoxStyle.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -16,6 +18,8 @@ void prepareTemplateControl(QWidget* control)
     } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
         TemplateGroupBoxStyle::apply(box);
         leadMnemonicToChoice(box);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        ComboListPick::watch(combo);
     }
 }
 

@@ -1,7 +1,8 @@
 // The address list window offscreen: what it opens with, the check marks as
 // clicks and the box change them, in-place cell edits (Alt+click, Enter, Esc,
-// the Shift_JIS refusal), Enter and Esc, header clicks, the search button with
-// and without Shift, and what each way of closing leaves in the form's tables.
+// the Shift_JIS refusal), Enter and Esc, Tab and the arrows, header clicks,
+// the search button with and without Shift, and what each way of closing
+// leaves in the form's tables.
 
 #include "addresslist/DlgAddressList.h"
 
@@ -9,8 +10,10 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QStringEncoder>
@@ -378,6 +381,40 @@ TEST_F(AddressListDialog, EscClosesWhenNoEditIsOpen)
     key(dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), 0);
+}
+
+// The list is one stop of the window's Tab order, keys coming from the window
+// system: from a row Tab goes on to the keyword field and Shift+Tab back to
+// 閉じる; the arrows move the selection inside the list.
+TEST_F(AddressListDialog, TheListIsOneTabStopAndTheArrowsMoveInsideIt)
+{
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int focused;  // the control the focus goes to; the list's id: it stays
+        int row;      // the selected row afterwards
+    };
+    const Key keys[] = {
+        {"Tab", Qt::Key_Tab, {}, "\t", CDlgListView::KeywordId, 2},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "\t", CDlgListView::CloseId, 2},
+        {"Down", Qt::Key_Down, {}, "", CDlgListView::ListId, 3},
+        {"Up", Qt::Key_Up, {}, "", CDlgListView::ListId, 1},
+    };
+    for (const Key& k : keys) {
+        CDlgListView dlg;
+        open(dlg);
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        click(dlg, 2, 5);
+        ASSERT_EQ(QApplication::focusWidget(), dlg.list());
+        test::pressKey(dlg.windowHandle(), k.key, k.modifiers, QString::fromLatin1(k.text));
+        EXPECT_EQ(QApplication::focusWidget(), dlg.control(k.focused)) << k.name;
+        EXPECT_EQ(dlg.list()->selectionMark(), k.row) << k.name;
+        EXPECT_EQ(dlg.list()->currentIndex().column(), 5) << k.name << ": the current column stays";
+        dlg.done(0);
+    }
 }
 
 TEST_F(AddressListDialog, HeaderClicksSortAndShowTheReorderButtons)

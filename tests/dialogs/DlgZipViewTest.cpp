@@ -1,12 +1,14 @@
 // The postcode result list: the rows it finds in a table, the too-many limit,
-// what a click, a double-click and closing hand back, and the rectangle and
-// column widths kept per table.
+// what a click, a double-click and closing hand back, the keys in the list,
+// and the rectangle and column widths kept per table.
 
 #include "dialogs/DlgZipView.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "tests/data/PostcodeTableFixture.h"
+#include "tests/support/WindowKeys.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -131,6 +133,39 @@ TEST_F(ZipViewTest, EnterAndEscClose)
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_EQ(dlg.RowChosen, 1);
         EXPECT_EQ(dlg.SelectedPostcode, QStringLiteral("1050002"));
+    }
+}
+
+// The list, the window's only control, is one Tab stop: Tab and Shift+Tab,
+// sent as the window system sends them, leave the focus on it and move
+// nothing inside it; the arrows move the selected row.
+TEST_F(ZipViewTest, TabMovesNothingInTheListAndTheArrowsMoveTheRow)
+{
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int row;  // the selected row afterwards
+    };
+    const Key keys[] = {
+        {"Tab", Qt::Key_Tab, {}, "\t", 3},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "\t", 3},
+        {"Down", Qt::Key_Down, {}, "", 4},
+        {"Up", Qt::Key_Up, {}, "", 2},
+    };
+    for (const Key& k : keys) {
+        CDlgZipView dlg;
+        open(dlg, 0);
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        click(dlg, 3);
+        ASSERT_EQ(QApplication::focusWidget(), dlg.ResultList);
+        test::pressKey(dlg.windowHandle(), k.key, k.modifiers, QString::fromLatin1(k.text));
+        EXPECT_EQ(QApplication::focusWidget(), dlg.ResultList) << k.name;
+        EXPECT_EQ(dlg.ResultList->selectionMark(), k.row) << k.name;
+        EXPECT_EQ(dlg.ResultList->currentIndex().column(), 1) << k.name << ": the current column stays";
+        dlg.reject();
     }
 }
 
