@@ -4,16 +4,23 @@
 
 namespace platform {
 
-// A key pressed with Alt types nothing, in every window of the program. X
-// hands Alt+W on with its text ("w"), and Qt's edits, spin boxes and
-// combo boxes insert it or search for it when no shortcut took the key (a
-// letter that names no mnemonic, or one of a disabled or hidden control).
-// The shortcuts see the key as it came, so the mnemonics of live controls
-// and the accelerators work as before; the window then gets the same key
-// without its text, so the key path, the forms' own key handlers and the
-// controls still see it by its code (Alt+Down opens a combo box's list).
+// A key pressed with Alt goes to the mnemonics and the accelerators and to
+// no control, in every window of the program:
+// - the shortcuts see the key first, as it came, so the mnemonics of live
+//   controls work as before; Shift+Alt with a character that no shortcut
+//   took is offered to them once more without Shift, so a mnemonic is
+//   matched whatever Shift;
+// - the window then gets the key without its text (X hands Alt+W on with
+//   "w"): the application's key paths (the main window's accelerators, key
+//   tips and the forms' own keys) still see it by its code, but the control
+//   it goes to does not act on it: no button is pressed, no box ticked, no
+//   list entry chosen, no character typed or deleted, and no window around
+//   the control is handed the key in its place;
+// - except that Alt+Down and Alt+Up open a combo box's list, and close it
+//   while it is open.
 // AltGr characters (on X they come without Alt, or with the group switch),
-// Alt alone and the text an input method commits type as usual.
+// Alt alone, the modifier keys pressed while Alt is held, key releases and
+// the text an input method commits go on as usual.
 class AltKeyText : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +32,11 @@ protected:
 
 private:
     using QObject::QObject;
+
+    // Stops one key at the control it goes to; set while the window hands
+    // that key on.
+    class Stop;
+    Stop* stopping_ = nullptr;
 };
 
 } // namespace platform

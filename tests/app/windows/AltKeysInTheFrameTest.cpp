@@ -1,11 +1,16 @@
-// Alt with a key no shortcut takes types nothing, in every form and dialog
-// of the program as it starts: X hands Alt+W on with its text ("w"), and
-// the keys here come in the same way, to the window, with the text and Alt
-// held. A letter that names no mnemonic, or names one of a disabled control,
-// leaves every field, list and preview as it was, the form unedited and the
-// focus where it was; a live mnemonic still moves the focus and types
-// nothing, and AltGr characters and plain letters still type.
+// A key pressed with Alt reaches no control, in every form and dialog of the
+// program as it starts: X hands Alt+W on with its text ("w"), and the keys
+// here come in the same way, to the window, with the text and Alt held. A
+// letter or digit that names no mnemonic, or names one of a disabled
+// control, types nothing; Alt+Space presses no button and ticks no box;
+// Alt with PageDown, End or Up chooses no entry of a closed list; Alt with
+// Backspace deletes nothing. Every field, list and preview stays as it was,
+// the form unedited, no message or dialog comes up and the focus stays. A
+// live mnemonic still moves the focus, whatever Shift; Alt+Down and Alt+Up
+// open a combo box's list and close it; AltGr characters and plain letters
+// still type.
 
+#include "ModalWatch.h"
 #include "SeenForm.h"
 #include "StartedProgram.h"
 
@@ -13,6 +18,7 @@
 #include "dialogs/DlgFutoSizeFree.h"
 #include "tests/support/WindowKeys.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +35,7 @@ namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::ModalWatch;
 using test::Seen;
 using test::StartedProgram;
 namespace ids = AddressFormIds;
@@ -38,13 +45,23 @@ struct Key {
     Qt::Key key;
     QString text;
 };
-std::vector<Key> letters(const char* typed)
+// Lower-case letters and digits.
+std::vector<Key> characters(const char* typed)
 {
     std::vector<Key> keys;
-    for (const char* c = typed; *c; ++c)
-        keys.push_back({Qt::Key(Qt::Key_A + (*c - 'a')), QString(QChar::fromLatin1(*c))});
+    for (const char* c = typed; *c; ++c) {
+        const Qt::Key key =
+            *c >= '0' && *c <= '9' ? Qt::Key(Qt::Key_0 + (*c - '0')) : Qt::Key(Qt::Key_A + (*c - 'a'));
+        keys.push_back({key, QString(QChar::fromLatin1(*c))});
+    }
     return keys;
 }
+const Key Space{Qt::Key_Space, u" "_s};
+const Key PageDown{Qt::Key_PageDown, {}};
+const Key End{Qt::Key_End, {}};
+const Key Up{Qt::Key_Up, {}};
+const Key Down{Qt::Key_Down, {}};
+const Key Backspace{Qt::Key_Backspace, u"\b"_s};
 
 // The noshi size list with a size of the user's own, "Wide", after the
 // standard ones: a list that searches for a typed letter would pick it.
@@ -54,6 +71,25 @@ void wideNoshiSize(platform::Registry& store)
     store.writeString(u"SizeNoshi\\NoshiFreeSize1"_s, u"Namae"_s, u"Wide"_s);
     store.writeInt(u"SizeNoshi\\NoshiFreeSize1"_s, u"Haba"_s, 200);
     store.writeInt(u"SizeNoshi\\NoshiFreeSize1"_s, u"Nagasa"_s, 300);
+}
+
+// The transfer form with an account number and a holder.
+void transferAccount(platform::Registry& store)
+{
+    store.writeString(u"YFurikae"_s, u"Kouzabangou"_s, u"00120-3-456789"_s);
+    store.writeString(u"YFurikae"_s, u"Kanyushamei"_s, u"山田商店"_s);
+}
+using test::threeRecords;  // the address form on 山田太郎 様
+
+// The honorific 様 picked from the list (its second entry), not typed.
+void samaPicked(QWidget& field)
+{
+    qobject_cast<QComboBox*>(&field)->setCurrentIndex(1);
+}
+// A letter typed after the field's text, which an undo would take back.
+void letterTyped(QWidget& field)
+{
+    qobject_cast<QLineEdit*>(&field)->insert(u"x"_s);
 }
 
 constexpr bool InTheForm = false;
@@ -70,32 +106,67 @@ struct AltCase {
     int focusTo;     // the control a live mnemonic moves the focus to
     QString typed;   // what the field gains
     void (*prepare)(platform::Registry&);
+    bool listOpen = false;  // the field's list is open after the keys
+    void (*before)(QWidget& field) = nullptr;  // what the field holds before them
 };
 
 const Qt::KeyboardModifiers Alt = Qt::AltModifier;
 const Qt::KeyboardModifiers AltGr = Qt::GroupSwitchModifier;
+const Qt::KeyboardModifiers ShiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+constexpr bool Open = true;
+constexpr bool Closed = false;
 
 const AltCase kCases[] = {
-    // Letters that name no live mnemonic: nothing changes.
-    {"AddressJushoAltPOfTheDisabledPage", 1, InTheForm, ids::Jusho1, letters("p"), Alt, Stays, u""_s, nullptr},
-    {"AddressJushoAltW", 1, InTheForm, ids::Jusho1, letters("w"), Alt, Stays, u""_s, nullptr},
-    {"AddressTorokumeiComboEdit", 1, InTheForm, ids::Torokumei, letters("wv"), Alt, Stays, u""_s, nullptr},
-    {"TransferKouzabangouAltBOfTheDisabledPage", 3, InTheForm, 21277, letters("bw"), Alt, Stays, u""_s, nullptr},
-    {"TransferKanyushamei", 3, InTheForm, 21273, letters("wvbea"), Alt, Stays, u""_s, nullptr},
-    {"TransferKingaku", 3, InTheForm, 21275, letters("wb"), Alt, Stays, u""_s, nullptr},
-    {"NoshiFrameText", 2, InTheForm, 21352, letters("wvea"), Alt, Stays, u""_s, nullptr},
-    {"NoshiSizeListSearchesNothing", 2, InTheForm, 16232, letters("w"), Alt, Stays, u""_s, wideNoshiSize},
-    {"DialogNameField", 1, InTheDialog, DlgFutoSizeFree::IdName, letters("xv"), Alt, Stays, u""_s, nullptr},
+    // Letters and digits that name no live mnemonic, with Shift or without,
+    // and Backspace: nothing changes.
+    {"AddressJushoAltPOfTheDisabledPage", 1, InTheForm, ids::Jusho1, characters("p"), Alt, Stays, u""_s, nullptr},
+    {"AddressJushoAltW", 1, InTheForm, ids::Jusho1, characters("w"), Alt, Stays, u""_s, nullptr},
+    {"AddressTorokumeiComboEdit", 1, InTheForm, ids::Torokumei, characters("wv"), Alt, Stays, u""_s, nullptr},
+    {"TransferKouzabangouAltBOfTheDisabledPage", 3, InTheForm, 21277, characters("bw"), Alt, Stays, u""_s, nullptr},
+    {"TransferKanyushamei", 3, InTheForm, 21273, characters("wvbea"), Alt, Stays, u""_s, nullptr},
+    {"TransferKingaku", 3, InTheForm, 21275, characters("wb"), Alt, Stays, u""_s, nullptr},
+    {"NoshiFrameText", 2, InTheForm, 21352, characters("wvea"), Alt, Stays, u""_s, nullptr},
+    {"NoshiSizeListSearchesNothing", 2, InTheForm, 16232, characters("w"), Alt, Stays, u""_s, wideNoshiSize},
+    {"DialogNameField", 1, InTheDialog, DlgFutoSizeFree::IdName, characters("xv"), Alt, Stays, u""_s, nullptr},
+    {"AddressJushoShiftAltW", 1, InTheForm, ids::Jusho1, {{Qt::Key_W, u"W"_s}}, ShiftAlt, Stays, u""_s, nullptr},
+    {"AddressJushoAltDigits", 1, InTheForm, ids::Jusho1, characters("15"), Alt, Stays, u""_s, nullptr},
+    {"AddressNameAltBackspace", 1, InTheForm, ids::Namae, {Backspace}, Alt, Stays, u""_s, threeRecords, Closed,
+     letterTyped},
+    // Alt+Space presses nothing: すべての入力欄をクリア(R) leaves 口座番号 and
+    // 加入者名, 新規入力(&N) keeps the mode and the honorifics, the yen mark box
+    // stays unticked without its question, a noshi frame's font and colour
+    // buttons open no dialog.
+    {"TransferClearAllAltSpace", 3, InTheForm, 12331, {Space}, Alt, Stays, u""_s, transferAccount},
+    {"AddressNewEntryAltSpace", 1, InTheForm, ids::NewEntry, {Space}, Alt, Stays, u""_s, threeRecords},
+    {"TransferYenMarkAltSpace", 3, InTheForm, 14411, {Space}, Alt, Stays, u""_s, nullptr},
+    {"NoshiFrameFontAltSpace", 2, InTheForm, 12214, {Space}, Alt, Stays, u""_s, nullptr},
+    {"NoshiFrameColourAltSpace", 2, InTheForm, 12173, {Space}, Alt, Stays, u""_s, nullptr},
+    // Alt with a list key chooses nothing (長３号 stays, no free size is
+    // asked for, the honorific stays); Alt+Up and Alt+Down open the list and
+    // close it again.
+    {"AddressSizeAltPageDown", 1, InTheForm, ids::SizeList, {PageDown}, Alt, Stays, u""_s, nullptr},
+    {"AddressSizeAltEnd", 1, InTheForm, ids::SizeList, {End}, Alt, Stays, u""_s, nullptr},
+    {"AddressSizeAltDownOpens", 1, InTheForm, ids::SizeList, {Down}, Alt, Stays, u""_s, nullptr, Open},
+    {"AddressSizeAltUpOpens", 1, InTheForm, ids::SizeList, {Up}, Alt, Stays, u""_s, nullptr, Open},
+    {"AddressSizeAltUpTwiceCloses", 1, InTheForm, ids::SizeList, {Up, Up}, Alt, Stays, u""_s, nullptr, Closed},
+    {"AddressSizeAltDownThenUpCloses", 1, InTheForm, ids::SizeList, {Down, Up}, Alt, Stays, u""_s, nullptr, Closed},
+    {"AddressSizeAltUpThenDownCloses", 1, InTheForm, ids::SizeList, {Up, Down}, Alt, Stays, u""_s, nullptr, Closed},
+    {"AddressHonorificAltUpOpens", 1, InTheForm, ids::Keisho, {Up}, Alt, Stays, u""_s, nullptr, Open, samaPicked},
+    {"AddressHonorificAltUpTwiceCloses", 1, InTheForm, ids::Keisho, {Up, Up}, Alt, Stays, u""_s, nullptr, Closed,
+     samaPicked},
     // A live mnemonic moves the focus and types nothing.
-    {"AddressMnemonicOfTheFlap", 1, InTheForm, ids::Jusho1, letters("g"), Alt, ids::Flap, u""_s, nullptr},
-    {"TransferMnemonicOfTheAmount", 3, InTheForm, 21277, letters("q"), Alt, 21275, u""_s, nullptr},
-    {"DialogMnemonicOfTheWidth", 1, InTheDialog, DlgFutoSizeFree::IdName, letters("w"), Alt,
+    {"AddressMnemonicOfTheFlap", 1, InTheForm, ids::Jusho1, characters("g"), Alt, ids::Flap, u""_s, nullptr},
+    {"TransferMnemonicOfTheAmount", 3, InTheForm, 21277, characters("q"), Alt, 21275, u""_s, nullptr},
+    {"DialogMnemonicOfTheWidth", 1, InTheDialog, DlgFutoSizeFree::IdName, characters("w"), Alt,
      DlgFutoSizeFree::IdHaba, u""_s, nullptr},
+    // Whatever Shift.
+    {"AddressMnemonicOfTheFlapWithShift", 1, InTheForm, ids::Jusho1, {{Qt::Key_G, u"G"_s}}, ShiftAlt, ids::Flap,
+     u""_s, nullptr},
     // AltGr characters, with Alt held too, and plain letters type.
     {"AddressJushoAltGr", 1, InTheForm, ids::Jusho1, {{Qt::Key_At, u"@"_s}}, AltGr, Stays, u"@"_s, nullptr},
     {"AddressJushoAltAndAltGr", 1, InTheForm, ids::Jusho1, {{Qt::Key_At, u"@"_s}}, Alt | AltGr, Stays, u"@"_s, nullptr},
-    {"AddressJushoPlainLetters", 1, InTheForm, ids::Jusho1, letters("wv"), Qt::NoModifier, Stays, u"wv"_s, nullptr},
-    {"TransferKanyushameiPlainLetters", 3, InTheForm, 21273, letters("wv"), Qt::NoModifier, Stays, u"wv"_s, nullptr},
+    {"AddressJushoPlainLetters", 1, InTheForm, ids::Jusho1, characters("wv"), Qt::NoModifier, Stays, u"wv"_s, nullptr},
+    {"TransferKanyushameiPlainLetters", 3, InTheForm, 21273, characters("wv"), Qt::NoModifier, Stays, u"wv"_s, nullptr},
 };
 
 QString textOf(const QWidget* field)
@@ -123,6 +194,8 @@ protected:
         }
         field = control(GetParam().field);
         ASSERT_NE(field, nullptr);
+        if (GetParam().before)
+            GetParam().before(*field);
         field->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         ASSERT_TRUE(field->hasFocus());
@@ -142,6 +215,13 @@ protected:
     {
         return dialog ? dialog->windowHandle() : program->frame->windowHandle();
     }
+    // Where X sends a key: to an open list, which holds the keyboard, or to
+    // the window.
+    QWindow* keyWindow() const
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->windowHandle() : window();
+    }
 
     std::unique_ptr<StartedProgram> program;
     std::unique_ptr<DlgFutoSizeFree> dialog;
@@ -157,7 +237,7 @@ TEST_P(AltKeysInTheFrame, TypesOnlyWhatTheKeyNames)
     if (k.form == 3 && k.field == 21277) {
         ASSERT_FALSE(program->view().control(56352)->isEnabled()) << "ページ番号(&B) is live";
     }
-    if (k.prepare) {
+    if (k.prepare == wideNoshiSize) {
         ASSERT_NE(qobject_cast<QComboBox*>(field)->findText(u"Wide"_s), -1);
     }
     const Seen before(*program);
@@ -169,10 +249,17 @@ TEST_P(AltKeysInTheFrame, TypesOnlyWhatTheKeyNames)
     };
     const std::string inTheDialog = dialogFields();
 
+    ModalWatch dialogs;
     for (const Key& key : k.keys)
-        test::pressKey(window(), key.key, k.modifiers, key.text);
+        test::pressKey(keyWindow(), key.key, k.modifiers, key.text);
     QTest::qWait(20);  // what the keys started on a timer
 
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        EXPECT_EQ(combo->view()->isVisible(), k.listOpen);
+        combo->hidePopup();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(dialogs.titles.isEmpty()) << dialogs.titles.join(u", "_s).toStdString();
     QWidget* focus = QApplication::focusWidget();
     EXPECT_EQ(focus, k.focusTo == Stays ? field : control(k.focusTo))
         << "the focus is on " << program->nameOf(focus).toStdString();

@@ -9,6 +9,7 @@
 // ctest runs these at 96 dpi, at a device pixel ratio of 2 and on a
 // 1920 x 1080 screen at a ratio of 2, where the form scrolls inside the frame.
 
+#include "ModalWatch.h"
 #include "StartedProgram.h"
 #include "app/AddressFormIds.h"
 #include "platform/ui/Ribbon.h"
@@ -24,14 +25,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,30 +55,8 @@ const FormKeys kForms[] = {
     {3, 53332, 21277},  // そのまま; 口座番号(&G)
 };
 
+using test::ModalWatch;
 using test::StartedProgram;
-
-// Handles each modal window that comes up while it lives (by default it is
-// rejected), noting its title: a key that opens one runs its event loop.
-class ModalWatch {
-public:
-    explicit ModalWatch(std::function<void(QDialog&)> handle = [](QDialog& d) { d.reject(); })
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this, handle] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == last_)
-                return;
-            last_ = dialog;
-            titles << dialog->windowTitle();
-            handle(*dialog);
-        });
-        timer_.start(20);
-    }
-    QStringList titles;
-
-private:
-    QTimer timer_;
-    QPointer<QDialog> last_;
-};
 
 // The program started with each form in turn.
 class FormKeysInTheFrame : public ::testing::TestWithParam<FormKeys> {

@@ -1,7 +1,9 @@
 // A group box's or a label's mnemonic on a template, over radio buttons that
 // are its siblings: the focus goes to the next control in the tab order, to
 // the checked button where that starts a radio group, and no choice
-// changes; nothing happens while that control is disabled.
+// changes; nothing happens while that control is disabled. A checked button
+// that had the focus already (from a click, without its mark) is shown with
+// its focus mark after the mnemonic.
 
 #include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateControl.h"
@@ -10,9 +12,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -35,6 +39,7 @@ struct Case {
     int checked;         // -1: none
     bool checkedDisabled;
     int focused;         // the radio expected with the focus, -1 the edit, -2 where it was
+    bool startOnChoice = false;  // the checked radio has the focus before the key
 };
 
 const Case kCases[] = {
@@ -46,7 +51,16 @@ const Case kCases[] = {
     {"LabelOverSiblingsFindsTheSecondChecked", true, false, 3, 1, false, 1},
     {"LabelOverAButtonGroupFindsTheFirstChecked", true, true, 2, 0, false, 0},
     {"LabelWithNoChoiceCheckedGoesToTheFirst", true, true, 2, -1, false, 0},
+    {"BoxWhoseCheckedChoiceHadTheFocusMarksIt", false, false, 3, 1, false, 1, true},
+    {"LabelWhoseCheckedChoiceHadTheFocusMarksIt", true, true, 2, 0, false, 0, true},
 };
+
+// The widget as its window shows it now: not drawn anew as grab() would.
+QImage shown(const QWidget& w)
+{
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height()).toImage();
+}
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -83,7 +97,11 @@ TEST_P(HeadingMnemonic, AltWithTheLetterReachesTheChoiceAndChangesNone)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    before->setFocus(Qt::OtherFocusReason);
+    QWidget* start = c.startOnChoice ? static_cast<QWidget*>(radios[size_t(c.checked)]) : before;
+    start->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(20);  // drawn as it is now
+    ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage unmarked = shown(*start);
     std::vector<bool> states;
     for (QRadioButton* r : radios)
         states.push_back(r->isChecked());
@@ -101,6 +119,9 @@ TEST_P(HeadingMnemonic, AltWithTheLetterReachesTheChoiceAndChangesNone)
     EXPECT_EQ(now, states) << "a choice changed";
     if (c.focused != -2) {
         EXPECT_TRUE(window.testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus shows no mark";
+    }
+    if (c.startOnChoice) {
+        EXPECT_NE(shown(*start), unmarked) << "the choice is still shown without its focus mark";
     }
 }
 

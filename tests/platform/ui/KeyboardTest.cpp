@@ -1,8 +1,10 @@
 #include "platform/ui/AcceleratorTable.h"
+#include "platform/ui/AltKeyText.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandTarget.h"
 #include "platform/ui/KeyboardDispatcher.h"
 #include "platform/ui/Ribbon.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform;
@@ -200,4 +203,27 @@ TEST_F(KeyboardDispatch, AMnemonicWithAltShowsNoKeyTips)
     // Alt alone still shows them.
     QTest::keyClick(input, Qt::Key_Alt);
     EXPECT_TRUE(ribbon->keyTipsShown());
+}
+
+// A key with Alt reaches no control, but the window's key path sees it: the
+// view's own keys and the accelerators, here one with Alt, whichever of the
+// two application filters came first.
+TEST_F(KeyboardDispatch, AKeyWithAltGoesToTheKeyPathAndToNoControl)
+{
+    AltKeyText::watch();  // after the dispatcher: it sees each key first
+    AcceleratorTable table = sampleTable();
+    table.add(QKeySequence(Qt::ALT | Qt::Key_X), 3262);
+    keys->setAccelerators(table);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+
+    QWindow* input = window.windowHandle();
+    morvik::test::pressKey(input, Qt::Key_X, Qt::AltModifier, QStringLiteral("x"));
+    morvik::test::pressKey(input, Qt::Key_Backspace, Qt::AltModifier, QStringLiteral("\b"));
+    EXPECT_EQ(ran, std::vector<int>{3262});
+    EXPECT_NE(std::find(view.seen.begin(), view.seen.end(), int(Qt::Key_Backspace)), view.seen.end());
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
 }
