@@ -134,6 +134,9 @@ public:
     // Runs once; the destructor runs it when nobody did.
     void onDestroy();
     void onTimer(int id);
+    // Timers 1, 2, 3, 5 and 6: the size check of a changed field, 100 ms on;
+    // a further change within them starts the wait again.
+    void armSizeTimer(int timer);
     void onHelp();
     // 3225, 3226, 3228: the form's state saved, then the other form.
     void switchToForm(int command);

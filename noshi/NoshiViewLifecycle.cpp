@@ -148,6 +148,12 @@ void CMorvikView2::onInitialUpdate()
     fillSizeList();
     enablePictureControls();
     showInControls();
+    // The first fill counts as a change of every size field, whatever it
+    // shows: the platform's own initial update may already have put the same
+    // numbers there. So about 100 ms after the start the size checks run
+    // once, the preview is made again and "記憶" is enabled.
+    for (int timer : {WidthTimer, LengthTimer, FlapTimer, PictureWidthTimer, PictureHeightTimer})
+        armSizeTimer(timer);
 
     controls_.HabaSpin->setRange(NoshiPaperSize::kMinWidthMm, NoshiPaperSize::kMaxSizeMm);
     controls_.HabaSpin->setPos(State.haba);
@@ -215,6 +221,11 @@ int CMorvikView2::leadingNumber(const QString& text)
         value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), 1000000);
     }
     return int(value);
+}
+
+void CMorvikView2::armSizeTimer(int timer)
+{
+    timers_->set(timer, 100);
 }
 
 void CMorvikView2::onTimer(int id)

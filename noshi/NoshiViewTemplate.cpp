@@ -159,7 +159,7 @@ void CMorvikView2::connectControls()
     const auto armOnChange = [this](QLineEdit* edit, int timer) {
         connect(edit, &QLineEdit::textChanged, this, [this, timer] {
             if (ControlsReady == 1)
-                timers_->set(timer, 100);
+                armSizeTimer(timer);
         });
     };
     armOnChange(c.Haba, WidthTimer);

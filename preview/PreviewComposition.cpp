@@ -117,17 +117,32 @@ void drawHelpPanel(const PreviewState& s, platform::Dc& dc)
          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     text(QStringLiteral("宛名ファイルの作成手順"), h / 32, 400, {l + margin, t + h / 8, r - margin, t + h / 8 + h / 32},
          DT_LEFT | DT_SINGLELINE);
-    const int second = t + int(0.38 * h);
+    const QString steps = QStringLiteral("Morvik では、まず最初に盤面に住所・名前等のデータを１件入力します。\n\n"
+                                         "次に「新規作成」をクリックし、ファイル名を指定して保存します。\n"
+                                         "これで、中身１件のファイルが出来ます。\n\n"
+                                         "この後、このファイルに宛名のデータを１件ずつ「追加」保存します。");
+    const Rect stepsBox{l + margin, t + int(0.17 * h), r - margin, t + int(0.5 * h)};
+    // On a narrow page the steps wrap into more lines than their band holds
+    // and would run into the second heading: there the heading and its text
+    // move down past the steps' last line, a line apart. A page where the
+    // steps end above the heading keeps the usual places.
+    int below = 0;
+    {
+        const Font old = dc.selectObject(font(h / 48, 400, Gothic));
+        Rect needed = stepsBox;
+        const int overrun = stepsBox.top + dc.drawText(steps, needed, DT_LEFT | DT_WORDBREAK | DT_CALCRECT)
+            - (t + int(0.38 * h));
+        if (overrun > 0)
+            below = overrun + dc.getTextMetrics().height;
+        dc.selectObject(old);
+    }
+    const int second = t + int(0.38 * h) + below;
     text(QStringLiteral("プレビュー上で配置調整"), h / 32, 400, {l + margin, second, r - margin, second + h / 32},
          DT_LEFT | DT_SINGLELINE);
-    text(QStringLiteral("Morvik では、まず最初に盤面に住所・名前等のデータを１件入力します。\n\n"
-                        "次に「新規作成」をクリックし、ファイル名を指定して保存します。\n"
-                        "これで、中身１件のファイルが出来ます。\n\n"
-                        "この後、このファイルに宛名のデータを１件ずつ「追加」保存します。"),
-         h / 48, 400, {l + margin, t + int(0.17 * h), r - margin, t + int(0.5 * h)}, DT_LEFT | DT_WORDBREAK);
+    text(steps, h / 48, 400, stepsBox, DT_LEFT | DT_WORDBREAK);
     text(QStringLiteral("プレビュー上で、住所氏名、脇付、日付、画像、バーコード等をドラッグして、配置を調整出来ます。\n\n"
                         "詳しいことはヘルプを読んでください。"),
-         h / 48, 400, {l + margin, t + int(0.425 * h), r - margin, b}, DT_LEFT | DT_WORDBREAK);
+         h / 48, 400, {l + margin, t + int(0.425 * h) + below, r - margin, b}, DT_LEFT | DT_WORDBREAK);
 }
 
 // Which way the band above a turned envelope points: the arrow and the

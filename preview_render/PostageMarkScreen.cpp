@@ -196,7 +196,7 @@ InternationalScreenItems layoutInternationalReplyOnScreen(const StampMarks& m, c
         frame(items, {officeLeft + i, H - A - F + i}, {officeLeft + G - i, H - A + F - i});
     text(items, {m6 + n(4.6), H - A}, u"Par Avion"_s, font(p));
     text(items, {m6 + n(20), H - A}, u"Airmail"_s, font(p));
-    text(items, {m6 + T + n(8), H - A + F}, u"Valid untill "_s + validityEnglishDate(m), font(p), leftTop);
+    text(items, {m6 + T + n(8), H - A + F}, validityEnglishLine(m), font(p), leftTop);
     text(items, {m6 + T + n(26), H - A + F}, u"IBRS/CCRI : "_s + m.officeRomaji + u' ' + m.approvalNumber, font(p),
          leftTop);
     const int inner = m6 + i + T;

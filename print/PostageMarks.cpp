@@ -116,7 +116,7 @@ MarkItems layoutInternationalReplyOnPaper(const StampMarks& m, int envelopeWidth
     frame({24, L - 112}, {63, L - 46}, 2);
     text({29, L - 79}, u"Par Avion"_s, font(14));
     text({44, L - 79}, u"Airmail"_s, font(14));
-    text({71, L - 40}, u"Valid untill "_s + validityEnglishDate(m), font(14), leftTop);
+    text({71, L - 40}, validityEnglishLine(m), font(14), leftTop);
     text({89, L - 40}, u"IBRS/CCRI : "_s + m.officeRomaji + u' ' + m.approvalNumber, font(14), leftTop);
     frame({113, L - 118}, {201, L - 40}, 2);
     if (m.feeNote == 1)

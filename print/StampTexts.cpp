@@ -131,6 +131,11 @@ QString validityEnglishDate(const StampMarks& m)
     return m.day + u' ' + validityMonthName(m.month) + u' ' + validityWesternYear(m.yearType, m.year);
 }
 
+QString validityEnglishLine(const StampMarks& m)
+{
+    return u"Valid until "_s + validityEnglishDate(m);
+}
+
 QString validityWord(const StampMarks& m)
 {
     return m.validity != 0 ? u"差出有効期限"_s : u"差出有効期間"_s;

@@ -45,6 +45,8 @@ QString validityWesternYear(int yearType, const QString& year);
 QString validityJapaneseDate(const StampMarks& marks);
 // "31 December 2019"; empty for a year type other than 0 and 1.
 QString validityEnglishDate(const StampMarks& marks);
+// The international reply label's line: "Valid until " and the English date.
+QString validityEnglishLine(const StampMarks& marks);
 // "差出有効期限" when the validity flag is set, else "差出有効期間".
 QString validityWord(const StampMarks& marks);
 // The day followed by "日まで".

@@ -6,6 +6,7 @@
 #include "preview/PreviewComposition.h"
 #include "preview/PreviewRenderers.h"
 #include "preview/PreviewState.h"
+#include "settings/LayoutSection.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,135 @@ TEST_F(Composition, TheHelpPanelBeginsNoLineWithPunctuation)
         EXPECT_TRUE(all.contains(
             QStringLiteral("プレビュー上で、住所氏名、脇付、日付、画像、バーコード等をドラッグして、配置を調整出来ます。")));
     }
+}
+
+// The help panel's texts in the bands they have always had on a page `h`
+// pixels high at `scale`, the second heading and its text `down` pixels lower.
+void drawHelpPanelTexts(platform::Dc& dc, int w, int h, double scale, int down)
+{
+    using namespace platform;
+    const int margin = int(32 * scale);
+    const auto text = [&](const QString& words, int height, int weight, Rect rect, unsigned format) {
+        const Font old = dc.selectObject(
+            Font(createFont(height, 0, 0, 0, weight, false, false, false, 128, 0, 0, 0, 0, QStringLiteral("ＭＳ ゴシック"))));
+        dc.drawText(words, rect, format);
+        dc.selectObject(old);
+    };
+    text(QStringLiteral("初めての方へ"), h / 22, 800, {0, h / 20, w, h / 20 + h / 22}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    text(QStringLiteral("宛名ファイルの作成手順"), h / 32, 400, {margin, h / 8, w - margin, h / 8 + h / 32},
+         DT_LEFT | DT_SINGLELINE);
+    const int second = int(0.38 * h) + down;
+    text(QStringLiteral("プレビュー上で配置調整"), h / 32, 400, {margin, second, w - margin, second + h / 32},
+         DT_LEFT | DT_SINGLELINE);
+    text(QStringLiteral("Morvik では、まず最初に盤面に住所・名前等のデータを１件入力します。\n\n"
+                        "次に「新規作成」をクリックし、ファイル名を指定して保存します。\n"
+                        "これで、中身１件のファイルが出来ます。\n\n"
+                        "この後、このファイルに宛名のデータを１件ずつ「追加」保存します。"),
+         h / 48, 400, {margin, int(0.17 * h), w - margin, int(0.5 * h)}, DT_LEFT | DT_WORDBREAK);
+    text(QStringLiteral("プレビュー上で、住所氏名、脇付、日付、画像、バーコード等をドラッグして、配置を調整出来ます。\n\n"
+                        "詳しいことはヘルプを読んでください。"),
+         h / 48, 400, {margin, int(0.425 * h) + down, w - margin, h}, DT_LEFT | DT_WORDBREAK);
+}
+
+// The help panel on every envelope and postcard of the size list, at several
+// scales (the main window's height over 603, and the zoom that fits the page
+// beside it): no line of the steps shares a row with the heading
+// "プレビュー上で配置調整", and the text under that heading starts below it.
+// A page whose steps end above the heading is drawn exactly as it always
+// was; where the steps would run into it, the heading and its text move down
+// together, the heading a line below the steps' last line, and nothing else
+// moves.
+TEST_F(Composition, TheHelpPanelsStepsNeverRunIntoTheSecondHeading)
+{
+    platform::installFaceSubstitutes();
+    s.DataFileCreated = 0;
+    s.FormEdited = 0;
+    const QString heading = QStringLiteral("プレビュー上で配置調整");
+    const QString steps = QStringLiteral("Morvik では、まず最初に盤面に住所・名前等のデータを１件入力します。"
+                                         "次に「新規作成」をクリックし、ファイル名を指定して保存します。"
+                                         "これで、中身１件のファイルが出来ます。"
+                                         "この後、このファイルに宛名のデータを１件ずつ「追加」保存します。");
+    const auto top = [](const platform::TextRun& run) { return run.logicalBox[0].y(); };
+    const auto bottom = [](const platform::TextRun& run) { return run.logicalBox[3].y(); };
+    // The runs in drawing order: the two titles, the heading, the steps'
+    // lines, then the lines of the heading's text; the index of that text's
+    // first line.
+    const auto textUnderHeading = [&](const std::vector<platform::TextRun>& runs) -> size_t {
+        if (runs.size() < 5 || runs[2].text != heading)
+            return 0;
+        size_t next = 3;
+        QString stepsSoFar;
+        while (next < runs.size() && stepsSoFar != steps)
+            stepsSoFar += runs[next++].text;
+        return stepsSoFar == steps && next < runs.size() ? next : 0;
+    };
+    platform::RecordingDc before{platform::DeviceCaps::forPage(96, 96, QSize(473, 925), QRect(0, 0, 473, 925))};
+    QStringList moved;
+    for (const StandardSize& size : LayoutSection::standardSizes()) {
+        for (const double base : {0.8, 0.9, 1.0, 1.1, 1.2, 1.35, 1.5, 1.75, 2.0}) {
+            for (const double zoom : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4}) {
+                const QString where = QString::fromUtf16(size.caption) + u' ' + QString::number(base) + u'×'
+                    + QString::number(zoom);
+                SCOPED_TRACE(where.toStdString());
+                // The page as the preview sizes it: millimetres × 3.937 at the
+                // base scale, then zoomed.
+                const int fullWidth = int(size.widthMm * 3.937 * base + 0.7);
+                const int fullHeight = int(size.lengthMm * 3.937 * base + 0.7);
+                const int w = zoom < 1 ? int(zoom * fullWidth) : fullWidth;
+                const int h = zoom < 1 ? int(zoom * fullHeight) : fullHeight;
+                s.PageWidthPx = w;
+                s.PageHeightPx = h;
+                s.PreviewScale = zoom * base;
+                s.BaseScale = base;
+                s.ClientRect = QRect(0, 0, w, h);
+                draw();
+
+                const std::vector<platform::TextRun> runs = dc.texts();
+                const size_t under = textUnderHeading(runs);
+                ASSERT_NE(under, 0u) << "the panel's texts are not all drawn";
+                const platform::TextRun& head = runs[2];
+                QStringList crossing;
+                for (size_t i = 3; i < under; ++i)
+                    if (bottom(runs[i]) > top(head) && top(runs[i]) < bottom(head))
+                        crossing << runs[i].text;
+                EXPECT_TRUE(crossing.isEmpty()) << "steps' lines on the heading's rows: "
+                                                << crossing.join(u" | ").toStdString();
+                EXPECT_GE(top(runs[under]), bottom(head)) << "the heading's text starts above its foot";
+
+                // The same page in the usual bands; where its steps run past
+                // the heading's top, the heading and its text a line below them.
+                before.clear();
+                drawHelpPanelTexts(before, w, h, zoom * base, 0);
+                const std::vector<platform::TextRun> usual = before.texts();
+                const size_t usualUnder = textUnderHeading(usual);
+                ASSERT_NE(usualUnder, 0u);
+                const platform::TextRun& lastStep = usual[usualUnder - 1];
+                const int overrun = int(bottom(lastStep)) - int(0.38 * h);
+                int down = 0;
+                if (overrun > 0) {
+                    moved << where;
+                    down = overrun + int(bottom(lastStep) - top(lastStep));
+                    before.clear();
+                    drawHelpPanelTexts(before, w, h, zoom * base, down);
+                }
+                const std::vector<platform::TextRun> expected = before.texts();
+                ASSERT_EQ(runs.size(), expected.size());
+                QStringList misplaced;
+                for (size_t i = 0; i < runs.size(); ++i)
+                    if (runs[i].text != expected[i].text || runs[i].reference != expected[i].reference
+                        || runs[i].font != expected[i].font)
+                        misplaced << runs[i].text;
+                EXPECT_TRUE(misplaced.isEmpty())
+                    << (down ? "not moved by the overrun and a line: " : "not where it was: ")
+                    << misplaced.join(u" | ").toStdString();
+            }
+        }
+    }
+    // The narrow envelopes (長４０号 at nearly every scale, 長４号 and 洋５号
+    // at some) are pages whose steps run into the heading: the table
+    // reaches the moved layout.
+    EXPECT_TRUE(std::any_of(moved.begin(), moved.end(),
+                            [](const QString& where) { return where.startsWith(QStringLiteral("長４０号")); }));
 }
 
 TEST_F(Composition, RenderersAreCalledByTheTableAndMissingOnesAreSkipped)

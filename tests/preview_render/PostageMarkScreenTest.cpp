@@ -365,11 +365,11 @@ TEST_F(PostageMarkScreen, InternationalCard)
     const int H = int(235 * 3.937 + 0.7);
     // m6 = 23, A = 78, T = 39, F = 39, i = 4, a = 47, e = 27.
     expectTexts(s, {{u"Par Avion"_s, {27, H - 78}, 14, 900},
-                    {u"Valid untill 30 April 2019"_s, {70, H - 39}, 14, 900},
+                    {u"Valid until 30 April 2019"_s, {70, H - 39}, 14, 900},
                     {u"IBRS/CCRI : KOJIMACHI 1234"_s, {88, H - 39}, 14, 900},
                     {u"令和元年4月"_s, {23 + 4 + 39 + 157, H - 78}, 12, 900},
                     {u"国際郵便料金受取人払"_s, {103, 47 + 27 + 78 + 28}, 12, 900}});
-    EXPECT_EQ(s.text(u"Valid untill 30 April 2019"_s)->align, platform::TA_LEFT | platform::TA_TOP);
+    EXPECT_EQ(s.text(u"Valid until 30 April 2019"_s)->align, platform::TA_LEFT | platform::TA_TOP);
     EXPECT_FALSE(s.text(u"料金受取人払郵便"_s));
     // Label box, office box doubled, reply box.
     EXPECT_EQ(s.shapes(platform::ShapeCall::Rectangle).size(), 4u);

@@ -457,13 +457,13 @@ TEST_F(PostageMarksPaper, InternationalReplyCard)
     const int L = 925;
     const int e = int(120 * 3.937) / 10;   // 47
     expectTexts(p, {{u"Par Avion"_s, {29, L - 79}, 14, -900},
-                    {u"Valid untill 31 December 2019"_s, {71, L - 40}, 14, -900},
+                    {u"Valid until 31 December 2019"_s, {71, L - 40}, 14, -900},
                     {u"IBRS/CCRI : KOJIMACHI 1234"_s, {89, L - 40}, 14, -900},
                     {u"局"_s, {128, L - 79}, 12, -900},
                     {u"令和元年12月"_s, {225, L - 79}, 12, -900},
                     {u"国際郵便料金受取人払"_s, {104, 180}, 12, -900},
                     {u"JAPAN"_s, {e + 178, 273}, 27, -900}});
-    EXPECT_EQ(p.text(u"Valid untill 31 December 2019"_s)->align, platform::TA_LEFT | platform::TA_TOP);
+    EXPECT_EQ(p.text(u"Valid until 31 December 2019"_s)->align, platform::TA_LEFT | platform::TA_TOP);
     // The domestic marking's texts are not drawn on the card.
     EXPECT_FALSE(p.text(u"料金受取人払郵便"_s));
     const auto bars = p.shapes(platform::ShapeCall::FillRect);

@@ -8,10 +8,12 @@
 #include "app/MorvikApp.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
+#include "noshi/NoshiView.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "preview/CDlgPreview.h"
+#include "tests/app/NoshiSizeChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -65,7 +67,13 @@ public:
 
     bool cameUp() const
     {
-        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get());
+        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get()) && settled();
+    }
+    // What the form's start deferred has run: the noshi form's size checks.
+    bool settled() const
+    {
+        const auto* noshi = dynamic_cast<const CMorvikView2*>(frame->activeView());
+        return !noshi || noshiSizeChecksRun(*noshi);
     }
     platform::FormView& view() const { return *frame->activeView(); }
     QScrollArea& scrollArea() const { return *qobject_cast<QScrollArea*>(frame->centralWidget()); }
@@ -96,7 +104,7 @@ public:
         for (int i = 0; i < 200 && frame->FormNumber != form; ++i)
             QTest::qWait(5);
         QTest::qWait(20);
-        return frame->FormNumber == form;
+        return frame->FormNumber == form && settled();
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString nameOf(const QWidget* w) const
