@@ -250,21 +250,12 @@ int fullScreenRight(const QScreen& screen)
     return screen.geometry().left() + screen.availableGeometry().width();
 }
 
-// The screen that holds a place, the nearest when none does.
+// The screen that holds a place (every place these tests store lies on one).
 const QScreen& screenHolding(QPoint at)
 {
-    const QScreen* nearest = nullptr;
-    double best = 0;
-    for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect g = s->geometry();
-        const double dx = std::max({g.left() - at.x(), 0, at.x() - g.right()});
-        const double dy = std::max({g.top() - at.y(), 0, at.y() - g.bottom()});
-        if (!nearest || dx * dx + dy * dy < best) {
-            nearest = s;
-            best = dx * dx + dy * dy;
-        }
-    }
-    return *nearest;
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    EXPECT_NE(screen, nullptr) << at.x() << "," << at.y() << " lies on no screen";
+    return screen ? *screen : *QGuiApplication::primaryScreen();
 }
 
 // The address form's allowance: 500 times the base scale (the main window's
