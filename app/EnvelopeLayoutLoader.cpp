@@ -2,6 +2,7 @@
 
 #include "platform/registry/Registry.h"
 #include "settings/CheckedSettings.h"
+#include "settings/CommonWindowPlace.h"
 #include "settings/FileSettings.h"
 #include "settings/FreeSizeOrder.h"
 #include "settings/LayoutSection.h"
@@ -73,15 +74,13 @@ EnvelopeLayout EnvelopeLayoutLoader::load(const platform::Registry& store, const
     resolveSize(store, out.sizeNumber, out.freeSizeOrder, out.section, out.widthMm, out.lengthMm);
     out.sizeCaptions = sizeCaptions(store, out.freeSizeOrder);
 
-    // Window: the Common position, else near the right edge of the primary
-    // screen; the section's own position, else the Common one kept left of
-    // that edge.
-    const int limit = in.fullScreenRight - static_cast<int>(std::trunc(in.baseScale * 500));
-    const int commonLeft = store.readInt(Common, QStringLiteral("Window Left"), limit);
-    const int commonTop = store.readInt(Common, QStringLiteral("Window Top"), in.workAreaTop);
+    // Window: the section's own position, else the Common one kept on its
+    // screen.
+    const QPoint commonPlace =
+        commonWindowPlace(store, in.screens, static_cast<int>(std::trunc(in.baseScale * 500)));
     LayoutValueDefaults defaults;
-    defaults.windowLeft = std::min(commonLeft, limit);
-    defaults.windowTop = commonTop;
+    defaults.windowLeft = commonPlace.x();
+    defaults.windowTop = commonPlace.y();
     defaults.rightSidePreview = store.readInt(Common, QStringLiteral("Right Side Preview"), 0);
     out.values = LayoutValues::load(out.section, defaults, store);
     const LayoutValues& v = out.values;

@@ -11,12 +11,14 @@
 // size past the registered free sizes, a damaged "FreeSizeOrder", a flap
 // outside 0–300 mm, a free width or length outside its range, a page below 1.
 
+#include "platform/ui/ScreenAreas.h"
 #include "settings/LayoutValues.h"
 #include "settings/LineAttributes.h"
 #include "settings/SideNotePreset.h"
 #include "settings/StampMarks.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -88,9 +90,10 @@ class EnvelopeLayoutLoader {
 public:
     struct Input {
         int mode = 0;                // 0 addressee, 1 sender
-        int fullScreenRight = 1024;  // x where the primary screen's full-screen width ends
+        // The desktop's screens, the primary first; none: one 1024 x 768
+        // screen at the origin.
+        QList<platform::ScreenArea> screens;
         double baseScale = 1.0;
-        int workAreaTop = 0;
         QDate today = QDate::currentDate();
     };
 

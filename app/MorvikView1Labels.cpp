@@ -19,6 +19,7 @@
 #include "print/CustomerBarcodePaper.h"
 #include "print/PrintImage.h"
 #include "print/VerticalPrinterLayouts.h"
+#include "settings/CommonWindowPlace.h"
 #include "settings/FileSettings.h"
 #include "settings/LayoutSection.h"
 #include "settings/LineAttributeFamily.h"
@@ -108,12 +109,12 @@ void CMorvikView1::loadLabelSettings()
     FormState.BarcodeCellFits = g.BarcodeFits;
     LayoutSectionName = preset.Section;
 
-    // Window: the preset's own place, else the Common one kept on the screen.
-    const int workTop = platform::workAreaOf(window()).top();
-    const int limit = platform::primaryFullScreenRight() - static_cast<int>(std::trunc(FormState.BaseScale * 500));
+    // Window: the preset's own place, else the Common one kept on its screen.
+    const QPoint commonPlace =
+        commonWindowPlace(s, platform::screenAreas(), static_cast<int>(std::trunc(FormState.BaseScale * 500)));
     LayoutValueDefaults defaults;
-    defaults.windowLeft = std::min(s.readInt(Common, QStringLiteral("Window Left"), limit), limit);
-    defaults.windowTop = s.readInt(Common, QStringLiteral("Window Top"), workTop);
+    defaults.windowLeft = commonPlace.x();
+    defaults.windowTop = commonPlace.y();
     defaults.rightSidePreview = s.readInt(Common, QStringLiteral("Right Side Preview"), 0);
 
     EnvelopeLayout l;

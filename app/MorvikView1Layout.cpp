@@ -48,8 +48,7 @@ void CMorvikView1::loadEnvelopeSettings()
     in.baseScale = FormState.BaseScale;
     if (FormState.Today.Month != 0)
         in.today = QDate(FormState.Today.Year1900 + 1900, FormState.Today.Month, FormState.Today.Day);
-    in.fullScreenRight = platform::primaryFullScreenRight();
-    in.workAreaTop = platform::workAreaOf(window()).top();
+    in.screens = platform::screenAreas();
     Envelope = EnvelopeLayoutLoader::load(*store_, in);
     const EnvelopeLayout& l = Envelope;
     const LayoutValues& v = l.values;

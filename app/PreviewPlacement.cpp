@@ -39,10 +39,15 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     int left = platform::boundedWindowPlace(in.storedLeft);
     int top = platform::boundedWindowPlace(in.storedTop);
     // Beside the main window the page fits the main window's work area; a
-    // stored place fits the work area of its own screen.
-    const QRect area = stored && !in.screens.isEmpty()
-        ? platform::screenAreaAt(QPoint(left, top), in.screens).workArea
-        : in.workArea;
+    // stored place fits the work area of its own screen. Only a screen that
+    // shares rows with the main window has the main window beside the place
+    // on the left; on a screen above or below it the room runs to the work
+    // area's right edge whatever the side.
+    const bool onScreens = stored && !in.screens.isEmpty();
+    const platform::ScreenArea holding =
+        onScreens ? platform::screenAreaAt(QPoint(left, top), in.screens) : platform::ScreenArea{};
+    const QRect area = onScreens ? holding.workArea : in.workArea;
+    const bool besideMain = !onScreens || platform::sharesRows(holding.geometry, in.mainWindow);
     const int workLeft = area.x();
     const int workTop = area.y();
     const int workRight = area.x() + area.width();
@@ -63,7 +68,7 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
         if (!stored)
             z.widthRoom = onRight ? workRight - f - mainRight - 4 : mainLeft - workLeft - f - 4;
         else
-            z.widthRoom = onRight ? workRight - f - left - 4 : mainLeft - f - left - 4;
+            z.widthRoom = onRight || !besideMain ? workRight - f - left - 4 : mainLeft - f - left - 4;
         // A stored window has the room below its top; one beside the main
         // window, top-aligned with it, the work area's whole height.
         const int heightRoom = workBottom - h - c - 4 - (stored ? top : workTop);

@@ -12,8 +12,10 @@
 // room is measured in the main window's work area, from that area's top.
 // A stored place is measured in the work area of the screen that holds its
 // top left corner, or of the nearest screen when none does: a preview the
-// user put on another screen stays there. Plain arithmetic on rectangles:
-// no window is touched.
+// user put on another screen stays there. On the left its room runs to the
+// main window only where that screen shares rows with the main window; on
+// a screen above or below it, it runs to the work area's right edge as on
+// the right. Plain arithmetic on rectangles: no window is touched.
 //
 // Rectangles follow the window system's convention of the numbers: right
 // and bottom edges are exclusive (left + width), so "4 pixels apart" means

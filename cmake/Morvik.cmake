@@ -23,6 +23,35 @@ function(morvik_test name)
                TIMEOUT 300)
 endfunction()
 
+# morvik_desktop_tests(<target> FILTER <gtest filter> LAYOUTS <layout>...)
+#   The tests of <target> that match FILTER run once more on each desktop
+#   layout of tests/fixtures/screens (the file name without ".json"), on
+#   the offscreen platform's screens, with the suffix ".on" and the layout.
+function(morvik_desktop_tests target)
+  cmake_parse_arguments(ARG "" "FILTER" "LAYOUTS" ${ARGN})
+  foreach(layout IN LISTS ARG_LAYOUTS)
+    gtest_discover_tests(${target}
+      TEST_SUFFIX ".on${layout}"
+      TEST_FILTER "${ARG_FILTER}"
+      DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${MORVIK_FIXTURES_DIR}/screens/${layout}.json"
+        TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# The desktops of two screens in tests/fixtures/screens: side by side with
+# either one the primary, a small primary beside a large screen, a large
+# primary beside a laptop's screen, and one above the other either way.
+set(MORVIK_TWO_SCREEN_LAYOUTS
+  1024x600-beside-1920x1080
+  1920x1080-beside-1920x1080-primary-left
+  1920x1080-beside-1920x1080-primary-right
+  2560x1440-beside-1366x768
+  1920x1080-above-1920x1080-primary-above
+  1920x1080-above-1920x1080-primary-below)
+
 # morvik_existing_libs(<out> <lib>...)
 #   The libraries named that exist (targets defined so far, or imported
 #   targets such as Qt6::Core): folders may name neighbours not built yet.

@@ -6,12 +6,11 @@
 #include "platform/ui/ScreenAreas.h"
 #include "preview/PreviewBaseScale.h"
 #include "settings/CommonSettings.h"
+#include "settings/CommonWindowPlace.h"
 #include "settings/SettingsVersion.h"
 
 #include <QLineEdit>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace morvik {
 
@@ -28,12 +27,9 @@ DataFormStart startDataForm(QWidget& view, platform::Registry& store, const IntS
 
     // A place that lies off every screen is brought back by the frame's rule.
     if (inFrame) {
-        const platform::ScreenArea primary = platform::screenAreas().front();
-        const int leftLimit = platform::fullScreenRight(primary) - 510;
-        const int commonLeft = std::min(common::WindowLeft.readOr(leftLimit, store), leftLimit);
-        const int commonTop = common::WindowTop.readOr(primary.workArea.top(), store);
-        const QPoint stored(store.readInt(section, QStringLiteral("Window Left"), commonLeft),
-                            store.readInt(section, QStringLiteral("Window Top"), commonTop));
+        const QPoint commonPlace = commonWindowPlace(store, platform::screenAreas(), 510);
+        const QPoint stored(store.readInt(section, QStringLiteral("Window Left"), commonPlace.x()),
+                            store.readInt(section, QStringLiteral("Window Top"), commonPlace.y()));
         if (services.placeMainWindow)
             services.placeMainWindow(stored);
         else

@@ -63,10 +63,15 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
     // the screen. A stored place is measured on the screen that holds it
     // (the nearest one when none does) and is off the screen only left of
     // every screen. The room on the left runs from the work area's left
-    // edge, which need not be the desktop's origin.
+    // edge, which need not be the desktop's origin. A stored place on a
+    // screen above or below the main window (one that shares no rows with
+    // it) can never meet the main window: its room runs to the work area's
+    // right edge whatever the side, and it is not moved clear of the main
+    // window. A place off the desktop on the left still goes beside it.
     QRect work = in.workArea;
     int x = 0, y = 0, room = 0, top = 0;
     bool offLeft = false;
+    bool besideMain = true;
     if (in.storedLeft < 0) {
         x = right ? rightOf(main) + 14 : main.x() - pw - bw;
         y = main.y() + 6;
@@ -82,9 +87,11 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
         y = platform::boundedWindowPlace(in.storedTop);
         const QList<platform::ScreenArea> screens =
             in.screens.isEmpty() ? QList<platform::ScreenArea>{{in.workArea, in.workArea}} : in.screens;
-        work = platform::screenAreaAt(QPoint(x, y), screens).workArea;
+        const platform::ScreenArea holding = platform::screenAreaAt(QPoint(x, y), screens);
+        work = holding.workArea;
         offLeft = platform::leftOfEveryScreen(x, screens);
-        room = right ? rightOf(work) - x : main.x() - work.x();
+        besideMain = in.screens.isEmpty() || offLeft || platform::sharesRows(holding.geometry, main);
+        room = right || !besideMain ? rightOf(work) - x : main.x() - work.x();
         top = y;
     }
 
@@ -104,7 +111,7 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
     out.pageWidthPx = zoom >= 1.0 ? pw : std::max(1, int(pw * zoom));
     out.pageLengthPx = zoom >= 1.0 ? ph : std::max(1, int(ph * zoom));
 
-    if (!right) {
+    if (!right && besideMain) {
         const int beside = main.x() - bw - out.pageWidthPx;
         if (beside < x || offLeft)
             x = beside;

@@ -7,14 +7,15 @@
 // to the room there. Beside the main window the room is measured on the
 // work area of the main window's screen, the room on the left from its left
 // edge; a stored place is measured on the work area of the screen that holds
-// it, or of the nearest screen when none does. Where there is no room at
-// all, the page is fitted into that work area instead (overlapping the main
-// window), so the zoom, and with it every printed position divided by it,
-// stays positive. Placed automatically, a page laid over the main window
-// goes to the other side when there is more room there; a page that the room
-// on its side shrinks below five caption buttons less the frame goes to the
-// other side only where that side, not over the main window, gives a wider
-// page. Any other page keeps its side.
+// it, or of the nearest screen when none does, and on a screen above or
+// below the main window as on the right, whatever the side. Where there is
+// no room at all, the page is fitted into that work area instead
+// (overlapping the main window), so the zoom, and with it every printed
+// position divided by it, stays positive. Placed automatically, a page laid
+// over the main window goes to the other side when there is more room
+// there; a page that the room on its side shrinks below five caption
+// buttons less the frame goes to the other side only where that side, not
+// over the main window, gives a wider page. Any other page keeps its side.
 
 #include "platform/ui/ScreenAreas.h"
 

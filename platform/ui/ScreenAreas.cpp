@@ -67,14 +67,16 @@ bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens)
     return std::all_of(screens.begin(), screens.end(), [x](const ScreenArea& s) { return x < s.geometry.x(); });
 }
 
-int fullScreenRight(const ScreenArea& primary)
+int fullScreenRight(const ScreenArea& screen)
 {
-    return primary.geometry.left() + primary.workArea.width();
+    return screen.geometry.left() + screen.workArea.width();
 }
 
-int primaryFullScreenRight()
+bool sharesRows(const QRect& a, const QRect& b)
 {
-    return fullScreenRight(screenAreas().front());
+    const qint64 aBottom = qint64(a.y()) + a.height();
+    const qint64 bBottom = qint64(b.y()) + b.height();
+    return a.height() > 0 && b.height() > 0 && a.y() < bBottom && b.y() < aBottom;
 }
 
 } // namespace platform

@@ -36,11 +36,16 @@ ScreenArea screenAreaAt(QPoint at, const QList<ScreenArea>& screens);
 // the desktop on that side.
 bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens);
 
-// The x where the primary screen's full-screen width ends: its left edge plus
-// the width of its work area. Places near the right of the desktop are
-// counted back from it, so that they stay on the primary screen wherever it
-// stands among the others.
-int fullScreenRight(const ScreenArea& primary);
-int primaryFullScreenRight();
+// The x where a screen's full-screen width ends: its left edge plus the
+// width of its work area. Places near the right of the desktop are counted
+// back from it: from the primary screen's for a place made by default, from
+// that of the screen holding a stored place for the stored one, so that
+// either stays on its screen wherever that stands among the others.
+int fullScreenRight(const ScreenArea& screen);
+
+// True when some row of pixels runs through both rectangles: a window can
+// stand beside the other on the same rows. A screen above or below a window
+// shares none of its rows.
+bool sharesRows(const QRect& a, const QRect& b);
 
 } // namespace platform

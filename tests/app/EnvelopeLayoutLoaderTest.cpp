@@ -24,9 +24,8 @@ EnvelopeLayoutLoader::Input input(int mode)
 {
     EnvelopeLayoutLoader::Input in;
     in.mode = mode;
-    in.fullScreenRight = 1920;
+    in.screens = {{QRect(0, 0, 1920, 1080), QRect(0, 24, 1920, 1056)}};
     in.baseScale = 1.5;
-    in.workAreaTop = 24;
     return in;
 }
 

@@ -1,8 +1,9 @@
 // The main frame and the previews as the program starts them on a desktop of
 // two screens: a 1024 x 600 primary screen with a 1920 x 1080 one to its
 // left (ctest runs these on that desktop; on one screen they skip). The main
-// window's place through size changes and form switches runs on two
-// 1920 x 1080 screens as well, with the primary on the right and on the left.
+// window's place through size changes and form switches runs on every
+// desktop of tests/fixtures/screens: screens side by side and one above the
+// other, with either one the primary.
 
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
@@ -25,6 +26,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace morvik {
 namespace {
@@ -239,27 +243,56 @@ TEST(FormsOnTwoScreens, AnAddressPreviewStaysOnTheScreenItWasStoredOn)
     }
 }
 
-// The x where the primary screen's full-screen width ends: its left edge plus
-// its work area's width.
-int fullScreenRight()
+// The x where a screen's full-screen width ends: its left edge plus its work
+// area's width.
+int fullScreenRight(const QScreen& screen)
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary->geometry().left() + primary->availableGeometry().width();
+    return screen.geometry().left() + screen.availableGeometry().width();
 }
 
-// The furthest right the address form puts the main window by default: the
-// full-screen right less 500 times the base scale (the main window's outer
-// height, as made for the whole form, over 603), truncated.
-int addressFormLimit(const CMainFrame& frame)
+// The screen that holds a place (every place these tests store lies on one).
+const QScreen& screenHolding(QPoint at)
+{
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    EXPECT_NE(screen, nullptr) << at.x() << "," << at.y() << " lies on no screen";
+    return screen ? *screen : *QGuiApplication::primaryScreen();
+}
+
+// The address form's allowance: 500 times the base scale (the main window's
+// outer height, as made for the whole form, over 603), truncated; the noshi
+// and transfer forms': 510.
+int addressFormAllowance(const CMainFrame& frame)
 {
     const double baseScale = (wholeForm(frame).height() + platform::kStandardFrameHeight) / 603.0;
-    return fullScreenRight() - static_cast<int>(std::trunc(baseScale * 500));
+    return static_cast<int>(std::trunc(baseScale * 500));
+}
+constexpr int kDataFormAllowance = 510;
+
+// The furthest right a form puts the main window for a stored place: the
+// full-screen right of the screen that holds the place, less the form's
+// allowance.
+int limitFor(QPoint stored, int allowance)
+{
+    return fullScreenRight(screenHolding(stored)) - allowance;
 }
 
-// The same for the noshi and transfer forms: 510 left of the full-screen right.
-int dataFormLimit()
+// Places on each screen of the desktop: well inside it, and near its
+// full-screen right.
+std::vector<QPoint> placesOnEachScreen()
 {
-    return fullScreenRight() - 510;
+    std::vector<QPoint> places;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect work = s->availableGeometry();
+        places.push_back(work.topLeft() + QPoint(380, 100));
+        places.push_back({fullScreenRight(*s) - 100, work.top() + 100});
+    }
+    return places;
+}
+
+std::string describe(QPoint at)
+{
+    return std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " +
+           screenHolding(at).name().toStdString();
 }
 
 // 封筒サイズ as the user picks an entry from it.
@@ -272,62 +305,101 @@ void chooseSize(CMainFrame& frame, int index)
     emit list->activated(index);
 }
 
-// The main window at x 2300 (on the primary screen when it stands right of
-// the other one, on the other screen when the primary is on the left): each
-// form's own place is used as stored; a form or size without a place of its
-// own takes Common's, kept left of its limit, which counts from the primary
-// screen's left edge.
+// The main window on each screen of the desktop, with either one the
+// primary: each form's own place is used as stored; a form or size without
+// a place of its own (the noshi and transfer forms, 長４０号, a free size)
+// takes Common's, kept left of its limit on the screen that holds it.
 TEST(FormsOnTwoScreens, TheMainWindowKeepsItsPlaceThroughASizeChangeAndAFormSwitch)
 {
     if (!twoScreens())
         GTEST_SKIP() << "needs the second screen";
-    platform::MessageBoxRecorder boxes;
-    platform::Registry store;
-    const QPoint stored(2300, 100);
-    store.writeInt(kCommon, u"FutoSize"_s, 0);
-    storePlace(store, kCommon, stored);
-    storePlace(store, u"SizeCho3"_s, stored);
-    const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
-    const int addressLimit = addressFormLimit(*frame);
-    const int dataLimit = dataFormLimit();
-    SCOPED_TRACE("the address form's limit " + std::to_string(addressLimit) + ", the other forms' " +
-                 std::to_string(dataLimit));
-    EXPECT_EQ(frame->pos(), stored);
+    for (const QPoint stored : placesOnEachScreen()) {
+        SCOPED_TRACE(describe(stored));
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store;
+        store.writeInt(kCommon, u"FutoSize"_s, 0);
+        store.writeString(kCommon, u"FreeSizeOrder"_s, u"!5"_s);
+        store.writeString(u"SizeFree5"_s, u"SizeName"_s, u"カード"_s);
+        storePlace(store, kCommon, stored);
+        storePlace(store, u"SizeCho3"_s, stored);
+        const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
+        const QPoint address(std::min(stored.x(), limitFor(stored, addressFormAllowance(*frame))), stored.y());
+        const QPoint other(std::min(stored.x(), limitFor(stored, kDataFormAllowance)), stored.y());
+        EXPECT_EQ(frame->pos(), stored);
 
-    ASSERT_TRUE(frame->selectView(2));
-    const QPoint noshi(std::min(stored.x(), dataLimit), stored.y());
-    EXPECT_EQ(frame->pos(), noshi) << "the noshi form";
-    ASSERT_TRUE(frame->selectView(3));
-    EXPECT_EQ(frame->pos(), noshi) << "the transfer form";
-    ASSERT_TRUE(frame->selectView(1));
-    EXPECT_EQ(frame->pos(), stored) << "the address form again, at its size's own place";
+        ASSERT_TRUE(frame->selectView(2));
+        EXPECT_EQ(frame->pos(), other) << "the noshi form";
+        ASSERT_TRUE(frame->selectView(3));
+        EXPECT_EQ(frame->pos(), other) << "the transfer form";
+        ASSERT_TRUE(frame->selectView(1));
+        EXPECT_EQ(frame->pos(), stored) << "the address form again, at its size's own place";
 
-    chooseSize(*frame, 1);  // 長４０号
-    EXPECT_EQ(frame->pos(), QPoint(std::min(stored.x(), addressLimit), stored.y())) << "長４０号";
-    frame->close();
+        chooseSize(*frame, 1);  // 長４０号
+        EXPECT_EQ(frame->pos(), address) << "長４０号";
+        chooseSize(*frame, 19);  // the free size カード
+        ASSERT_EQ(dynamic_cast<CMorvikView1&>(*frame->activeView()).LayoutSectionName, u"SizeFree5"_s);
+        EXPECT_EQ(frame->pos(), address) << "the free size";
+        frame->close();
+    }
 }
 
 // A store with only Common's place, and one with no place at all: each form
-// starts the main window at Common's place kept left of its limit, or at
-// the limit.
+// starts the main window at Common's place kept left of its limit on the
+// screen that holds it, or at the limit on the primary screen, at the top of
+// its work area.
 TEST(FormsOnTwoScreens, TheMainWindowStartsAtCommonsPlaceOrAtTheLimit)
 {
     if (!twoScreens())
         GTEST_SKIP() << "needs the second screen";
+    const QScreen& primary = *QGuiApplication::primaryScreen();
+    std::vector<std::optional<QPoint>> places = {std::nullopt};
+    for (const QPoint at : placesOnEachScreen())
+        places.push_back(at);
     for (const FormSection& f : kFormSections) {
-        for (const bool common : {true, false}) {
-            SCOPED_TRACE(std::string(f.what) + (common ? ", Common's place at x 2300" : ", no place stored"));
+        for (const std::optional<QPoint>& common : places) {
+            SCOPED_TRACE(std::string(f.what) + ", " + (common ? "Common's place at " + describe(*common) : "no place"));
             platform::MessageBoxRecorder boxes;
             platform::Registry store;
             store.writeInt(kCommon, u"Label"_s, f.label);
             if (common)
-                storePlace(store, kCommon, {2300, 100});
+                storePlace(store, kCommon, *common);
             const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
             ASSERT_EQ(frame->FormNumber, f.form);
-            const int limit = f.form == 1 ? addressFormLimit(*frame) : dataFormLimit();
-            EXPECT_EQ(frame->pos().x(), common ? std::min(2300, limit) : limit) << "the limit " << limit;
+            const int allowance = f.form == 1 ? addressFormAllowance(*frame) : kDataFormAllowance;
+            const QPoint expected = common ? QPoint(std::min(common->x(), limitFor(*common, allowance)), common->y())
+                                           : QPoint(fullScreenRight(primary) - allowance,
+                                                    primary.availableGeometry().top());
+            EXPECT_EQ(frame->pos(), expected);
             frame->close();
         }
+    }
+}
+
+// Common's "Window Left" on the screen that is not the primary and no
+// "Window Top" (a store edited by hand or imported in part): each form takes
+// the top of the primary screen's work area, and the main window opens with
+// its caption on a screen, wherever the primary stands.
+TEST(FormsOnTwoScreens, TheMainWindowWithNoTopStoredOpensWithItsCaptionOnAScreen)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QScreen* other = QGuiApplication::screens()[0] == primary ? QGuiApplication::screens()[1]
+                                                                     : QGuiApplication::screens()[0];
+    const int top = primary->availableGeometry().top();
+    const int left = other->geometry().left() + 89;
+    for (const FormSection& f : kFormSections) {
+        SCOPED_TRACE(f.what);
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store;
+        store.writeInt(kCommon, u"Label"_s, f.label);
+        store.writeInt(kCommon, u"Window Left"_s, left);
+        const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+        ASSERT_EQ(frame->FormNumber, f.form);
+        EXPECT_EQ(frame->pos().y(), top);
+        EXPECT_NE(QGuiApplication::screenAt(frame->pos() + QPoint(20, 10)), nullptr)
+            << "the caption at " << frame->pos().x() << "," << frame->pos().y();
+        frame->close();
     }
 }
 

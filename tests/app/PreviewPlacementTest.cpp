@@ -2,6 +2,7 @@
 
 #include "app/PreviewPlacement.h"
 
+#include "app/MainFrame.h"
 #include "platform/ui/StoredWindowPlace.h"
 
 #include <limits>
@@ -325,6 +326,97 @@ TEST(PreviewPlacement, APageWithNoRoomOnItsSideGoesToTheOtherSide)
     const PreviewPlacement p = computePreviewPlacement(stored);
     EXPECT_EQ(p.window.topLeft(), QPoint(700, 100));
     EXPECT_EQ(p.pageWidthPx, 90);
+}
+
+// A preview stored on a screen that shares no rows with the main window (a
+// monitor above or below it) can never meet the main window: its room runs
+// to its work area's right edge on either side. Where the screens stand side
+// by side, or on one screen, the left side's room still runs to the main
+// window. A 長３号 page at base scale 1.108 is 524 x 1025; the dialog's frame
+// adds 8 x 33.
+TEST(PreviewPlacement, AStoredPlaceAboveOrBelowTheMainWindowIsMeasuredAsOnTheRight)
+{
+    const ScreenArea top{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)};
+    const ScreenArea bottom{QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1080)};
+    const ScreenArea right{QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
+    struct Row {
+        const char* what;
+        QList<ScreenArea> screens;  // the main window's screen first
+        QPoint main;
+        QPoint stored;
+        double zoomLeft;   // "Right Side Preview" 0
+        double zoomRight;  // and 1
+    } const rows[] = {
+        // Width room 1920 - 8 - 400 - 4 = 1508, height room 1080 - 33 - 4 - 80.
+        {"a monitor above the main window's laptop screen", {bottom, top}, {700, 1180}, {400, 80}, 963.0 / 1025,
+         963.0 / 1025},
+        // Height room 2160 - 33 - 4 - 1200 = 923.
+        {"a monitor below the main window's laptop screen", {top, bottom}, {700, 100}, {600, 1200}, 923.0 / 1025,
+         923.0 / 1025},
+        // Side by side the left side runs to the main window: 2000 - 8 - 1600
+        // - 4 = 388; the right to the screen's edge: 1920 - 8 - 1600 - 4.
+        {"side by side, stored on the screen left of the main window's", {right, top}, {2000, 100}, {1600, 80},
+         388.0 / 524, 308.0 / 524},
+        {"one screen, stored left of the main window", {top}, {700, 100}, {300, 80}, 388.0 / 524, 963.0 / 1025},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(side == 0 ? "left side" : "right side");
+            PreviewPlacementInput in = cho3();
+            in.baseScale = 1.108;
+            in.frameWidth = 8;
+            in.frameHeight = 33;
+            in.screens = r.screens;
+            in.workArea = r.screens.front().workArea;
+            in.mainWindow = QRect(r.main, QSize(600, 700));
+            in.storedLeft = r.stored.x();
+            in.storedTop = r.stored.y();
+            in.rightSide = side;
+            const PreviewPlacement p = computePreviewPlacement(in);
+            const double zoom = side == 0 ? r.zoomLeft : r.zoomRight;
+            EXPECT_NEAR(p.zoom, zoom, 1e-12);
+            EXPECT_EQ(p.pageWidthPx, int(zoom * 524));
+            EXPECT_EQ(p.pageHeightPx, int(zoom * 1025));
+            EXPECT_EQ(p.window.topLeft(), r.stored);
+        }
+    }
+}
+
+// A stored place that no screen reaches comes onto the work area of the
+// screen nearest to it, as the form moves the window, not onto the main
+// window's screen.
+TEST(PreviewPlacement, APlaceOffEveryScreenComesOntoTheNearestScreen)
+{
+    struct Row {
+        const char* what;
+        QList<ScreenArea> screens;  // the main window's screen first
+        QPoint main;
+        QPoint stored;
+        int rightSide;
+        QPoint shown;
+    } const rows[] = {
+        {"left of every screen, the main window on the right-hand one", {kRightOfPair, kLeftOfPair}, {2500, 100},
+         {-3000, 100}, 0, {0, 100}},
+        {"above a monitor over the main window's screen",
+         {{QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1040)}, {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}},
+         {700, 1180}, {300, -3000}, 0, {300, 0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        PreviewPlacementInput in = cho3();
+        in.screens = r.screens;
+        in.workArea = r.screens.front().workArea;
+        in.mainWindow = QRect(r.main, QSize(600, 603));
+        in.storedLeft = r.stored.x();
+        in.storedTop = r.stored.y();
+        in.rightSide = r.rightSide;
+        const PreviewPlacement p = computePreviewPlacement(in);
+        QList<QRect> geometries;
+        for (const ScreenArea& each : r.screens)
+            geometries << each.geometry;
+        EXPECT_EQ(CMainFrame::onScreenPosition(p.window, geometries, p.workArea), r.shown);
+    }
 }
 
 TEST(PreviewPlacement, AFittingPageKeepsTheBaseScaleAndTheCaptionBandIsSetForEnvelopesOnly)

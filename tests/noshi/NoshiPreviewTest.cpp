@@ -12,6 +12,7 @@
 #include "platform/print/DeviceMode.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
+#include "platform/ui/ScreenAreas.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
@@ -23,6 +24,8 @@
 #include <QWidget>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +261,58 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     }
 }
 
+// A stored place on a screen that shares no rows with the main window (a
+// monitor above or below it) can never meet the main window: on either side
+// its room runs to its work area's right edge and it stays where it was
+// stored. Side by side, and on one screen, the left side's room still runs
+// to the main window and the place is moved clear of it.
+TEST(ShowNoshiPreview, AStoredPlaceAboveOrBelowTheMainWindowStaysWhereItWasStored)
+{
+    using platform::ScreenArea;
+    const ScreenArea top{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
+    const ScreenArea bottom{QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1040)};
+    const ScreenArea right{QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)};
+    struct Place {
+        QPoint topLeft;
+        double zoom;
+    };
+    struct Row {
+        const char* what;
+        QList<ScreenArea> screens;  // the main window's screen first
+        QPoint main;
+        QPoint stored;
+        Place left;   // "Right Side Preview" 0
+        Place right;  // and 1
+    } const rows[] = {
+        {"a monitor above the main window's laptop screen", {bottom, top}, {300, 1180}, {400, 80}, {{400, 80}, 1.0},
+         {{400, 80}, 1.0}},
+        {"a monitor below the main window's laptop screen", {top, bottom}, {300, 100}, {600, 1200}, {{600, 1200}, 1.0},
+         {{600, 1200}, 1.0}},
+        // Left: 1950 of room, moved to end at the main window, 1950 - 8 -
+        // 413; right: 1920 - 1700 - 8 across.
+        {"side by side, stored on the screen left of the main window's", {right, top}, {1950, 100}, {1700, 80},
+         {{1529, 80}, 1.0}, {{1700, 80}, 212.0 / 413}},
+        {"one screen, stored over the main window", {top}, {700, 50}, {600, 80}, {{279, 80}, 1.0}, {{600, 80}, 1.0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(side == 0 ? "left side" : "right side");
+            NoshiPreviewRoom in = room(413, 728);
+            in.screens = r.screens;
+            in.workArea = r.screens.front().workArea;
+            in.mainWindow = QRect(r.main, QSize(800, 600));
+            in.storedLeft = r.stored.x();
+            in.storedTop = r.stored.y();
+            in.rightSide = side;
+            const Place& expected = side == 0 ? r.left : r.right;
+            const NoshiPreviewPlace place = placeNoshiPreview(in);
+            EXPECT_EQ(place.topLeft, expected.topLeft);
+            EXPECT_NEAR(place.zoom, expected.zoom, 1e-12);
+        }
+    }
+}
+
 // Placed automatically, a page laid over the main window goes to the other
 // side when that has more room; one that the room on its side shrinks below
 // five caption buttons of 20 less the frame (92) goes there when that gives
@@ -421,27 +476,45 @@ TEST(ShowNoshiPreview, APageShrunkBelowTheMinimumOnItsSideOpensOnTheOtherSide)
 }
 
 // Through the form's own preview on a desktop of two screens (ctest runs
-// this with a 1024 x 600 primary screen and a 1920 x 1080 one to its left;
-// on one screen it skips): a place stored on the screen beside the main
-// window's comes back there, on either side.
+// this on the layouts of tests/fixtures/screens; on one screen it skips): a
+// place stored on the other screen comes back there. Beside each other, the
+// side is the one the place lies on as seen from the main window, as the
+// preview's close stores it; above or below each other, the place comes
+// back on either side, though it lies over the main window's columns.
 TEST(NoshiPreviewOnTwoScreens, AStoredPlaceOnTheOtherScreenComesBackThere)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2)
         GTEST_SKIP() << "needs the second screen";
-    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect other = (screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0])->availableGeometry();
+    const QScreen* primaryScreen = QGuiApplication::primaryScreen();
+    const QScreen* otherScreen = screens[0] == primaryScreen ? screens[1] : screens[0];
+    const QRect primary = primaryScreen->availableGeometry();
+    const QRect other = otherScreen->availableGeometry();
+    const bool sideBySide = platform::sharesRows(primaryScreen->geometry(), otherScreen->geometry());
     struct Case {
-        const char* what;
+        std::string what;
         QRect main;
         int rightSide;
         QPoint stored;
-    } const cases[] = {
-        {"left side, stored on the other screen", {primary.x() + 20, primary.y() + 40, 300, 300}, 0,
-         other.topLeft() + QPoint(100, 80)},
-        {"right side, stored on the primary", {other.x() + 100, other.y() + 40, 300, 300}, 1,
-         primary.topLeft() + QPoint(500, 80)},
     };
+    std::vector<Case> cases;
+    if (sideBySide) {
+        const auto sideOf = [](const QRect& main, QPoint stored) { return stored.x() > main.x() ? 1 : 0; };
+        const QRect onPrimary(primary.x() + 20, primary.y() + 40, 300, 300);
+        const QPoint onOther = other.topLeft() + QPoint(100, 80);
+        cases.push_back({"stored on the other screen", onPrimary, sideOf(onPrimary, onOther), onOther});
+        const QRect onOtherScreen(other.x() + 100, other.y() + 40, 300, 300);
+        const QPoint onThePrimary = primary.topLeft() + QPoint(500, 80);
+        cases.push_back({"stored on the primary", onOtherScreen, sideOf(onOtherScreen, onThePrimary), onThePrimary});
+    } else {
+        for (const int side : {0, 1}) {
+            const std::string sideName = side == 0 ? ", left side" : ", right side";
+            cases.push_back({"stored on the other screen" + sideName, {primary.x() + 200, primary.y() + 40, 300, 300},
+                             side, other.topLeft() + QPoint(250, 80)});
+            cases.push_back({"stored on the primary" + sideName, {other.x() + 200, other.y() + 40, 300, 300}, side,
+                             primary.topLeft() + QPoint(250, 80)});
+        }
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         platform::Registry store;

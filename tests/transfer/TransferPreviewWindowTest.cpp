@@ -2,14 +2,18 @@
 // form hands it.
 
 #include "platform/registry/Registry.h"
+#include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "transfer/TransferFormState.h"
 #include "transfer/TransferPreviewWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +185,42 @@ TEST(TransferPreviewWindow, CreatedOnceThenMovedAndRefilled)
     preview.reset();
     // Going, the window that drew stored its place and the blocks.
     EXPECT_EQ(store.readInt(QStringLiteral("YFurikae"), QStringLiteral("CYF WakuSHHaba"), -1), 17);
+}
+
+// On a desktop of two screens (ctest runs this on the layouts of
+// tests/fixtures/screens; on one screen it skips): placed beside a main
+// window on the screen that is not the primary, the preview is measured on
+// that screen's work area. The main window stands 100 pixels from the edge
+// that faces the primary, with the preview's side toward it: the window
+// goes to the other side, inside the main window's screen.
+TEST(TransferPreviewOnTwoScreens, BesideAMainWindowOnTheOtherScreenThePreviewStaysOnThatScreen)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "needs the second screen";
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QScreen* other = screens[0] == primary ? screens[1] : screens[0];
+    const QRect work = other->availableGeometry();
+    const bool otherOnTheLeft = work.center().x() < primary->availableGeometry().center().x();
+    const QSize mainSize(400, 300);
+    const QRect mainRect = otherOnTheLeft
+        ? QRect(QPoint(work.x() + work.width() - 100 - mainSize.width(), work.y() + 40), mainSize)
+        : QRect(QPoint(work.x() + 100, work.y() + 40), mainSize);
+
+    platform::Registry store;
+    store.writeInt(QStringLiteral("YFurikae"), QStringLiteral("Right Side Preview"), otherOnTheLeft ? 1 : 0);
+    QWidget main;
+    main.setGeometry(mainRect);
+    const QRect mainOuter = platform::outerWindowRect(main);
+    std::unique_ptr<CDlgPreview> preview;
+    const QSize frame(8, 30);
+    const TransferPreviewHost host{&store, &main, 0.5, frame};
+    CDlgPreview* shown = ShowTransferFormPreview(preview, host, TransferFormState{});
+    ASSERT_NE(shown, nullptr);
+    const QRect window(shown->pos(), transferPreviewPage(0.5) + frame);
+    EXPECT_TRUE(work.contains(window)) << "the preview at " << window.x() << "," << window.y() << ", the screen's "
+                                       << work.x() << ".." << work.x() + work.width();
+    EXPECT_FALSE(window.intersects(mainOuter));
 }
 
 } // namespace
