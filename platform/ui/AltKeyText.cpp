@@ -54,9 +54,7 @@ bool isModifierKey(int key)
 // A key press with Alt held, not AltGr, other than a modifier key.
 bool withAlt(const QKeyEvent& key)
 {
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    return key.type() == QEvent::KeyPress && modifiers.testFlag(Qt::AltModifier)
-        && !modifiers.testFlag(Qt::GroupSwitchModifier) && !isModifierKey(key.key());
+    return key.type() == QEvent::KeyPress && heldWithAlt(key.modifiers()) && !isModifierKey(key.key());
 }
 
 // Alt+Down or Alt+Up, nothing else held.
@@ -91,18 +89,62 @@ QComboBox* comboBoxOf(QWidget* receiver)
     return nullptr;
 }
 
-void openOrCloseList(QComboBox& box, const QWidget& receiver)
+// True when `receiver` is in the open list of `box`.
+bool inOpenList(const QComboBox& box, const QWidget& receiver)
 {
     const QAbstractItemView* list = box.view();
-    if (receiver.window() != list->window())
-        box.showPopup();
-    else if (list->isVisible())
+    return receiver.window() == list->window() && list->isVisible();
+}
+
+// Closes the open list of `box`. An entry the arrows moved to in it becomes
+// the box's choice, as each move in the list chose it on the desktop the
+// forms were made for: the list takes it as it takes Return, with one pick
+// (activated). An entry that is the choice already is no pick.
+void closeList(QComboBox& box)
+{
+    QAbstractItemView* list = box.view();
+    const QModelIndex movedTo = list->currentIndex();
+    if (movedTo.isValid() && movedTo.row() != box.currentIndex() && movedTo.flags().testFlag(Qt::ItemIsEnabled)) {
+        // Return is offered to the list the way the window system offers a
+        // key: as a shortcut override, which the list takes.
+        QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(list, &enter);
+    }
+    if (list->isVisible())
         box.hidePopup();
-    // The list whose window still gets the key after Qt closed it (Alt+Down,
-    // taken as a shortcut override) stays closed.
+}
+
+void openOrCloseList(QComboBox& box, const QWidget& receiver)
+{
+    if (receiver.window() != box.view()->window())
+        box.showPopup();
+    else if (inOpenList(box, receiver))
+        closeList(box);
+    // The list whose window still gets the key after it closed on the key's
+    // shortcut override stays closed.
+}
+
+// Alt+Down or Alt+Up offered as a shortcut override to the open list of a
+// combo box: the list closes here, with its pick. Qt's list would close on
+// Alt+Down alone, dropping the entry moved to.
+bool closedListOnOverride(QObject* watched, const QKeyEvent& key)
+{
+    if (!watched->isWidgetType() || !opensOrClosesAList(key))
+        return false;
+    auto* receiver = static_cast<QWidget*>(watched);
+    QComboBox* box = comboBoxOf(receiver);
+    if (!box || !inOpenList(*box, *receiver))
+        return false;
+    closeList(*box);
+    return true;
 }
 
 } // namespace
+
+bool heldWithAlt(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::GroupSwitchModifier);
+}
 
 // A filter of the control's own: Qt runs those after the application's, so
 // the key paths have seen the key, and before the control's other filters
@@ -155,6 +197,12 @@ void AltKeyText::watch()
 
 bool AltKeyText::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (!closedListOnOverride(watched, *static_cast<QKeyEvent*>(event)))
+            return false;
+        event->accept();  // the list's key: no shortcut takes it
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     // The window hands the key to its focus widget (or the open popup's):

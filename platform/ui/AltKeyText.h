@@ -4,6 +4,12 @@
 
 namespace platform {
 
+// Alt is held and the key is no AltGr character (on X AltGr comes with the
+// group switch, with Alt or without it). The keys a form or a dialog handles
+// itself on their way down (F1, F9, Shift+F11, Return) do nothing with these
+// modifiers: a key with Alt goes to the accelerators and the mnemonics only.
+bool heldWithAlt(Qt::KeyboardModifiers modifiers);
+
 // A key pressed with Alt goes to the mnemonics and the accelerators and to
 // no control, in every window of the program:
 // - the shortcuts see the key first, as it came, so the mnemonics of live
@@ -17,7 +23,9 @@ namespace platform {
 //   list entry chosen, no character typed or deleted, and no window around
 //   the control is handed the key in its place;
 // - except that Alt+Down and Alt+Up open a combo box's list, and close it
-//   while it is open.
+//   while it is open: an entry the arrows moved to in the list is then the
+//   box's choice, picked once (activated), as Return in the list picks it;
+//   Escape still closes the list on the old choice.
 // AltGr characters (on X they come without Alt, or with the group switch),
 // Alt alone, the modifier keys pressed while Alt is held, key releases and
 // the text an input method commits go on as usual.

@@ -3,12 +3,12 @@
 // here come in the same way, to the window, with the text and Alt held. A
 // letter or digit that names no mnemonic, or names one of a disabled
 // control, types nothing; Alt+Space presses no button and ticks no box;
-// Alt with PageDown, End or Up chooses no entry of a closed list; Alt with
-// Backspace deletes nothing. Every field, list and preview stays as it was,
-// the form unedited, no message or dialog comes up and the focus stays. A
-// live mnemonic still moves the focus, whatever Shift; Alt+Down and Alt+Up
-// open a combo box's list and close it; AltGr characters and plain letters
-// still type.
+// Alt with PageDown, PageUp, Home, End or Up chooses no entry of a closed
+// list; Alt with Backspace deletes nothing. Every field, list and preview
+// stays as it was, the form unedited, no message or dialog comes up and the
+// focus stays. A live mnemonic still moves the focus, whatever Shift;
+// Alt+Down and Alt+Up open a combo box's list and close it; AltGr characters
+// and plain letters still type.
 
 #include "ModalWatch.h"
 #include "SeenForm.h"
@@ -58,7 +58,9 @@ std::vector<Key> characters(const char* typed)
 }
 const Key Space{Qt::Key_Space, u" "_s};
 const Key PageDown{Qt::Key_PageDown, {}};
+const Key PageUp{Qt::Key_PageUp, {}};
 const Key End{Qt::Key_End, {}};
+const Key Home{Qt::Key_Home, {}};
 const Key Up{Qt::Key_Up, {}};
 const Key Down{Qt::Key_Down, {}};
 const Key Backspace{Qt::Key_Backspace, u"\b"_s};
@@ -80,6 +82,13 @@ void transferAccount(platform::Registry& store)
     store.writeString(u"YFurikae"_s, u"Kanyushamei"_s, u"山田商店"_s);
 }
 using test::threeRecords;  // the address form on 山田太郎 様
+
+// The address form on 長４号, an envelope size in the middle of the list:
+// a key that moved to the first entry, or one up, would show.
+void middleSize(platform::Registry& store)
+{
+    store.writeInt(u"Common"_s, u"FutoSize"_s, 2);
+}
 
 // The honorific 様 picked from the list (its second entry), not typed.
 void samaPicked(QWidget& field)
@@ -146,6 +155,9 @@ const AltCase kCases[] = {
     // close it again.
     {"AddressSizeAltPageDown", 1, InTheForm, ids::SizeList, {PageDown}, Alt, Stays, u""_s, nullptr},
     {"AddressSizeAltEnd", 1, InTheForm, ids::SizeList, {End}, Alt, Stays, u""_s, nullptr},
+    {"AddressMiddleSizeAltHome", 1, InTheForm, ids::SizeList, {Home}, Alt, Stays, u""_s, middleSize},
+    {"AddressMiddleSizeAltPageUp", 1, InTheForm, ids::SizeList, {PageUp}, Alt, Stays, u""_s, middleSize},
+    {"AddressMiddleSizeAltPageDown", 1, InTheForm, ids::SizeList, {PageDown}, Alt, Stays, u""_s, middleSize},
     {"AddressSizeAltDownOpens", 1, InTheForm, ids::SizeList, {Down}, Alt, Stays, u""_s, nullptr, Open},
     {"AddressSizeAltUpOpens", 1, InTheForm, ids::SizeList, {Up}, Alt, Stays, u""_s, nullptr, Open},
     {"AddressSizeAltUpTwiceCloses", 1, InTheForm, ids::SizeList, {Up, Up}, Alt, Stays, u""_s, nullptr, Closed},
@@ -239,6 +251,9 @@ TEST_P(AltKeysInTheFrame, TypesOnlyWhatTheKeyNames)
     }
     if (k.prepare == wideNoshiSize) {
         ASSERT_NE(qobject_cast<QComboBox*>(field)->findText(u"Wide"_s), -1);
+    }
+    if (k.prepare == middleSize) {
+        ASSERT_EQ(qobject_cast<QComboBox*>(field)->currentText(), u"長４号"_s);
     }
     const Seen before(*program);
     const QString text = textOf(field);

@@ -107,6 +107,13 @@ struct Program {
     }
     const AddressFormControls& c() const { return form->FormControls; }
     QWidget* window() const { return program.frame.get(); }
+    // Where X sends a key: to an open list, which holds the keyboard, or to
+    // the main window.
+    QWindow* keyWindow() const
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->windowHandle() : window()->windowHandle();
+    }
     // The focus on 登録名 with its text selected, as Tab puts it there.
     void focusName() const
     {
@@ -204,6 +211,23 @@ const Pick kPicks[] = {
          pressKey(w, Qt::Key_Return, {}, u"\r"_s);
      },
      2},
+    // Closed with Alt+Up or Alt+Down on the entry moved to; while the list
+    // is open X sends the keys to its window.
+    {"AltUpInTheOpenListAfterTyping", true,
+     [](Program& p) {
+         pressKey(p.window()->windowHandle(), Qt::Key_Down, Qt::AltModifier, {});
+         pressKey(p.keyWindow(), Qt::Key_Down, {}, {});
+         pressKey(p.keyWindow(), Qt::Key_Up, Qt::AltModifier, {});
+     },
+     2},
+    {"AltDownInTheOpenList", false,
+     [](Program& p) {
+         pressKey(p.window()->windowHandle(), Qt::Key_Down, Qt::AltModifier, {});
+         pressKey(p.keyWindow(), Qt::Key_Down, {}, {});
+         pressKey(p.keyWindow(), Qt::Key_Down, {}, {});
+         pressKey(p.keyWindow(), Qt::Key_Down, Qt::AltModifier, {});
+     },
+     3},
     {"AClickInTheOpenList", false,
      [](Program& p) {
          p.c().Torokumei->showPopup();
