@@ -4,10 +4,12 @@
 
 namespace morvik {
 
-AddressFormKeys::Action AddressFormKeys::decide(bool pressed, int key, bool shiftHeld, int formKind)
+AddressFormKeys::Action AddressFormKeys::decide(bool pressed, int key, bool shiftHeld, bool altHeld, int formKind)
 {
     if (!pressed)
         return key == Qt::Key_Shift ? Action::ShiftReleased : Action::PassOn;
+    if (altHeld && key != Qt::Key_Shift)
+        return Action::PassOn;
 
     switch (key) {
     case Qt::Key_Return:

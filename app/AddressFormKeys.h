@@ -18,9 +18,11 @@ public:
     };
 
     // `key` is a Qt::Key value; `shiftHeld` is the form's own Shift tracking
-    // (ShiftDown), which is what decides Shift+F11; `formKind` 0 is the
-    // address form.
-    static Action decide(bool pressed, int key, bool shiftHeld, int formKind);
+    // (ShiftDown), which is what decides Shift+F11; `altHeld` is Alt held
+    // without AltGr (platform::heldWithAlt): Enter, F1, F9 and F11 then go
+    // on, to the accelerators, which have none of them with Alt, so they do
+    // nothing; `formKind` 0 is the address form.
+    static Action decide(bool pressed, int key, bool shiftHeld, bool altHeld, int formKind);
 };
 
 } // namespace morvik

@@ -9,6 +9,7 @@
 #include "app/MorvikView1.h"
 #include "dialogs/DlgGetmetrics.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/AltKeyText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TimerSet.h"
 #include "preview/PreviewBaseScale.h"
@@ -220,7 +221,8 @@ bool CMorvikView1::preTranslateKeyEvent(QKeyEvent* event)
     if (event->isAutoRepeat() && event->key() == Qt::Key_Shift)
         return true;
     using Action = AddressFormKeys::Action;
-    switch (AddressFormKeys::decide(pressed, event->key(), FormState.ShiftDown != 0, FormState.FormKind)) {
+    switch (AddressFormKeys::decide(pressed, event->key(), FormState.ShiftDown != 0,
+                                    platform::heldWithAlt(event->modifiers()), FormState.FormKind)) {
     case Action::PassOn:
         return false;
     case Action::Swallow:

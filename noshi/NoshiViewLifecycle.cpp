@@ -8,6 +8,7 @@
 #include "noshi/NoshiView.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/AltKeyText.h"
 #include "platform/ui/CommandMap.h"
 #include "platform/ui/CommandUi.h"
 #include "platform/ui/DataExchange.h"
@@ -196,7 +197,8 @@ void CMorvikView2::onDestroy()
 
 bool CMorvikView2::preTranslateKeyEvent(QKeyEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1) {
+    // F1 with Alt goes on to the accelerators, which have no such key.
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1 && !platform::heldWithAlt(event->modifiers())) {
         onHelp();
         return true;
     }

@@ -6,6 +6,7 @@
 #include "forms/FormWindowPlace.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/AltKeyText.h"
 #include "platform/ui/CommandMap.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -254,7 +255,8 @@ void CMorvikView3::onDestroy()
 
 bool CMorvikView3::preTranslateKeyEvent(QKeyEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1) {
+    // F1 with Alt goes on to the accelerators, which have no such key.
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1 && !platform::heldWithAlt(event->modifiers())) {
         onHelp();
         return true;
     }

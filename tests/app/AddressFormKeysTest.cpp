@@ -16,6 +16,7 @@ struct KeyCase {
     bool shiftHeld;
     int formKind;
     Action expected;
+    bool altHeld = false;
 };
 
 TEST(AddressFormKeys, DecidesEveryFilteredKey)
@@ -36,9 +37,17 @@ TEST(AddressFormKeys, DecidesEveryFilteredKey)
         {"Tab goes on to the dialog navigation", true, Qt::Key_Tab, false, 0, Action::PassOn},
         {"F5 goes on to the accelerators", true, Qt::Key_F5, false, 0, Action::PassOn},
         {"key up of F9 goes on", false, Qt::Key_F9, false, 0, Action::PassOn},
+        // With Alt the form's own keys go on, to accelerators that have none
+        // of them: nothing happens.
+        {"Alt+F1 opens no help", true, Qt::Key_F1, false, 0, Action::PassOn, true},
+        {"Alt+F9 leaves the copy mode", true, Qt::Key_F9, false, 0, Action::PassOn, true},
+        {"Shift+Alt+F11 leaves the postcode table", true, Qt::Key_F11, true, 0, Action::PassOn, true},
+        {"Alt+Enter goes on", true, Qt::Key_Return, false, 0, Action::PassOn, true},
+        {"Shift with Alt held is still tracked", true, Qt::Key_Shift, false, 0, Action::ShiftPressed, true},
+        {"Shift's release with Alt held is still tracked", false, Qt::Key_Shift, true, 0, Action::ShiftReleased, true},
     };
     for (const KeyCase& c : cases)
-        EXPECT_EQ(AddressFormKeys::decide(c.pressed, c.key, c.shiftHeld, c.formKind), c.expected) << c.what;
+        EXPECT_EQ(AddressFormKeys::decide(c.pressed, c.key, c.shiftHeld, c.altHeld, c.formKind), c.expected) << c.what;
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include "ModalWatch.h"
 #include "StartedProgram.h"
 #include "app/AddressFormIds.h"
+#include "app/MorvikView1.h"
 #include "platform/ui/Ribbon.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -193,6 +195,39 @@ TEST_P(FormKeysInTheFrame, AltWithAMnemonicWhileTheKeyTipsShowTypesIntoTheField)
     EXPECT_TRUE(ribbon->keyTipsShown());
     program->type(Qt::Key_Alt);
     EXPECT_FALSE(ribbon->keyTipsShown());
+}
+
+// The forms' own function keys act on their own: F1 in every form, F9 and
+// Shift+F11 in the address form. With Alt held they go on to the
+// accelerators, which have none of them: no help, no copy mode taken, the
+// postcode table as it was. The same keys without Alt then act.
+TEST_P(FormKeysInTheFrame, TheFormsFunctionKeysWithAltDoNothing)
+{
+    QWindow* window = program->frame->windowHandle();
+    const auto* address = dynamic_cast<const CMorvikView1*>(&program->view());
+    const auto zipFile = [this] { return program->store.readInt(u"Common"_s, u"Zip File"_s, 0); };
+    const int table = zipFile();
+
+    test::pressKey(window, Qt::Key_F1, Qt::AltModifier, {});
+    if (address) {
+        test::pressKey(window, Qt::Key_F9, Qt::AltModifier, {});
+        test::pressKey(window, Qt::Key_F11, Qt::ShiftModifier | Qt::AltModifier, {});
+    }
+    EXPECT_TRUE(program->boxes.texts().isEmpty()) << program->boxes.texts().join(u", "_s).toStdString();
+    if (address) {
+        EXPECT_EQ(address->FormState.CopyMode, 0);
+        EXPECT_TRUE(program->boxes.beeps().empty());
+        EXPECT_EQ(zipFile(), table);
+    }
+
+    test::pressKey(window, Qt::Key_F1, Qt::NoModifier, {});
+    EXPECT_EQ(program->boxes.count(), 1) << "F1 brings up the help's message";
+    if (address) {
+        test::pressKey(window, Qt::Key_F9, Qt::NoModifier, {});
+        EXPECT_EQ(address->FormState.CopyMode, 1);
+        test::pressKey(window, Qt::Key_F11, Qt::ShiftModifier, {});
+        EXPECT_EQ(zipFile(), 1 - table);
+    }
 }
 
 // PageDown and Down in a one-line field do nothing: the form stays where it
