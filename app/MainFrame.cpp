@@ -27,8 +27,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -256,12 +254,8 @@ void CMainFrame::resizeToFitView(const platform::FormView& view)
 
 void CMainFrame::fitToScreenAt(QPoint at)
 {
-    const QScreen* screen = screenHolding(at);
-    const QSize size =
-        screen
-            ? clientSizeOnWorkArea(formClientSize_, screen->availableGeometry(),
-                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this))
-            : formClientSize_;
+    const QSize size = clientSizeOnWorkArea(formClientSize_, platform::screenAreaAt(at, platform::screenAreas()).workArea,
+                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     if (auto* fixed = findChild<platform::FixedSizeWindow*>())
         fixed->setSize(size);
     else
@@ -342,13 +336,6 @@ QPoint CMainFrame::storedPosition() const
     return QPoint(common::WindowLeft.readOr(fallback.x(), *store_), common::WindowTop.readOr(fallback.y(), *store_));
 }
 
-const QScreen* CMainFrame::screenHolding(QPoint at)
-{
-    if (const QScreen* screen = QGuiApplication::screenAt(at))
-        return screen;
-    return QGuiApplication::primaryScreen();
-}
-
 void CMainFrame::placeFromSettings()
 {
     moveOnScreen(*this, storedPosition());
@@ -365,9 +352,13 @@ void CMainFrame::moveOnScreen(QWidget& window, QPoint storedPlace)
     QList<QRect> screens;
     for (const platform::ScreenArea& s : areas)
         screens << s.geometry;
+    // A place on no screen comes back on the screen nearest to it, as the
+    // limit of Common's place is counted there: a monitor taken away leaves
+    // the window on the one beside it, not on the primary.
     // The frame's outer size as the rest of its placement counts it: before
     // the window manager has framed it, frameGeometry() is only its client.
-    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens, areas.front().workArea));
+    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens,
+                                 platform::screenAreaAt(stored, areas).workArea));
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -76,8 +76,8 @@ public:
     // scroll bar the form then needs, as far as the work area allows.
     static QSize clientSizeOnWorkArea(QSize wanted, const QRect& workArea, int scrollBarExtent);
     // Makes the frame as large as the ribbon over the form, or as large as
-    // the work area of the screen holding `at` (the primary screen's where
-    // none does) holds.
+    // the work area of the screen holding `at` (the nearest one where none
+    // does) holds.
     void fitToScreenAt(QPoint at);
     // Replaces the active view by a new view of `form`, initialises it and
     // rebuilds the recent-file menu. Returns false, leaving the old view, the
@@ -110,18 +110,16 @@ public:
     // its work area.
     static QPoint defaultPosition(const QRect& screen, const QRect& workArea);
     // A stored frame rectangle that lies wholly off every screen is moved
-    // into `workArea` (the primary screen's); one that shows on some screen,
-    // even in part, stays where it is.
+    // into `workArea` (that of the screen nearest to the stored place); one
+    // that shows on some screen, even in part, stays where it is.
     static QPoint onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea);
     // The stored position, or the default place where none is stored.
     QPoint storedPosition() const;
-    // The screen that holds `at`, or the primary screen when none does.
-    static const QScreen* screenHolding(QPoint at);
     // Reads the stored position (with the defaults) and moves the frame there.
     void placeFromSettings();
     // Moves `window` to a stored place, brought onto the present screens
-    // when the place lies wholly off every one of them; the frame is fitted
-    // to the screen of that place first. The layout loaders and the noshi
+    // when the place lies wholly off every one of them, onto the screen
+    // nearest to it; the frame is fitted to that screen first. The layout loaders and the noshi
     // and transfer forms place the main window through this too.
     static void moveOnScreen(QWidget& window, QPoint stored);
 

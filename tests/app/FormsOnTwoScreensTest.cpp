@@ -375,6 +375,62 @@ TEST(FormsOnTwoScreens, TheMainWindowStartsAtCommonsPlaceOrAtTheLimit)
     }
 }
 
+// Distance from a point to a rectangle (0 inside it).
+double distanceTo(const QRect& r, QPoint at)
+{
+    const int dx = at.x() < r.left() ? r.left() - at.x() : at.x() > r.right() ? at.x() - r.right() : 0;
+    const int dy = at.y() < r.top() ? r.top() - at.y() : at.y() > r.bottom() ? at.y() - r.bottom() : 0;
+    return std::hypot(dx, dy);
+}
+
+// A place 3000 pixels off `screen`'s edge, on no screen, with `screen` the
+// nearest of all: where a window stays when the monitor beyond was taken
+// away.
+std::optional<QPoint> placeBeyond(const QScreen& screen)
+{
+    const QRect g = screen.geometry();
+    const QPoint middle = g.center();
+    for (const QPoint at : {QPoint(g.right() + 3000, g.top() + 50), QPoint(g.left() - 3000, g.top() + 50),
+                            QPoint(middle.x(), g.top() - 3000), QPoint(middle.x(), g.bottom() + 3000)}) {
+        const auto nearer = [&](const QScreen* other) {
+            return other != &screen && distanceTo(other->geometry(), at) <= distanceTo(g, at);
+        };
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (!QGuiApplication::screenAt(at) && std::none_of(screens.begin(), screens.end(), nearer))
+            return at;
+    }
+    return std::nullopt;
+}
+
+// Each form's own place on no screen (the size's section, the noshi's, the
+// transfer's, and Common's): the main window comes back on the screen
+// nearest to it, fitted to that screen, whichever screen is the primary,
+// through a form switch as at the start.
+TEST(FormsOnTwoScreens, TheMainWindowStoredOnNoScreenComesBackOnTheNearest)
+{
+    if (!twoScreens())
+        GTEST_SKIP() << "needs the second screen";
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const std::optional<QPoint> stored = placeBeyond(*screen);
+        ASSERT_TRUE(stored) << screen->name().toStdString();
+        SCOPED_TRACE(std::to_string(stored->x()) + "," + std::to_string(stored->y()) + " beyond " +
+                     screen->name().toStdString());
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store;
+        store.writeInt(kCommon, u"FutoSize"_s, 0);
+        for (const QString& section : {kCommon, u"SizeCho3"_s, u"SizeNoshi"_s, u"YFurikae"_s})
+            storePlace(store, section, *stored);
+        const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
+        const QRect work = screen->availableGeometry();
+        EXPECT_TRUE(work.contains(platform::outerWindowRect(*frame))) << "the address form";
+        for (const int form : {2, 3, 1}) {
+            ASSERT_TRUE(frame->selectView(form));
+            EXPECT_TRUE(work.contains(platform::outerWindowRect(*frame))) << "form " << form;
+        }
+        frame->close();
+    }
+}
+
 // Common's "Window Left" on the screen that is not the primary and no
 // "Window Top" (a store edited by hand or imported in part): each form takes
 // the top of the primary screen's work area, and the main window opens with

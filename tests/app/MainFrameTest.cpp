@@ -262,7 +262,7 @@ TEST_F(MainFrameTest, StoredPositionsAtTheEndsOfTheIntRangeComeBack)
 
 // On a 1024 x 600 primary screen with a 1920 x 1080 one to its left (ctest
 // runs these on that desktop), the frame takes the size that fits the screen
-// its stored position lies on, or the primary screen's where none holds it.
+// its stored position lies on, or the nearest screen's where none holds it.
 class MainFrameOnTwoScreens : public MainFrameTest {};
 
 TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
@@ -272,6 +272,7 @@ TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
         GTEST_SKIP() << "needs the second screen";
     const QRect small = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(small.size(), QSize(1024, 600));
+    const QScreen* large = screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0];
     const struct {
         const char* what;
         QPoint stored;
@@ -279,7 +280,8 @@ TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
     } cases[] = {
         {"on the small primary screen", {small.left() + 40, 40}, true},
         {"on the large screen", {40, 40}, false},
-        {"on no screen", {9000, 9000}, true},
+        {"on no screen, nearest the small screen", {9000, 9000}, true},
+        {"on no screen, nearest the large screen", {-9000, 40}, false},
     };
     for (const auto& c : cases) {
         store.writeInt(kCommon, QStringLiteral("Window Left"), c.stored.x());
@@ -292,7 +294,11 @@ TEST_F(MainFrameOnTwoScreens, TheFrameFitsTheScreenOfItsStoredPosition)
             EXPECT_LE(frame->height() + platform::kStandardFrameHeight, small.height()) << c.what;
         } else {
             EXPECT_EQ(frame->size(), wanted) << c.what;
-            EXPECT_EQ(frame->pos(), c.stored) << c.what;
+            if (QGuiApplication::screenAt(c.stored)) {
+                EXPECT_EQ(frame->pos(), c.stored) << c.what;
+            } else {
+                EXPECT_EQ(QGuiApplication::screenAt(frame->pos() + QPoint(20, 10)), large) << c.what;
+            }
         }
     }
 }
