@@ -340,6 +340,10 @@ void CDlgListView::createControls()
     connect(list_, &platform::ReportList::rowSelected, this, [this](int row) { onRowSelected(row); });
     connect(list_, &platform::ReportList::cellClicked, this,
             [this](int row, int column, Qt::KeyboardModifiers m) { clickCell(row, column, m); });
+    // Window managers take Alt+click for moving windows: F2 opens the same
+    // edit on the list's current cell.
+    connect(list_, &platform::ReportList::editKeyPressed, this,
+            [this](int row, int column) { startEdit(row, column); });
     connect(list_, &platform::ReportList::rowDoubleClicked, this, [this](int row) { doubleClickItem(row); });
     connect(list_, &platform::ReportList::columnClicked, this, [this](int column) { sortByColumn(column); });
 }
@@ -582,21 +586,7 @@ void CDlgListView::onRowSelected(int position)
 void CDlgListView::clickCell(int position, int column, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers.testFlag(Qt::AltModifier)) {
-        if (Editing)
-            cancelEdit();
-        if (bulkRunning_ || position < 0 || position >= model_.count() || !AddressListModel::editableColumn(column))
-            return;
-        list_->clearSelection();
-        EditItem = position;
-        EditColumn = column;
-        Editing = 1;
-        const QRect cell = list_->cellRect(position, column);
-        editor_->setText(model_.cellText(position, column));
-        editor_->setGeometry(cell.translated(list_->pos()));
-        editor_->show();
-        editor_->raise();
-        editor_->setFocus();
-        editor_->selectAll();
+        startEdit(position, column);
         return;
     }
     if (bulkRunning_)
@@ -605,6 +595,25 @@ void CDlgListView::clickCell(int position, int column, Qt::KeyboardModifiers mod
         cancelEdit();
     ResultRow = position >= 0 && position < model_.count() ? model_.rowAt(position) : GivenRow;
     updateButtons();
+}
+
+void CDlgListView::startEdit(int position, int column)
+{
+    if (Editing)
+        cancelEdit();
+    if (bulkRunning_ || position < 0 || position >= model_.count() || !AddressListModel::editableColumn(column))
+        return;
+    list_->clearSelection();
+    EditItem = position;
+    EditColumn = column;
+    Editing = 1;
+    const QRect cell = list_->cellRect(position, column);
+    editor_->setText(model_.cellText(position, column));
+    editor_->setGeometry(cell.translated(list_->pos()));
+    editor_->show();
+    editor_->raise();
+    editor_->setFocus();
+    editor_->selectAll();
 }
 
 void CDlgListView::cancelEdit()

@@ -131,6 +131,9 @@ public:
     void chooseOrder(bool rewrite);  // 8252 (rewrite) / 8253
     void sortByColumn(int column);   // a header click
     void clickCell(int position, int column, Qt::KeyboardModifiers modifiers);
+    // Alt+click on a cell, or F2 on the list's current cell: the editor over
+    // the cell, unless the cell takes no edit or the bulk lookup runs.
+    void startEdit(int position, int column);
     void doubleClickItem(int position);
     void commitEdit();            // Enter while a cell edit is open
     void cancelEdit();            // Esc, another click, a header click

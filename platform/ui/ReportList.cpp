@@ -1,8 +1,11 @@
 #include "platform/ui/ReportList.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -215,6 +218,48 @@ void ReportList::mousePressEvent(QMouseEvent* event)
         }
     }
     QTableView::mousePressEvent(event);
+}
+
+QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Home and End go to the first and the last row, as in a list, where a
+    // table would go to the first and the last cell of the row.
+    if ((action == MoveHome || action == MoveEnd) && model_.rowCount() > 0) {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return model_.index(action == MoveHome ? 0 : model_.rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex at = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Qt's table would select the row again on the way: a row the owner
+        // unchecked and deselected would come back selected.
+        if (at.isValid()) {
+            const int step = event->key() == Qt::Key_Right ? 1 : -1;
+            const int column = std::clamp(at.column() + step, 0, model_.columnCount() - 1);
+            const QModelIndex to = model_.index(at.row(), column);
+            selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+            scrollTo(to);
+        }
+        event->accept();
+        return;
+    case Qt::Key_F2:
+        if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            break;
+        if (at.isValid())
+            scrollTo(at);
+        emit editKeyPressed(at.isValid() ? at.row() : -1, at.isValid() ? at.column() : -1);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void ReportList::setColumns(const QStringList& headings, const QList<int>& widths)

@@ -7,6 +7,13 @@
 // selected row, -1 for none), click and double-click by row, scrolling a row
 // into view. The list is one Tab stop; the arrows move inside it.
 //
+// The current cell is the one last clicked or moved to with the keys. Up,
+// Down, Page Up, Page Down, Home and End move it to another row, keeping its
+// column, and select that row; Left and Right move it to the next column and
+// select nothing, as a report list's Left and Right select nothing on the
+// platform the program was first written for. F2 asks the owner to edit the
+// current cell; the list edits nothing itself.
+//
 // With check boxes on (the address list), column 0 of every row carries a
 // check box that the list owner keeps: a press on the box is reported, never
 // toggled here, and the selection is not drawn — the owner colours the rows
@@ -108,8 +115,12 @@ signals:
     void rowSelected(int row);
     // A click on a column's heading.
     void columnClicked(int column);
+    // F2: the current cell, brought into view; -1 and -1 without one.
+    void editKeyPressed(int row, int column);
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

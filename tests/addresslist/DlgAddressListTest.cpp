@@ -1,6 +1,6 @@
 // The address list window offscreen: what it opens with, the check marks as
-// clicks and the box change them, in-place cell edits (Alt+click, Enter, Esc,
-// the Shift_JIS refusal), Enter and Esc, Tab and the arrows, header clicks,
+// clicks and the box change them, in-place cell edits (Alt+click or F2, Enter,
+// Esc, the Shift_JIS refusal), Enter and Esc, Tab and the arrows, header clicks,
 // the search button with and without Shift, and what each way of closing
 // leaves in the form's tables.
 
@@ -24,6 +24,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace morvik {
 namespace {
@@ -97,6 +100,54 @@ protected:
     {
         QWidget* target = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
         QTest::keyClick(target, k);
+    }
+    // Sorts by registered name, so that positions and file rows differ, and
+    // returns where file row 4 shows.
+    static int sortedPositionOfRow4(CDlgListView& dlg)
+    {
+        dlg.sortByColumn(1);
+        return dlg.model().positionOfRow(4);
+    }
+    // Shown and active, for keys from the window system.
+    void openActive(CDlgListView& dlg)
+    {
+        open(dlg);
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+    static void press(CDlgListView& dlg, Qt::Key k, const QString& text = {})
+    {
+        test::pressKey(dlg.windowHandle(), k, {}, text);
+    }
+    static void type(CDlgListView& dlg, const QString& text)
+    {
+        for (QChar c : text)
+            press(dlg, Qt::Key(c.toUpper().unicode()), QString(c));
+    }
+    // The edit open on the cell, as an Alt+click opens it: the editor over
+    // the cell with the focus and the cell's whole text selected.
+    static void expectEditorOn(CDlgListView& dlg, int position, int column, const char* what)
+    {
+        EXPECT_EQ(dlg.Editing, 1) << what;
+        EXPECT_EQ(dlg.EditItem, position) << what;
+        EXPECT_EQ(dlg.EditColumn, column) << what;
+        QLineEdit* e = editor(dlg);
+        EXPECT_TRUE(e->isVisible()) << what;
+        EXPECT_TRUE(e->hasFocus()) << what;
+        EXPECT_EQ(e->geometry(), dlg.list()->cellRect(position, column).translated(dlg.list()->pos())) << what;
+        EXPECT_TRUE(dlg.list()->geometry().contains(e->geometry())) << what << ": in view";
+        EXPECT_EQ(e->text(), dlg.model().cellText(position, column)) << what;
+        EXPECT_EQ(e->selectedText(), e->text()) << what;
+    }
+    std::vector<int> checkedPositions(CDlgListView& dlg) const
+    {
+        std::vector<int> checked;
+        for (int p = 0; p < dlg.model().count(); ++p) {
+            EXPECT_EQ(dlg.list()->model().isChecked(p), dlg.model().isChecked(p)) << p;
+            if (dlg.model().isChecked(p))
+                checked.push_back(p);
+        }
+        return checked;
     }
 
     QTemporaryDir dir;
@@ -242,8 +293,7 @@ TEST_F(AddressListDialog, AltClickEditsACellIntoBothTables)
 {
     CDlgListView dlg;
     open(dlg);
-    dlg.sortByColumn(1);  // a sorted list: position and file row differ
-    const int position = dlg.model().positionOfRow(4);
+    const int position = sortedPositionOfRow4(dlg);
     ASSERT_NE(position, 3);
 
     click(dlg, position, 4, Qt::AltModifier);
@@ -293,6 +343,167 @@ TEST_F(AddressListDialog, AltClickEditsACellIntoBothTables)
     for (int column : {0, 18}) {
         click(dlg, position, column, Qt::AltModifier);
         EXPECT_EQ(dlg.Editing, 0) << column;
+    }
+}
+
+// Where the window manager takes Alt+click, F2 opens the same edit on the
+// list's current cell: the row, and the column last clicked or moved to with
+// Left and Right.
+TEST_F(AddressListDialog, F2EditsTheListsCurrentCell)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CDlgListView&)> before;
+        int position;  // the edit's cell; -1: no edit
+        int column;
+    };
+    const auto clickThen = [](int position, int column, std::vector<Qt::Key> keys) {
+        return [=](CDlgListView& dlg) {
+            click(dlg, position, column);
+            for (Qt::Key k : keys)
+                press(dlg, k);
+        };
+    };
+    const std::vector<Qt::Key> rights(17, Qt::Key_Right);
+    const std::vector<Qt::Key> rightsTo17(14, Qt::Key_Right);  // from column 3, past the list's right edge
+    const Case cases[] = {
+        {"a click on column 5", clickThen(2, 5, {}), 2, 5},
+        {"a click on column 1", clickThen(4, 1, {}), 4, 1},
+        {"Right twice from column 3", clickThen(2, 3, {Qt::Key_Right, Qt::Key_Right}), 2, 5},
+        {"Left from column 3", clickThen(2, 3, {Qt::Key_Left}), 2, 2},
+        {"Right to column 17", clickThen(0, 3, rightsTo17), 0, 17},
+        {"Down from column 4", clickThen(2, 4, {Qt::Key_Down}), 3, 4},
+        {"End from column 6", clickThen(2, 6, {Qt::Key_End}), 5, 6},
+        {"a row unchecked by its box", [](CDlgListView& dlg) {
+             click(dlg, 3, 4);
+             clickBox(dlg, 3);
+         }, 3, 4},
+        {"a click on column 0", clickThen(2, 0, {}), -1, -1},
+        {"Left from column 1 to column 0", clickThen(2, 1, {Qt::Key_Left}), -1, -1},
+        {"Right to the last, empty column", clickThen(2, 5, rights), -1, -1},
+        {"no current item after a header sort", [](CDlgListView& dlg) {
+             click(dlg, 2, 5);
+             QHeaderView* header = dlg.list()->horizontalHeader();
+             const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+             ASSERT_TRUE(dlg.model().reordered());
+         }, -1, -1},
+        {"the bulk lookup running", [](CDlgListView& dlg) {
+             click(dlg, 2, 5);
+             dlg.setBulkRunning(true);
+         }, -1, -1},
+        {"the focus in the keyword field", [](CDlgListView& dlg) {
+             click(dlg, 2, 5);
+             dlg.control(CDlgListView::KeywordId)->setFocus();
+         }, -1, -1},
+    };
+    for (const Case& c : cases) {
+        CDlgListView dlg;
+        openActive(dlg);
+        c.before(dlg);
+        const std::vector<int> checked = checkedPositions(dlg);
+        press(dlg, Qt::Key_F2);
+        if (c.position < 0) {
+            EXPECT_EQ(dlg.Editing, 0) << c.what;
+            EXPECT_FALSE(editor(dlg)->isVisible()) << c.what;
+        } else {
+            expectEditorOn(dlg, c.position, c.column, c.what);
+        }
+        EXPECT_EQ(checkedPositions(dlg), checked) << c.what << ": F2 checks nothing";
+        EXPECT_TRUE(dlg.list()->viewport()->findChildren<QLineEdit*>().isEmpty()) << c.what << ": no editor of Qt's";
+        dlg.setBulkRunning(false);
+        dlg.done(0);
+    }
+}
+
+// An edit opened by F2 ends as one opened by Alt+click: Return puts the text
+// into the list and both of the form's tables, refusing what Shift_JIS cannot
+// store; Esc and a click on another cell end it unchanged.
+TEST_F(AddressListDialog, F2EditCommitsWithReturnAndEndsWithEscOrAClick)
+{
+    CDlgListView dlg;
+    openActive(dlg);
+    const int position = sortedPositionOfRow4(dlg);
+    ASSERT_NE(position, 3);
+
+    click(dlg, position, 3);
+    press(dlg, Qt::Key_Right);
+    press(dlg, Qt::Key_F2);
+    expectEditorOn(dlg, position, 4, "F2 on column 4");
+    type(dlg, u"2-1"_s);
+    press(dlg, Qt::Key_Return);
+    EXPECT_EQ(dlg.Editing, 0);
+    EXPECT_TRUE(dlg.isVisible()) << "Return commits and never closes";
+    EXPECT_EQ(QApplication::focusWidget(), dlg.list()) << "the focus back in the list";
+    EXPECT_EQ(dlg.CellEdited, 1);
+    EXPECT_EQ(dlg.model().record(4)[AddressRecord::Jusho2], u"2-1"_s);
+    EXPECT_EQ(pages[3][AddressRecord::Jusho2], u"2-1"_s);
+    EXPECT_EQ(file[3][AddressRecord::Jusho2], u"2-1"_s);
+    EXPECT_EQ(dlg.list()->model().row(position)[4], u"2-1"_s);
+
+    press(dlg, Qt::Key_F2);
+    expectEditorOn(dlg, position, 4, "F2 again on the same cell");
+    editor(dlg)->setText(u"髙橋😀"_s);
+    press(dlg, Qt::Key_Return);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes()[0].caption, u"入力文字チェック"_s);
+    EXPECT_EQ(dlg.Editing, 1) << "the edit stays open";
+    EXPECT_EQ(file[3][AddressRecord::Jusho2], u"2-1"_s);
+
+    press(dlg, Qt::Key_Escape);
+    EXPECT_EQ(dlg.Editing, 0);
+    EXPECT_TRUE(dlg.isVisible()) << "Esc ends the edit, not the list";
+    EXPECT_EQ(dlg.list()->model().row(position)[4], u"2-1"_s);
+    EXPECT_EQ(file[3][AddressRecord::Jusho2], u"2-1"_s);
+
+    press(dlg, Qt::Key_F2);
+    ASSERT_EQ(dlg.Editing, 1);
+    type(dlg, u"x"_s);
+    click(dlg, 0, 5);
+    EXPECT_EQ(dlg.Editing, 0) << "a click on another cell";
+    EXPECT_FALSE(editor(dlg)->isVisible());
+    EXPECT_EQ(file[3][AddressRecord::Jusho2], u"2-1"_s);
+    EXPECT_EQ(pages[3][AddressRecord::Jusho2], u"2-1"_s);
+}
+
+// Left and Right move the current column and change no check mark; Up, Down,
+// Page Up, Page Down, Home and End move the row and check it, as a row
+// selected by the keyboard is checked. Each key starts on row 3, column 5,
+// unchecked by a click on its box.
+TEST_F(AddressListDialog, LeftAndRightCheckNothingTheOtherKeysCheckTheRowTheyReach)
+{
+    records[1][AddressRecord::CheckMark].clear();
+    records[4][AddressRecord::CheckMark].clear();
+    write(records);
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        int row;      // the current cell afterwards
+        int column;
+        std::vector<int> checked;
+    };
+    const Key keys[] = {
+        {"Right", Qt::Key_Right, 2, 6, {}},
+        {"Left", Qt::Key_Left, 2, 4, {}},
+        {"Down", Qt::Key_Down, 3, 5, {3}},
+        {"Up", Qt::Key_Up, 1, 5, {1}},
+        {"Page Down", Qt::Key_PageDown, 5, 5, {5}},
+        {"Page Up", Qt::Key_PageUp, 0, 5, {0}},
+        {"Home", Qt::Key_Home, 0, 5, {0}},
+        {"End", Qt::Key_End, 5, 5, {5}},
+    };
+    for (const Key& k : keys) {
+        CDlgListView dlg;
+        openActive(dlg);
+        click(dlg, 2, 5);
+        clickBox(dlg, 2);
+        ASSERT_EQ(checkedPositions(dlg), std::vector<int>{}) << k.name;
+        press(dlg, k.key);
+        EXPECT_EQ(dlg.list()->currentIndex().row(), k.row) << k.name;
+        EXPECT_EQ(dlg.list()->currentIndex().column(), k.column) << k.name;
+        EXPECT_EQ(checkedPositions(dlg), k.checked) << k.name;
+        EXPECT_EQ(QApplication::focusWidget(), dlg.list()) << k.name;
+        dlg.done(0);
     }
 }
 

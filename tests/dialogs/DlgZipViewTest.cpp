@@ -138,7 +138,7 @@ TEST_F(ZipViewTest, EnterAndEscClose)
 
 // The list, the window's only control, is one Tab stop: Tab and Shift+Tab,
 // sent as the window system sends them, leave the focus on it and move
-// nothing inside it; the arrows move the selected row.
+// nothing inside it; the arrows, Home and End move the selected row.
 TEST_F(ZipViewTest, TabMovesNothingInTheListAndTheArrowsMoveTheRow)
 {
     struct Key {
@@ -146,13 +146,15 @@ TEST_F(ZipViewTest, TabMovesNothingInTheListAndTheArrowsMoveTheRow)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         const char* text;
-        int row;  // the selected row afterwards
+        int row;  // the selected row afterwards; -1 the last
     };
     const Key keys[] = {
         {"Tab", Qt::Key_Tab, {}, "\t", 3},
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "\t", 3},
         {"Down", Qt::Key_Down, {}, "", 4},
         {"Up", Qt::Key_Up, {}, "", 2},
+        {"Home", Qt::Key_Home, {}, "", 0},
+        {"End", Qt::Key_End, {}, "", -1},
     };
     for (const Key& k : keys) {
         CDlgZipView dlg;
@@ -163,7 +165,7 @@ TEST_F(ZipViewTest, TabMovesNothingInTheListAndTheArrowsMoveTheRow)
         ASSERT_EQ(QApplication::focusWidget(), dlg.ResultList);
         test::pressKey(dlg.windowHandle(), k.key, k.modifiers, QString::fromLatin1(k.text));
         EXPECT_EQ(QApplication::focusWidget(), dlg.ResultList) << k.name;
-        EXPECT_EQ(dlg.ResultList->selectionMark(), k.row) << k.name;
+        EXPECT_EQ(dlg.ResultList->selectionMark(), k.row >= 0 ? k.row : dlg.ResultList->rowCount() - 1) << k.name;
         EXPECT_EQ(dlg.ResultList->currentIndex().column(), 1) << k.name << ": the current column stays";
         dlg.reject();
     }

@@ -1,7 +1,10 @@
 // The report list: rows under headings, one selected row, clicks reported by
-// row, grid lines and column widths as set.
+// row, the keys that move the current cell, grid lines and column widths as
+// set.
 
 #include "platform/ui/ReportList.h"
+
+#include "tests/support/WindowKeys.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -111,6 +114,50 @@ TEST(ReportList, CheckBoxesAreReportedNotToggled)
     EXPECT_EQ(f.list.model().data(f.list.model().index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     f.list.setRows({{u"1"_qs}});
     EXPECT_FALSE(f.list.model().isChecked(0)) << "new rows start unchecked";
+}
+
+// The keys, as the window system sends them, move the current cell: Left and
+// Right along the row, selecting nothing (a row the owner deselected stays
+// so); Home and End to the first and the last row, keeping the column. F2
+// reports the current cell, brought into view, and opens no editor of Qt's.
+TEST(ReportList, KeysMoveTheCurrentCellAndF2AsksTheOwnerToEdit)
+{
+    ShownList f;
+    f.list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.list));
+    QSignalSpy edits(&f.list, &ReportList::editKeyPressed);
+    QSignalSpy selected(&f.list, &ReportList::rowSelected);
+    const auto key = [&](Qt::Key k) { morvik::test::pressKey(f.list.windowHandle(), k, {}, QString()); };
+    const auto current = [&] { return std::pair(f.list.currentIndex().row(), f.list.currentIndex().column()); };
+
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.centreOf(5));
+    f.list.clearSelection();
+    selected.clear();
+    key(Qt::Key_Right);
+    EXPECT_EQ(current(), std::pair(5, 2));
+    key(Qt::Key_Right);
+    EXPECT_EQ(current(), std::pair(5, 2)) << "the last column";
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Left);
+    EXPECT_EQ(current(), std::pair(5, 0)) << "the first column";
+    key(Qt::Key_Right);
+    EXPECT_EQ(f.list.selectionMark(), -1);
+    EXPECT_EQ(selected.count(), 0);
+
+    key(Qt::Key_End);
+    EXPECT_EQ(current(), std::pair(99, 1));
+    EXPECT_EQ(f.list.selectionMark(), 99);
+    key(Qt::Key_Home);
+    EXPECT_EQ(current(), std::pair(0, 1));
+    EXPECT_EQ(f.list.selectionMark(), 0);
+
+    f.list.scrollToRow(90);
+    ASSERT_FALSE(f.list.viewport()->rect().contains(f.centreOf(0)));
+    key(Qt::Key_F2);
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits[0], (QVariantList{0, 1}));
+    EXPECT_TRUE(f.list.viewport()->rect().contains(f.centreOf(0))) << "the cell brought into view";
+    EXPECT_EQ(f.list.viewport()->findChildren<QWidget*>().size(), 0) << "no editor of Qt's";
 }
 
 TEST(ReportList, ColoursArrowAndCellRectangles)
