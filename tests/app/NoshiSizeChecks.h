@@ -7,6 +7,7 @@
 
 #include "noshi/NoshiView.h"
 #include "platform/ui/TimerSet.h"
+#include "tests/support/Settling.h"
 
 #include <QTest>
 
@@ -22,7 +23,7 @@ inline bool noshiSizeChecksPending(const CMorvikView2& form)
 }
 
 // True once the checks have run (at once when none is pending).
-inline bool noshiSizeChecksRun(const CMorvikView2& form, int timeoutMs = 5000)
+inline bool noshiSizeChecksRun(const CMorvikView2& form, int timeoutMs = kPatienceMs)
 {
     return QTest::qWaitFor([&form] { return !noshiSizeChecksPending(form); }, timeoutMs);
 }

@@ -7,27 +7,48 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/VisualStyleManager.h"
+#include "tests/support/Settling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QSet>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
-// Lets queued layout work run (the ribbon lays itself out after showing).
-void settle(int ms = 20)
+// Where each control of the window is, and whether it shows.
+std::vector<std::pair<QRect, bool>> shapeOf(const QWidget& window)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::vector<std::pair<QRect, bool>> shape;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        shape.emplace_back(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()), w->isVisible());
+    return shape;
+}
+
+// Lets the ribbon's queued work run: it builds its panels after a change
+// and shows and lays them out in steps, each queued by the one before. Done
+// once a round of queued work changes nothing in the window.
+bool settled(const QWidget& window)
+{
+    const QDeadlineTimer patience(morvik::test::kPatienceMs);
+    for (auto shape = shapeOf(window);;) {
+        if (!morvik::test::queuedWorkRun(int(std::max<qint64>(1, patience.remainingTime()))))
+            return false;
+        auto now = shapeOf(window);
+        if (now == shape)
+            return true;
+        shape = std::move(now);
+    }
 }
 
 using morvik::RibbonContent;
@@ -47,7 +68,7 @@ struct FrameWideRibbon {
         ribbon->setVisualStyle(platform::VisualStyleManager::styleFor(styleId));
         window.setFixedSize(432, 300);
         window.show();
-        settle(50);
+        EXPECT_TRUE(settled(window));
     }
 
     QStringList shownTips() const
@@ -91,7 +112,7 @@ struct ProgramFrame {
     {
         morvik::CMorvikApp::startFirstForm(frame, morvik::CommandLine::fromArguments({QStringLiteral("morvik")}),
                                            store);
-        settle();
+        EXPECT_TRUE(settled(frame));
     }
     // Stores the form last shown before the frame reads the store.
     struct Shown {
@@ -121,8 +142,8 @@ TEST(RibbonLayout, ThePanelsOfTheFrameAreLaidOutBeforeTheFirstShowingAsAfterIt)
         const std::string before = panelLayout(frame.ribbon());
         ASSERT_FALSE(before.empty()) << form;
         frame.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        settle(50);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, morvik::test::kPatienceMs));
+        ASSERT_TRUE(settled(frame));
         EXPECT_EQ(panelLayout(frame.ribbon()), before) << "form " << form;
         frame.hide();
     }
@@ -161,7 +182,7 @@ TEST(RibbonLayout, EveryCaptionIsWholeOnEachTabAtTheFrameWidth)
         FrameWideRibbon f(style);
         for (int tab = 0; tab < f.ribbon->model().categoryCount(); ++tab) {
             f.ribbon->setActiveCategory(tab);
-            settle();
+            ASSERT_TRUE(settled(f.window));
             const QRect inside = f.ribbon->rect();
             for (QWidget* w : f.ribbon->findChildren<QWidget*>()) {
                 const bool captioned = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
@@ -195,7 +216,7 @@ TEST(RibbonLayout, EveryKeyTipOfATabIsShownEvenInCollapsedPanels)
                     expected.insert(e->keyTip());
         f.ribbon->showKeyTips();
         ASSERT_TRUE(f.ribbon->keyTipPress(category->keyTip()[0]));
-        settle();
+        ASSERT_TRUE(settled(f.window));
         const QStringList shown = f.shownTips();
         const QSet<QString> got(shown.begin(), shown.end());
         EXPECT_EQ(got, expected) << category->displayText().toStdString() << ": "

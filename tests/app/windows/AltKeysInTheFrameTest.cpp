@@ -198,11 +198,16 @@ protected:
     {
         program = std::make_unique<StartedProgram>(GetParam().form, GetParam().prepare);
         ASSERT_TRUE(program->cameUp());
+        // A row on a record acts on it, not on the empty form before the
+        // book is read.
+        if (GetParam().prepare == threeRecords) {
+            ASSERT_TRUE(test::showsFirstOfThreeRecords(program->view()));
+        }
         if (GetParam().inDialog) {
             dialog = std::make_unique<DlgFutoSizeFree>(program->frame.get());
             dialog->setRegistry(&program->store);
             dialog->open();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), test::kPatienceMs));
         }
         field = control(GetParam().field);
         ASSERT_NE(field, nullptr);
@@ -267,7 +272,7 @@ TEST_P(AltKeysInTheFrame, TypesOnlyWhatTheKeyNames)
     ModalWatch dialogs;
     for (const Key& key : k.keys)
         test::pressKey(keyWindow(), key.key, k.modifiers, key.text);
-    QTest::qWait(20);  // what the keys started on a timer
+    ASSERT_TRUE(program->settled()) << "what the keys started never ended";
 
     if (auto* combo = qobject_cast<QComboBox*>(field)) {
         EXPECT_EQ(combo->view()->isVisible(), k.listOpen);

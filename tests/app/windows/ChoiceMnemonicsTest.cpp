@@ -11,6 +11,7 @@
 #include "dialogs/DlgZipFileGetSet.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "tests/support/Settling.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,7 @@ std::vector<QAbstractButton*> buttonsOf(const std::function<QWidget*(int)>& cont
 Opened transferForm()
 {
     auto program = std::make_shared<test::StartedProgram>(3);
+    EXPECT_TRUE(program->cameUp());
     platform::FormView* view = &program->view();
     return {program, program->frame.get(), buttonsOf([view](int id) { return view->control(id); }, {53332, 53331})};
 }
@@ -170,7 +172,7 @@ TEST_P(ChoiceMnemonics, AltWithTheLetterFocusesTheCheckedChoiceAndChangesNone)
         ASSERT_EQ(opened.choices.size(), heading.choices);
         QWidget* window = opened.window;
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::kPatienceMs));
         for (QAbstractButton* b : opened.choices)
             ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
         // Chosen as the user chooses, with what the dialog does on the click.
@@ -187,9 +189,9 @@ TEST_P(ChoiceMnemonics, AltWithTheLetterFocusesTheCheckedChoiceAndChangesNone)
         ASSERT_TRUE(before[checked]);
 
         test::altWithKey(window->windowHandle(), heading.key, QString::fromLatin1(heading.letter));
-        // Long enough for a click the key might have started (a label
-        // clicks its buddy a moment after the key).
-        QTest::qWait(250);
+        // A label clicks its buddy a moment after the key: a click the key
+        // started has run before the choices are read.
+        ASSERT_TRUE(test::buttonClicksDone(*window));
 
         EXPECT_EQ(QApplication::focusWidget(), opened.choices[checked])
             << "the focus is on " << nameOf(QApplication::focusWidget());

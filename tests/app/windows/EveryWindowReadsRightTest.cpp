@@ -11,11 +11,12 @@
 // ratio of 2 (QT_SCALE_FACTOR=2) and once on a 1920 x 1080 screen at a ratio
 // of 2 (tests/fixtures/screens).
 
+#include "ModalWatch.h"
+#include "StartedProgram.h"
+
 #include "app/AboutDlg.h"
-#include "app/CommandLine.h"
 #include "app/FormFactory.h"
 #include "app/MainFrame.h"
-#include "app/MorvikApp.h"
 #include "app/MorvikView1.h"
 #include "app/MorvikView1PostcodeProgress.h"
 #include "data/DataFileWriter.h"
@@ -55,6 +56,7 @@
 #include "platform/ui/MnemonicBuddies.h"
 #include "platform/ui/TemplateControl.h"
 #include "tests/app/ProgramAddressForm.h"
+#include "tests/support/Settling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +77,6 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -386,13 +387,9 @@ TEST_F(EveryWindowReadsRight, TheNoshiAndTransferForms)
 TEST_F(EveryWindowReadsRight, TheMainFrameWithEachForm)
 {
     for (int form : {1, 2, 3}) {
-        platform::Registry frameStore;
-        frameStore.writeInt(u"Common"_s, u"View Number"_s, form);
-        CMainFrame main(frameStore);
-        CMorvikApp::startFirstForm(main, CommandLine::fromArguments({u"morvik"_s}), frameStore);
-        main.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main)) << form;
-        QApplication::processEvents();
+        const test::StartedProgram program(form);
+        ASSERT_TRUE(program.cameUp()) << form;
+        CMainFrame& main = *program.frame;
         const QString what = FormFactory::formName(form);
         QStringList faults;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -421,8 +418,6 @@ TEST_F(EveryWindowReadsRight, TheMainFrameWithEachForm)
                                 lowest->mapTo(view, QPoint(0, lowest->height())).y()))
                 lowest = w;
         ASSERT_TRUE(lowest) << form;
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main)) << form;
         lowest->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QRect seen(lowest->mapTo(scroll->viewport(), QPoint(0, 0)), lowest->size());
@@ -431,7 +426,6 @@ TEST_F(EveryWindowReadsRight, TheMainFrameWithEachForm)
                 nameOf(lowest), rectText(seen), rectText(scroll->viewport()->rect()));
         EXPECT_TRUE(faults.isEmpty()) << what.toStdString() << " in the main frame:\n  "
                                       << faults.join(u"\n  "_s).toStdString();
-        main.close();
     }
 }
 
@@ -634,11 +628,10 @@ TEST_F(EveryWindowReadsRight, TheAddressListsPrintPreview)
     frame.show();
     QStringList faults;
     bool seen = false;
-    QTimer::singleShot(500, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
-            if (!preview || !preview->isVisible())
-                continue;
+    // Read once it is on the screen, then closed.
+    test::ModalWatch watch([&](QDialog& dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+        if (preview && QTest::qWaitForWindowExposed(preview, test::kPatienceMs) && test::queuedWorkRun()) {
             seen = true;
             // Frame and all, as a desktop frames it.
             const QSize outer = platform::outerWindowRect(*preview).size();
@@ -652,8 +645,8 @@ TEST_F(EveryWindowReadsRight, TheAddressListsPrintPreview)
                     more && more->isVisible())
                     faults << u"the toolbar hides its last buttons behind a chevron at %1"_s.arg(
                         rectText(preview->geometry()));
-            preview->reject();
         }
+        dialog.reject();
     });
     form->commandMap().dispatch(3313);
     EXPECT_TRUE(seen);
@@ -702,7 +695,7 @@ TEST_F(EveryWindowReadsRight, ALabelsLetterMovesTheFocusToTheControlAfterIt)
     d.setRegistry(&store);
     d.show();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, test::kPatienceMs));
     QTest::keyClick(&d, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.topEdit()));
     QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);

@@ -146,10 +146,8 @@ TEST_P(FormKeysInTheFrame, APreviewShownLeavesTheKeyboardWithTheForm)
     const QPointer<CDlgPreview> before = previews().first();
     const int index = sizes->currentIndex();
     program->type(Qt::Key_Down);
-    for (int i = 0; i < 100 && before; ++i)
-        QTest::qWait(5);
     ASSERT_NE(sizes->currentIndex(), index);
-    ASSERT_FALSE(before) << "no new preview was made";
+    ASSERT_TRUE(QTest::qWaitFor([&before] { return !before; }, test::kPatienceMs)) << "no new preview was made";
     ASSERT_FALSE(previews().isEmpty());
     EXPECT_TRUE(previews().first()->isVisible());
     check("after a new size", sizes);
@@ -335,6 +333,7 @@ TEST(FormKeysInTheFrameRibbon, AClickOnTheRibbonLeavesTheFocusInTheForm)
 {
     StartedProgram program(1, test::threeRecords);  // １件印刷 wants a book
     ASSERT_TRUE(program.cameUp());
+    ASSERT_TRUE(test::showsFirstOfThreeRecords(program.view()));
     QWidget* field = program.view().control(ids::Flap);
     ASSERT_NE(field, nullptr);
     platform::Ribbon* ribbon = program.frame->findChild<platform::Ribbon*>();
@@ -396,8 +395,9 @@ TEST(FormKeysInTheFramePreview, ANewPreviewUnderADialogGivesTheKeyboardBackWhenI
     EXPECT_TRUE(dialogs.titles.first().startsWith(u"行属性の設定"_s)) << dialogs.titles.first().toStdString();
     EXPECT_FALSE(before) << "適用 made no new preview";
     EXPECT_TRUE(activeWhenApplied) << "the dialog stays the active window over the new preview";
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::activeWindow(), program.frame.get());
+    EXPECT_TRUE(QTest::qWaitFor([&program] { return QApplication::activeWindow() == program.frame.get(); },
+                                test::kPatienceMs))
+        << "the keyboard did not come back to the main window";
     EXPECT_EQ(program.focus(), field) << "the focus is on " << program.nameOf(program.focus()).toStdString();
 }
 

@@ -69,9 +69,9 @@ protected:
         box = program->view().control(GetParam().id);
         ASSERT_NE(box, nullptr) << GetParam().name;
         ASSERT_TRUE(box->isVisible()) << GetParam().name;
-        // The book is read once the form is up.
-        if (auto* names = program->view().controlAs<QComboBox>(ids::Torokumei)) {
-            ASSERT_TRUE(QTest::qWaitFor([names] { return names->count() == 3; })) << "the book was not read";
+        // The address form's boxes act on the book's first record.
+        if (GetParam().form == 1) {
+            ASSERT_TRUE(test::showsFirstOfThreeRecords(program->view()));
         }
         // A box the form starts on hands the focus on, as Tab does.
         if (box->hasFocus()) {

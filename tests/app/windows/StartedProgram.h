@@ -3,26 +3,34 @@
 // The program's start with a form the form last shown: the frame with its
 // first form shown, then the preview, the frame active.
 
+#include "app/AddressFormIds.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MorvikApp.h"
+#include "app/MorvikView1.h"
 #include "data/AddressRecord.h"
 #include "data/DataFileWriter.h"
 #include "noshi/NoshiView.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/TimerSet.h"
 #include "preview/CDlgPreview.h"
 #include "tests/app/NoshiSizeChecks.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,6 +58,21 @@ inline void threeRecords(platform::Registry& store)
     store.writeInt(u"FileAtesaki"_s, u"Page"_s, 1);
 }
 
+// The address form shows the record threeRecords opens on.
+inline ::testing::AssertionResult showsFirstOfThreeRecords(const platform::FormView& view)
+{
+    using namespace Qt::StringLiterals;
+    const auto* form = dynamic_cast<const CMorvikView1*>(&view);
+    if (!form)
+        return ::testing::AssertionFailure() << "not the address form";
+    const QString name = form->FormControls.Torokumei->currentText();
+    const QString namae = form->FormControls.Namae->text();
+    if (name != u"R1"_s || namae != u"山田太郎"_s)
+        return ::testing::AssertionFailure() << "the form shows 登録名 \"" << name.toStdString() << "\", 名前 \""
+                                             << namae.toStdString() << "\" where R1, 山田太郎 was expected";
+    return ::testing::AssertionSuccess();
+}
+
 class StartedProgram {
 public:
     // `prepare` writes what the start reads (a book, a size) into the store.
@@ -67,13 +90,25 @@ public:
 
     bool cameUp() const
     {
-        return QTest::qWaitForWindowExposed(frame.get()) && QTest::qWaitForWindowActive(frame.get()) && settled();
+        return QTest::qWaitForWindowExposed(frame.get(), kPatienceMs)
+               && QTest::qWaitForWindowActive(frame.get(), kPatienceMs) && settled();
     }
-    // What the form's start deferred has run: the noshi form's size checks.
+    // What the start, or the step just taken, left to run later has run:
+    // what it queued, a button's click started by its mnemonic, the noshi
+    // form's size checks and its step after a size choice, and the address
+    // form's read of its stored book, which the start arms half a second
+    // on so that the window comes up first. (The address form's look at the
+    // age of the postcode tables is no part of it: the tests' Documents
+    // folder holds no tables, so it does nothing.)
     bool settled() const
     {
-        const auto* noshi = dynamic_cast<const CMorvikView2*>(frame->activeView());
-        return !noshi || noshiSizeChecksRun(*noshi);
+        const QDeadlineTimer patience(kPatienceMs);
+        const auto left = [&patience] { return int(std::max<qint64>(1, patience.remainingTime())); };
+        do {
+            if (!QTest::qWaitFor([this] { return !deferredWorkPending(); }, left()) || !queuedWorkRun(left()))
+                return false;
+        } while (deferredWorkPending());
+        return true;
     }
     platform::FormView& view() const { return *frame->activeView(); }
     QScrollArea& scrollArea() const { return *qobject_cast<QScrollArea*>(frame->centralWidget()); }
@@ -98,13 +133,11 @@ public:
         for (Qt::Key key : keys)
             type(key);
     }
-    // Waits for the queued form switch the key tips started.
+    // Waits for the queued form switch the key tips started, and what the
+    // new form's start left to run later.
     bool showsForm(int form) const
     {
-        for (int i = 0; i < 200 && frame->FormNumber != form; ++i)
-            QTest::qWait(5);
-        QTest::qWait(20);
-        return frame->FormNumber == form && settled();
+        return QTest::qWaitFor([this, form] { return frame->FormNumber == form; }, kPatienceMs) && settled();
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString nameOf(const QWidget* w) const
@@ -118,6 +151,18 @@ public:
     platform::MessageBoxRecorder boxes;
     platform::Registry store;
     std::unique_ptr<CMainFrame> frame;
+
+private:
+    bool deferredWorkPending() const
+    {
+        if (buttonClickPending(*frame))
+            return true;
+        if (const auto* noshi = dynamic_cast<const CMorvikView2*>(frame->activeView()))
+            return noshiSizeChecksPending(*noshi) || noshi->timers().isActive(CMorvikView2::SizeChosenTimer);
+        if (const auto* address = dynamic_cast<const CMorvikView1*>(frame->activeView()))
+            return address->timers().isActive(AddressFormIds::RefreshTimer);
+        return false;
+    }
 };
 
 } // namespace morvik::test

@@ -17,6 +17,7 @@
 #include "dialogs/DlgLabelSettei.h"
 #include "dialogs/DlgPrintOption.h"
 #include "dialogs/DlgPrintOptionPresets.h"
+#include "tests/support/Settling.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QAbstractItemView>
@@ -79,7 +80,7 @@ void commit(const QString& text)
 bool cameToFront(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, test::kPatienceMs);
 }
 
 void tab(QWidget* window) { pressKey(window->windowHandle(), Qt::Key_Tab, {}, u"\t"_s); }
@@ -98,12 +99,10 @@ struct Program {
                 return int(QDialog::Accepted);
             };
     }
-    // The book is read once the form is up.
+    // The start waits for the book's read.
     bool cameUp()
     {
-        return form && program.cameUp()
-               && QTest::qWaitFor([this] { return form->FormControls.Torokumei->count() == 3; })
-               && form->Pages.AddressPage == 1;
+        return form && program.cameUp() && form->FormControls.Torokumei->count() == 3 && form->Pages.AddressPage == 1;
     }
     const AddressFormControls& c() const { return form->FormControls; }
     QWidget* window() const { return program.frame.get(); }
@@ -232,7 +231,7 @@ const Pick kPicks[] = {
      [](Program& p) {
          p.c().Torokumei->showPopup();
          QAbstractItemView* list = p.c().Torokumei->view();
-         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), test::kPatienceMs));
          const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
          QTest::mouseMove(list->viewport(), at);
          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -284,8 +283,7 @@ QStringList typeThePresetNameInTheLabelDialog(const std::function<void(CDlgLabel
             return int(QDialog::Rejected);
         dialog->open();
         EXPECT_TRUE(cameToFront(dialog));
-        for (int i = 0; i < 100 && !dialog->m_nReady; ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->m_nReady != 0; }, test::kPatienceMs));
         EXPECT_EQ(dialog->nameBox()->currentText(), u"A"_s);
         dialog->nameBox()->setFocus(Qt::TabFocusReason);
         commit(u"B"_s);
@@ -309,7 +307,7 @@ TEST(TypedPresetName, RegisteringItSaysOnlyThatItIsTakenAndSwitchesNothing)
             [byKey](CDlgLabelSettei& d) {
                 if (byKey) {
                     pressKey(d.windowHandle(), Qt::Key_N, Qt::AltModifier, u"n"_s);
-                    QTest::qWait(300);  // the button's animated click
+                    EXPECT_TRUE(test::buttonClicksDone(d));  // the mnemonic clicks a moment after the key
                 } else {
                     QTest::mouseClick(d.registerButton(), Qt::LeftButton);
                 }
