@@ -15,6 +15,7 @@
 
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace morvik::test {
 
@@ -49,6 +50,31 @@ inline void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifie
             continue;
         send(QEvent::KeyRelease, it->second, held);
         held &= ~it->first;
+    }
+}
+
+// Where X sends a key meant for `window`: to an open list or menu, which
+// holds the keyboard while it is open, or to the window.
+inline QWindow* keyWindow(QWindow* window)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup->windowHandle() : window;
+}
+
+// A key with the modifiers held for it; Escape and Return carry their text.
+struct HeldKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Each key in turn, to the window X sends it to.
+inline void pressInTurn(QWindow* window, const std::vector<HeldKey>& keys)
+{
+    for (const HeldKey& k : keys) {
+        const QString text = k.key == Qt::Key_Escape ? QStringLiteral("\x1b")
+                             : k.key == Qt::Key_Return ? QStringLiteral("\r")
+                                                       : QString();
+        pressKey(keyWindow(window), k.key, k.modifiers, text);
     }
 }
 

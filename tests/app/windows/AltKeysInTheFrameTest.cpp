@@ -232,13 +232,7 @@ protected:
     {
         return dialog ? dialog->windowHandle() : program->frame->windowHandle();
     }
-    // Where X sends a key: to an open list, which holds the keyboard, or to
-    // the window.
-    QWindow* keyWindow() const
-    {
-        QWidget* popup = QApplication::activePopupWidget();
-        return popup ? popup->windowHandle() : window();
-    }
+    QWindow* keyWindow() const { return test::keyWindow(window()); }
 
     std::unique_ptr<StartedProgram> program;
     std::unique_ptr<DlgFutoSizeFree> dialog;

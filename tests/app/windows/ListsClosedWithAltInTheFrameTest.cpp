@@ -36,15 +36,12 @@ using test::Seen;
 using test::StartedProgram;
 namespace ids = AddressFormIds;
 
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-const Key AltDown{Qt::Key_Down, Qt::AltModifier};
-const Key AltUp{Qt::Key_Up, Qt::AltModifier};
-const Key Down{Qt::Key_Down, Qt::NoModifier};
-const Key Up{Qt::Key_Up, Qt::NoModifier};
-const Key Escape{Qt::Key_Escape, Qt::NoModifier};
+using test::HeldKey;
+const HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
+const HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
+const HeldKey Down{Qt::Key_Down, Qt::NoModifier};
+const HeldKey Up{Qt::Key_Up, Qt::NoModifier};
+const HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
 
 // What the form took as its choice: the address form's size number, the
 // honorific it holds, the noshi form's size number.
@@ -61,7 +58,7 @@ struct ListCase {
     const char* name;
     int form;
     int field;
-    std::vector<Key> keys;
+    std::vector<HeldKey> keys;
     int entry;       // the box's entry after the keys
     QString choice;  // what the form holds as its choice then
 };
@@ -100,11 +97,7 @@ TEST_P(ListClosedWithAltInTheFrame, TakesTheEntryMovedTo)
     const Seen before(program);
 
     ModalWatch dialogs;
-    for (const Key& k : c.keys) {
-        QWidget* popup = QApplication::activePopupWidget();
-        QWindow* to = popup ? popup->windowHandle() : program.frame->windowHandle();
-        test::pressKey(to, k.key, k.modifiers, k.key == Qt::Key_Escape ? u"\x1b"_s : QString());
-    }
+    test::pressInTurn(program.frame->windowHandle(), c.keys);
     // A new size makes the preview again once the size checks ran.
     ASSERT_TRUE(program.settled());
 

@@ -106,13 +106,7 @@ struct Program {
     }
     const AddressFormControls& c() const { return form->FormControls; }
     QWidget* window() const { return program.frame.get(); }
-    // Where X sends a key: to an open list, which holds the keyboard, or to
-    // the main window.
-    QWindow* keyWindow() const
-    {
-        QWidget* popup = QApplication::activePopupWidget();
-        return popup ? popup->windowHandle() : window()->windowHandle();
-    }
+    QWindow* keyWindow() const { return test::keyWindow(window()->windowHandle()); }
     // The focus on 登録名 with its text selected, as Tab puts it there.
     void focusName() const
     {

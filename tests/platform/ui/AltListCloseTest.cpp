@@ -20,27 +20,23 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-const Key AltDown{Qt::Key_Down, Qt::AltModifier};
-const Key AltUp{Qt::Key_Up, Qt::AltModifier};
-const Key Down{Qt::Key_Down, Qt::NoModifier};
-const Key Up{Qt::Key_Up, Qt::NoModifier};
-const Key Escape{Qt::Key_Escape, Qt::NoModifier};
-const Key Return{Qt::Key_Return, Qt::NoModifier};
+using morvik::test::HeldKey;
+const HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
+const HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
+const HeldKey Down{Qt::Key_Down, Qt::NoModifier};
+const HeldKey Up{Qt::Key_Up, Qt::NoModifier};
+const HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
+const HeldKey Return{Qt::Key_Return, Qt::NoModifier};
 
 struct Closing {
     const char* name;
-    std::vector<Key> keys;
+    std::vector<HeldKey> keys;
     int choice;  // the box's entry afterwards; it starts on entry 1
     int picks;   // how often it reports a pick (activated)
 };
@@ -83,13 +79,7 @@ TEST_P(ListClosedWithAlt, TakesTheEntryMovedToOnce)
         ASSERT_TRUE(box->hasFocus());
         QSignalSpy picks(box, &QComboBox::activated);
 
-        for (const Key& k : GetParam().keys) {
-            // An open list holds the keyboard: X sends the key to its window.
-            QWidget* popup = QApplication::activePopupWidget();
-            QWindow* to = popup ? popup->windowHandle() : window.windowHandle();
-            const QString text = k.key == Qt::Key_Escape ? u"\x1b"_s : k.key == Qt::Key_Return ? u"\r"_s : QString();
-            morvik::test::pressKey(to, k.key, k.modifiers, text);
-        }
+        morvik::test::pressInTurn(window.windowHandle(), GetParam().keys);
 
         EXPECT_FALSE(box->view()->isVisible());
         EXPECT_EQ(box->currentIndex(), GetParam().choice);
