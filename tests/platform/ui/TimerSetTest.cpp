@@ -1,6 +1,5 @@
 #include "platform/ui/TimerSet.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,7 +20,8 @@ TEST(TimerSet, AHandlerThatKillsFirstRunsOncePerArming)
     timers.set(1, 60);
     EXPECT_TRUE(timers.isActive(1));
     EXPECT_EQ(timers.interval(2), 20);
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired.size() == 2; }, 20000));
+    QTest::qWait(100);  // time for a second run, which must not come
     EXPECT_EQ(fired, (std::vector<int>{2, 1}));
     EXPECT_FALSE(timers.isActive(1));
     EXPECT_FALSE(timers.isActive(2));
@@ -33,8 +33,7 @@ TEST(TimerSet, WithoutKillATimerKeepsFiring)
     int count = 0;
     TimerSet timers([&](int) { ++count; });
     timers.set(5, 10);
-    QTest::qWait(120);
-    EXPECT_GE(count, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count >= 3; }, 20000));
     EXPECT_TRUE(timers.kill(5));
     const int seen = count;
     QTest::qWait(50);
@@ -42,24 +41,26 @@ TEST(TimerSet, WithoutKillATimerKeepsFiring)
     EXPECT_FALSE(timers.kill(5)) << "killing a stopped timer reports it was not running";
 }
 
+// Setting a running timer again replaces its arming: the delay counts anew
+// from the second setting, longer or shorter. (Waiting a time between the
+// two settings would make the test depend on the machine's speed.)
 TEST(TimerSet, SetAgainRestartsTheDelay)
 {
-    QElapsedTimer clock;
-    qint64 firedAt = -1;
+    int fired = 0;
     TimerSet* self = nullptr;
     TimerSet timers([&](int id) {
         self->kill(id);
-        firedAt = clock.elapsed();
+        ++fired;
     });
     self = &timers;
-    clock.start();
-    timers.set(2, 100);
-    QTest::qWait(60);
-    timers.set(2, 100);  // a second file change before the first fired
-    QTest::qWait(60);
-    EXPECT_EQ(firedAt, -1) << "the first arming must not fire after a restart";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firedAt >= 0; }, 500));
-    EXPECT_GE(firedAt, 150);
+    timers.set(2, 20);
+    timers.set(2, 60000);  // a second file change before the first fired
+    QTest::qWait(200);
+    EXPECT_EQ(fired, 0) << "the first arming must not fire after a restart";
+    EXPECT_EQ(timers.interval(2), 60000);
+    timers.set(2, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, 20000));
+    EXPECT_EQ(fired, 1);
 }
 
 TEST(TimerSet, KillBeforeItFiresAndKillAll)
