@@ -254,7 +254,8 @@ void CMainFrame::resizeToFitView(const platform::FormView& view)
 
 void CMainFrame::fitToScreenAt(QPoint at)
 {
-    const QSize size = clientSizeOnWorkArea(formClientSize_, platform::screenAreaAt(at, platform::screenAreas()).workArea,
+    const QRect workArea = platform::screenAreaAt(at, platform::screenAreas()).workArea;
+    const QSize size = clientSizeOnWorkArea(formClientSize_, workArea,
                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     if (auto* fixed = findChild<platform::FixedSizeWindow*>())
         fixed->setSize(size);

@@ -119,8 +119,9 @@ public:
     void placeFromSettings();
     // Moves `window` to a stored place, brought onto the present screens
     // when the place lies wholly off every one of them, onto the screen
-    // nearest to it; the frame is fitted to that screen first. The layout loaders and the noshi
-    // and transfer forms place the main window through this too.
+    // nearest to it; the frame is fitted to that screen first. The layout
+    // loaders and the noshi and transfer forms place the main window through
+    // this too.
     static void moveOnScreen(QWidget& window, QPoint stored);
 
     // ---- closing ----------------------------------------------------------------

@@ -256,7 +256,8 @@ void CMorvikView3::onDestroy()
 bool CMorvikView3::preTranslateKeyEvent(QKeyEvent* event)
 {
     // F1 with Alt goes on to the accelerators, which have no such key.
-    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1 && !platform::heldWithAlt(event->modifiers())) {
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_F1
+        && !platform::heldWithAlt(event->modifiers())) {
         onHelp();
         return true;
     }
