@@ -34,10 +34,11 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     const int c = turned ? out.captionAllowance : 0;
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
-    const bool stored = in.storedLeft != -1;
     bool right = in.rightSide == 1;
     int left = platform::boundedWindowPlace(in.storedLeft);
     int top = platform::boundedWindowPlace(in.storedTop);
+    const bool stored =
+        in.storedLeft != -1 && platform::onAScreen(QPoint(left, top), in.screens, in.workArea);
     // Beside the main window the page fits the main window's work area; a
     // stored place fits the work area of its own screen. Only a screen that
     // shares rows with the main window has the main window beside the place

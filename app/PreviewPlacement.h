@@ -11,11 +11,13 @@
 // would be widened to its minimum) and the other side has more, and its
 // room is measured in the main window's work area, from that area's top.
 // A stored place is measured in the work area of the screen that holds its
-// top left corner, or of the nearest screen when none does: a preview the
-// user put on another screen stays there. On the left its room runs to the
-// main window only where that screen shares rows with the main window; on
-// a screen above or below it, it runs to the work area's right edge as on
-// the right. Plain arithmetic on rectangles: no window is touched.
+// top left corner: a preview the user put on another screen stays there. On
+// the left its room runs to the main window only where that screen shares
+// rows with the main window; on a screen above or below it, it runs to the
+// work area's right edge as on the right. A stored place that no screen
+// holds (its monitor was taken away) counts as none: the preview is placed
+// automatically, beside the main window, and its close stores that place.
+// Plain arithmetic on rectangles: no window is touched.
 //
 // Rectangles follow the window system's convention of the numbers: right
 // and bottom edges are exclusive (left + width), so "4 pixels apart" means
@@ -39,7 +41,7 @@ struct PreviewPlacementInput {
     int labelCellHeight = 0;
     int orientation = 0;        // 0 upright, above 0 landscape
     int turnedFlag = 0;         // Common "PreviewYoko"
-    int storedLeft = -1;        // -1: automatic
+    int storedLeft = -1;        // -1, or a place on no screen: automatic
     int storedTop = -1;
     int rightSide = 0;          // "Right Side Preview"
     QRect mainWindow;           // the main window's frame on the screen

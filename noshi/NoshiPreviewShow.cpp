@@ -60,14 +60,12 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 
     // Beside the main window, the edges are those of the main window's
     // screen's work area, and a place left of its left edge counts as off
-    // the screen. A stored place is measured on the screen that holds it
-    // (the nearest one when none does) and is off the screen only left of
-    // every screen. The room on the left runs from the work area's left
-    // edge, which need not be the desktop's origin. A stored place on a
-    // screen above or below the main window (one that shares no rows with
-    // it) can never meet the main window: its room runs to the work area's
-    // right edge whatever the side, and it is not moved clear of the main
-    // window. A place off the desktop on the left still goes beside it.
+    // the screen. A stored place is measured on the screen that holds it.
+    // The room on the left runs from the work area's left edge, which need
+    // not be the desktop's origin. A stored place on a screen above or below
+    // the main window (one that shares no rows with it) can never meet the
+    // main window: its room runs to the work area's right edge whatever the
+    // side, and it is not moved clear of the main window.
     QRect work = in.workArea;
     int x = 0, y = 0, room = 0, top = 0;
     bool offLeft = false;
@@ -89,8 +87,7 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
             in.screens.isEmpty() ? QList<platform::ScreenArea>{{in.workArea, in.workArea}} : in.screens;
         const platform::ScreenArea holding = platform::screenAreaAt(QPoint(x, y), screens);
         work = holding.workArea;
-        offLeft = platform::leftOfEveryScreen(x, screens);
-        besideMain = in.screens.isEmpty() || offLeft || platform::sharesRows(holding.geometry, main);
+        besideMain = in.screens.isEmpty() || platform::sharesRows(holding.geometry, main);
         room = right || !besideMain ? rightOf(work) - x : main.x() - work.x();
         top = y;
     }
@@ -126,8 +123,17 @@ SidePlace placeOnSide(const NoshiPreviewRoom& in, bool right)
 
 } // namespace
 
-NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& in)
+NoshiPreviewPlace placeNoshiPreview(const NoshiPreviewRoom& given)
 {
+    // A stored place that no screen holds (its monitor was taken away) is no
+    // place: the preview goes beside the main window as if none were stored.
+    NoshiPreviewRoom in = given;
+    if (in.storedLeft >= 0 &&
+        !platform::onAScreen(platform::boundedWindowPlace(QPoint(in.storedLeft, in.storedTop)),
+                             in.screens, in.workArea)) {
+        in.storedLeft = -1;
+        in.storedTop = -1;
+    }
     const bool right = in.rightSide != 0;
     const SidePlace own = placeOnSide(in, right);
     if (in.storedLeft >= 0)

@@ -7,8 +7,9 @@
 // to the room there. Beside the main window the room is measured on the
 // work area of the main window's screen, the room on the left from its left
 // edge; a stored place is measured on the work area of the screen that holds
-// it, or of the nearest screen when none does, and on a screen above or
-// below the main window as on the right, whatever the side. Where there is
+// it, and on a screen above or below the main window as on the right,
+// whatever the side; one that no screen holds (its monitor gone) counts as
+// none stored, and the preview goes beside the main window. Where there is
 // no room at all, the page is fitted into that work area instead
 // (overlapping the main window), so the zoom, and with it every printed
 // position divided by it, stays positive. Placed automatically, a page laid
@@ -42,7 +43,7 @@ struct NoshiPreviewRoom {
     // The desktop's screens, where a stored place is measured; none: the
     // work area stands for the one screen.
     QList<platform::ScreenArea> screens;
-    int storedLeft = -1;       // "PreviewLeft"; negative: beside the main window
+    int storedLeft = -1;       // "PreviewLeft"; negative, or on no screen: beside the main window
     int storedTop = -1;        // "PreviewTop"
     int rightSide = 0;         // "Right Side Preview"
     int borderX = 0;           // the preview window's frame and caption, pixels

@@ -27,8 +27,9 @@ QSize transferPreviewPage(double baseScale)
 
 QPoint transferPreviewPlace(const TransferPreviewPlaceInput& in)
 {
-    if (in.storedLeft >= 0)
-        return platform::boundedWindowPlace(QPoint(in.storedLeft, in.storedTop));
+    const QPoint stored = platform::boundedWindowPlace(QPoint(in.storedLeft, in.storedTop));
+    if (in.storedLeft >= 0 && platform::onAScreen(stored, in.screens, in.workArea))
+        return stored;
     const int mainLeft = in.mainWindow.x();
     const int mainRight = in.mainWindow.x() + in.mainWindow.width();
     const int workLeft = in.workArea.x();
@@ -80,6 +81,7 @@ CDlgPreview* ShowTransferFormPreview(std::unique_ptr<CDlgPreview>& preview, cons
     in.frameBorderX = host.frameBorder.width();
     in.mainWindow = main ? platform::outerWindowRect(*main) : QRect();
     in.workArea = platform::workAreaOf(main);
+    in.screens = platform::screenAreas();
     const QPoint at = transferPreviewPlace(in);
 
     if (!preview) {

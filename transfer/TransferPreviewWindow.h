@@ -4,6 +4,9 @@
 // (mode 2, page 180 × 114 mm at the base scale, no zoom), then moved to its
 // place, shown and handed the form's texts whenever the form asks.
 
+#include "platform/ui/ScreenAreas.h"
+
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -30,16 +33,21 @@ struct TransferPreviewPlaceInput {
     int storedTop = -1;
     int rightSide = 0;       // "Right Side Preview"
     QRect mainWindow;        // the main window's frame
-    QRect workArea;          // the desktop's work area
+    QRect workArea;          // the work area of the main window's screen
+    // The desktop's screens, which a stored place must lie on; none: the
+    // work area stands for the one screen.
+    QList<platform::ScreenArea> screens;
     int pageWidth = 0;       // pixels
     int frameBorderX = 0;    // a dialog's outer width minus its client width
 };
 
-// Where the preview window's frame goes: the stored place, or beside the
-// main window (right: 14 pixels off its right edge but inside the work
-// area; left: against its left edge but not left of the work area), 6
-// pixels below its top. A window that does not fit whole on its side goes
-// to the other side where it fits whole there.
+// Where the preview window's frame goes: the stored place where a screen
+// holds it, or beside the main window (right: 14 pixels off its right edge
+// but inside the work area; left: against its left edge but not left of the
+// work area), 6 pixels below its top. A window that does not fit whole on
+// its side goes to the other side where it fits whole there. A place stored
+// on a monitor that is gone is placed beside the main window, as if none
+// were stored.
 QPoint transferPreviewPlace(const TransferPreviewPlaceInput& in);
 
 // The form's texts copied into the preview's copies, in the form's order.

@@ -62,9 +62,12 @@ QRect workAreaOf(const QWidget* window)
     return screenAreas().front().workArea;
 }
 
-bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens)
+bool onAScreen(QPoint at, const QList<ScreenArea>& screens, const QRect& workArea)
 {
-    return std::all_of(screens.begin(), screens.end(), [x](const ScreenArea& s) { return x < s.geometry.x(); });
+    if (screens.isEmpty())
+        return workArea.contains(at);
+    return std::any_of(screens.begin(), screens.end(),
+                       [at](const ScreenArea& s) { return s.geometry.contains(at); });
 }
 
 int fullScreenRight(const ScreenArea& screen)

@@ -2,9 +2,8 @@
 
 // The desktop's screens as the window-placement code reads them. A place a
 // window was stored at is measured on the screen that holds it, or on the
-// nearest screen when none does; a place left of every screen lies off the
-// desktop on that side. Plain functions over a list of screens, so every
-// desktop the placement must handle can be written down in a test.
+// nearest screen when none does. Plain functions over a list of screens, so
+// every desktop the placement must handle can be written down in a test.
 
 #include <QList>
 #include <QPoint>
@@ -32,9 +31,10 @@ QRect workAreaOf(const QWidget* window);
 // in the list on a tie. An empty list gives an empty area.
 ScreenArea screenAreaAt(QPoint at, const QList<ScreenArea>& screens);
 
-// True when `x` lies left of every screen's left edge: a stored place off
-// the desktop on that side.
-bool leftOfEveryScreen(int x, const QList<ScreenArea>& screens);
+// True when one of `screens` holds `at`; with none listed, when `workArea`
+// (the one screen the caller knows) holds it. A place stored on a monitor
+// that is gone lies on none: a window kept there is unusable, or not seen.
+bool onAScreen(QPoint at, const QList<ScreenArea>& screens, const QRect& workArea = {});
 
 // The x where a screen's full-screen width ends: its left edge plus the
 // width of its work area. Places near the right of the desktop are counted

@@ -2,10 +2,8 @@
 
 #include "app/PreviewPlacement.h"
 
-#include "app/MainFrame.h"
-#include "platform/ui/StoredWindowPlace.h"
-
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -200,36 +198,6 @@ TEST(PreviewPlacement, Table)
         cases.push_back({"stored on a taller screen left of the main window's", in, 473, 925,
                          QRect(1000, 50, 483, 955)});
     }
-    {
-        PreviewPlacementInput in = cho3();
-        in.screens = kSideBySide;
-        in.workArea = kLeftOfPair.workArea;
-        in.mainWindow = QRect(700, 100, 600, 603);
-        in.rightSide = 1;
-        in.storedLeft = 4000;
-        in.storedTop = 100;
-        // Right of every screen: the nearest one's edge pulls the minimum
-        // page in, 3840 - 90 - 10.
-        cases.push_back({"stored right of every screen", in, 90, 176, QRect(3740, 100, 100, 206)});
-    }
-    {
-        PreviewPlacementInput in = cho3();
-        in.screens = kLargeAndSmall;
-        in.workArea = kLeftOfPair.workArea;
-        in.mainWindow = QRect(700, 100, 600, 603);
-        in.rightSide = 1;
-        in.storedLeft = 2600;
-        in.storedTop = 900;
-        // Below the small screen, off every screen (301 pixels from the
-        // small one, 681 from the large): no height room there, the minimum
-        // page, its top raised to 600 - 36 - 176 = 388; its left fits.
-        cases.push_back({"stored below the small screen", in, 90, 176, QRect(2600, 388, 100, 206)});
-        // Turned, the band of 48 above the page: 600 - 36 - 48 - 46.
-        in.orientation = 1;
-        in.turnedFlag = 1;
-        cases.push_back({"stored below the small screen, turned", in, 90 * 473 / 925, 90,
-                         QRect(2600, 470, 100, 30 + 48 + 46)});
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool oneScreen = c.in.screens.isEmpty();
@@ -383,39 +351,88 @@ TEST(PreviewPlacement, AStoredPlaceAboveOrBelowTheMainWindowIsMeasuredAsOnTheRig
     }
 }
 
-// A stored place that no screen reaches comes onto the work area of the
-// screen nearest to it, as the form moves the window, not onto the main
-// window's screen.
-TEST(PreviewPlacement, APlaceOffEveryScreenComesOntoTheNearestScreen)
+// A stored place that no screen holds (its monitor was taken away) is
+// placed as if none were stored: beside the main window, on the side and at
+// the zoom of the automatic place, on the main window's screen and clear of
+// it. The desks are those a monitor taken away leaves behind: three 1280 x
+// 1024 screens less the right one, or less the left one with the right one
+// the primary; a 1366 x 768 primary at y 1080 whose screen above is gone. A
+// 長３号 page at base scale 1.108 is 524 x 1025, the dialog's frame 8 x 33,
+// the main window 448 x 669.
+TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
 {
+    const ScreenArea left1280{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
+    const ScreenArea middle1280{QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
+    const ScreenArea right1280{QRect(2560, 0, 1280, 1024), QRect(2560, 0, 1280, 1024)};
+    const ScreenArea laptop{QRect(0, 1080, 1366, 768), QRect(0, 1080, 1366, 768)};
     struct Row {
         const char* what;
         QList<ScreenArea> screens;  // the main window's screen first
-        QPoint main;
+        QRect main;
         QPoint stored;
         int rightSide;
-        QPoint shown;
-    } const rows[] = {
-        {"left of every screen, the main window on the right-hand one", {kRightOfPair, kLeftOfPair}, {2500, 100},
-         {-3000, 100}, 0, {0, 100}},
+        bool turned;
+        std::optional<QRect> window; // where the desks put it
+    };
+    const Row rows[] = {
+        // No room right of the main window at the middle screen's right edge:
+        // the other side, 2112 - 1280 - 8 - 4 = 820 across, 1024 - 33 - 4 =
+        // 987 down.
+        {"the right screen gone, the main window at the middle's right edge", {middle1280, left1280},
+         QRect(2112, 0, 448, 669), {2570, 60}, 1, false, QRect(2112 - 4 - 512, 0, 512, 1020)},
+        {"the same, stored on the left side", {middle1280, left1280}, QRect(2112, 0, 448, 669), {2570, 60}, 0, false,
+         QRect(2112 - 4 - 512, 0, 512, 1020)},
+        {"the left screen gone, the main window at the middle's left edge", {middle1280, right1280},
+         QRect(1280, 0, 448, 669), {300, 60}, 0, false, QRect(1728 + 4, 0, 512, 1020)},
+        // 1848 - 33 - 4 - 1080 = 731 down: 373 x 731.
+        {"the screen above the laptop's gone", {laptop}, QRect(900, 1080, 448, 669), {10, 100}, 0, false,
+         QRect(900 - 4 - 381, 1080, 381, 764)},
+        {"the screen above the laptop's gone, turned", {laptop}, QRect(900, 1080, 448, 669), {10, 100}, 1, true,
+         std::nullopt},
+        {"right of every screen", {kLeftOfPair, kRightOfPair}, QRect(700, 100, 600, 603), {4000, 100}, 1, false,
+         std::nullopt},
+        {"below the small screen, off every screen", {kLeftOfPair, kSmallOnTheRight}, QRect(700, 100, 600, 603),
+         {2600, 900}, 1, false, std::nullopt},
+        {"below the small screen, turned", {kLeftOfPair, kSmallOnTheRight}, QRect(700, 100, 600, 603), {2600, 900}, 1,
+         true, std::nullopt},
+        {"left of every screen, the main window on the right-hand one", {kRightOfPair, kLeftOfPair},
+         QRect(2500, 100, 600, 603), {-3000, 100}, 0, false, std::nullopt},
         {"above a monitor over the main window's screen",
-         {{QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1040)}, {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}},
-         {700, 1180}, {300, -3000}, 0, {300, 0}},
+         {{QRect(0, 1080, 1920, 1080), QRect(0, 1080, 1920, 1040)},
+          {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}},
+         QRect(700, 1180, 600, 603),
+         {300, -3000},
+         0,
+         false,
+         std::nullopt},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         PreviewPlacementInput in = cho3();
+        in.baseScale = 1.108;
+        in.frameWidth = 8;
+        in.frameHeight = 33;
         in.screens = r.screens;
         in.workArea = r.screens.front().workArea;
-        in.mainWindow = QRect(r.main, QSize(600, 603));
+        in.mainWindow = r.main;
+        in.rightSide = r.rightSide;
+        in.orientation = r.turned ? 1 : 0;
+        in.turnedFlag = r.turned ? 1 : 0;
+        PreviewPlacementInput automatic = in;
         in.storedLeft = r.stored.x();
         in.storedTop = r.stored.y();
-        in.rightSide = r.rightSide;
         const PreviewPlacement p = computePreviewPlacement(in);
-        QList<QRect> geometries;
-        for (const ScreenArea& each : r.screens)
-            geometries << each.geometry;
-        EXPECT_EQ(CMainFrame::onScreenPosition(p.window, geometries, p.workArea), r.shown);
+        const PreviewPlacement a = computePreviewPlacement(automatic);
+        EXPECT_EQ(p.window, a.window);
+        EXPECT_EQ(QSize(p.pageWidthPx, p.pageHeightPx), QSize(a.pageWidthPx, a.pageHeightPx));
+        EXPECT_EQ(p.zoom, a.zoom);
+        EXPECT_EQ(p.workArea, in.workArea);
+        if (r.window) {
+            EXPECT_EQ(p.window, *r.window);
+        }
+        EXPECT_FALSE(p.window.intersects(r.main));
+        EXPECT_TRUE(in.workArea.contains(p.window.topLeft()))
+            << p.window.x() << "," << p.window.y();
     }
 }
 
@@ -448,62 +465,48 @@ TEST(PreviewPlacement, NoRoomAtAllStillGivesAPageOfAtLeastOnePixel)
     EXPECT_GT(p.zoom, 0.0);
 }
 
-// A stored place can hold any 32-bit number. Each gives a defined place: one
-// that no screen reaches stays off every screen (the form then brings the
-// window onto the work area), and one past the right or bottom edge is
-// pulled in by the minimum page's rule.
+// A stored place can hold any 32-bit number. None of the far ones lies on a
+// screen: each is placed as if none were stored, beside the main window,
+// whether the screen is given as the work area alone or as the list of
+// screens.
 TEST(PreviewPlacement, StoredPlacesAtTheEndsOfTheIntRange)
 {
     constexpr int lowest = std::numeric_limits<int>::min();
     constexpr int highest = std::numeric_limits<int>::max();
-    const int far = platform::kFarthestWindowPlace;
     struct Case {
         const char* what;
         int left, top, rightSide;
-        QRect window;
     };
-    const QRect minimumLowered(1920 - 90 - 10, 1040 - 24 * 3 / 2 - 176, 100, 206);
     const Case cases[] = {
-        {"left at the lowest, left side", lowest, 50, 0, QRect(-far, 50, 483, 955)},
-        {"left at the lowest, right side", lowest, 50, 1, QRect(-far, 50, 483, 955)},
-        {"top at the lowest", 200, lowest, 0, QRect(200, -far, 483, 955)},
-        {"both at the lowest", lowest, lowest, 1, QRect(-far, -far, 483, 955)},
-        {"left at the highest, right side", highest, 50, 1, QRect(minimumLowered.left(), 50, 100, 206)},
-        {"left at the highest, left side", highest, 50, 0, QRect(minimumLowered.left(), 50, 100, 206)},
-        {"top at the highest", 200, highest, 0, QRect(200, minimumLowered.top(), 100, 206)},
-        {"both at the highest", highest, highest, 1, minimumLowered},
-        {"left highest, top lowest", highest, lowest, 1, QRect(minimumLowered.left(), -far, 100, 206)},
+        {"left at the lowest, left side", lowest, 50, 0},
+        {"left at the lowest, right side", lowest, 50, 1},
+        {"top at the lowest", 200, lowest, 0},
+        {"both at the lowest", lowest, lowest, 1},
+        {"left at the highest, right side", highest, 50, 1},
+        {"left at the highest, left side", highest, 50, 0},
+        {"top at the highest", 200, highest, 0},
+        {"both at the highest", highest, highest, 1},
+        {"left highest, top lowest", highest, lowest, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const bool turned : {false, true}) {
             SCOPED_TRACE(turned ? "turned" : "upright");
             PreviewPlacementInput in = cho3();
-            in.storedLeft = c.left;
-            in.storedTop = c.top;
             in.rightSide = c.rightSide;
             in.orientation = turned ? 1 : 0;
             in.turnedFlag = turned ? 1 : 0;
+            const PreviewPlacement automatic = computePreviewPlacement(in);
+            in.storedLeft = c.left;
+            in.storedTop = c.top;
             const PreviewPlacement p = computePreviewPlacement(in);
             EXPECT_EQ(computePreviewPlacement(onItsOneScreen(in)).window, p.window);
-            EXPECT_GT(p.zoom, 0.0);
-            EXPECT_LE(p.zoom, 1.0);
-            EXPECT_GE(p.pageWidthPx, 1);
-            EXPECT_GE(p.pageHeightPx, 1);
+            EXPECT_EQ(p.window, automatic.window);
+            EXPECT_EQ(p.zoom, automatic.zoom);
             if (!turned) {
-                EXPECT_EQ(p.window, c.window);
-            } else {
-                // Lying across, the page keeps the corner of its upright twin
-                // wherever neither side of the range pulled it in.
-                if (c.left == lowest) {
-                    EXPECT_EQ(p.window.left(), -far);
-                }
-                if (c.top == lowest) {
-                    EXPECT_EQ(p.window.top(), -far);
-                }
-                if (c.left == highest) {
-                    EXPECT_EQ(p.window.left() + p.window.width(), 1920);
-                }
+                // 長３号 fits beside the main window at its own size.
+                EXPECT_EQ(p.window, c.rightSide == 1 ? QRect(1404, 100, 483, 955)
+                                                     : QRect(800 - 4 - 483, 100, 483, 955));
             }
         }
     }

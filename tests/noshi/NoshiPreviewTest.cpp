@@ -13,7 +13,6 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/ScreenAreas.h"
-#include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
 
@@ -24,6 +23,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,8 +135,8 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     const QSize panelPage(int(413 * panelZoom), int(728 * panelZoom));
 
     // Whole desktops: a stored place is measured on the work area of the
-    // screen that holds it (the nearest when none does), a place beside the
-    // main window on the main window's. Two 1920 x 1080 screens side by side,
+    // screen that holds it, a place beside the main window on the main
+    // window's. Two 1920 x 1080 screens side by side,
     // each with a 40 px panel at the bottom.
     using platform::ScreenArea;
     const QList<ScreenArea> sideBySide = {
@@ -170,18 +170,6 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     // edge ("beside", 700 - 8 - 413, is brought into it).
     NoshiPreviewRoom storedRightOfMainLeftSide = storedOnRightScreen;
     storedRightOfMainLeftSide.rightSide = 0;
-    // Right of every screen: the nearest one, the right screen; no room
-    // there, so the page is fitted into its work area, 3840 - 8 - 413 and
-    // 1040 - 30 - 728.
-    NoshiPreviewRoom storedPastEveryScreen = storedOnRightScreen;
-    storedPastEveryScreen.storedLeft = 4200;
-    storedPastEveryScreen.storedTop = 300;
-    // Left of every screen (screens from x 1920 only, one above the other):
-    // off the desktop on the left, so it goes beside the main window,
-    // measured on the nearest screen: 2620 - 1920 of room, a whole page.
-    NoshiPreviewRoom storedLeftOfEveryScreen = storedOnLeftScreen;
-    storedLeftOfEveryScreen.screens = {sideBySide[1], {QRect(1920, 1080, 1920, 1080), QRect(1920, 1080, 1920, 1040)}};
-    storedLeftOfEveryScreen.storedLeft = 300;
     // A 72 px panel on the left of one screen: a place stored under it lies
     // on the screen, and "beside" (300 - 8 - 220) is right of it: it stays.
     NoshiPreviewRoom storedUnderALeftPanel = underThePanel;
@@ -212,26 +200,20 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
     NoshiPreviewRoom besideOnScreenBelow = stackedLong;
     besideOnScreenBelow.workArea = stacked[1].workArea;
     besideOnScreenBelow.mainWindow = QRect(700, 1130, 800, 600);
-    // A 32 px panel at the top; stored past the screen's right edge and
-    // under the panel: fitted into the work area, 1920 - 8 - 413 across and
-    // held below the panel.
-    NoshiPreviewRoom topPanelStoredPast = stackedLong;
-    topPanelStoredPast.screens = {{QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)}};
-    topPanelStoredPast.workArea = QRect(0, 32, 1920, 1048);
-    topPanelStoredPast.storedLeft = 2500;
-    topPanelStoredPast.storedTop = 10;
     const Case cases[] = {
         {"right side, full size", right, {914, 56}, 1.0, {413, 728}},
         // room: 1920 − 914 − 8 = 998 across, 1040 − 56 − 30 = 954 down.
-        {"right side, zoomed", tallRight, {914, 56}, 998.0 / 1654, {int(1654 * (998.0 / 1654)), int(1169 * (998.0 / 1654))}},
+        {"right side, zoomed", tallRight, {914, 56}, 998.0 / 1654,
+         {int(1654 * (998.0 / 1654)), int(1169 * (998.0 / 1654))}},
         {"left side, stored place moved off the main window", leftStored, {500 - 8 - 300, 80}, 1.0, {300, 500}},
         {"left side, zoomed to the room", leftWide, {0, 56}, 92.0 / 413, {92, int(728 * (92.0 / 413))}},
         {"left side, a screen at negative x", leftScreen, {-1000 - 413 - 8, 56}, 1.0, {413, 728}},
         {"left side, a panel on the left", leftPanel, {72, 56}, panelZoom, panelPage},
         {"left side, stored, a panel on the left", leftPanelStored, {300 - 8 - panelPage.width(), 80}, panelZoom,
          panelPage},
-        {"left side, stored under a panel on the left", underThePanel, {300 - 8 - panelPage.width(), 80}, panelZoom,
-         panelPage},
+        // The work area alone stands for the screen: a place under the panel
+        // lies on no screen and goes beside the main window.
+        {"left side, stored under a panel on the left", underThePanel, {72, 56}, panelZoom, panelPage},
         {"left side, a long page on a screen at negative x", leftScreenLong, {-1000 - 413 - 8, 56}, 954.0 / 1000,
          {int(413 * (954.0 / 1000)), int(1000 * (954.0 / 1000))}},
         {"stored on the screen left of the main window's", storedOnLeftScreen, {100, 80}, 1.0, {413, 728}},
@@ -240,8 +222,6 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
         {"stored on the screen right of the main window's", storedOnRightScreen, {2300, 80}, 1.0, {413, 728}},
         {"stored on the screen right of the main window's, left side", storedRightOfMainLeftSide, {1920, 80}, 1.0,
          {413, 728}},
-        {"stored past every screen", storedPastEveryScreen, {3419, 282}, 1.0, {413, 728}},
-        {"stored left of every screen", storedLeftOfEveryScreen, {2620 - 8 - 413, 80}, 1.0, {413, 728}},
         {"stored under a panel on the left of its screen", storedUnderALeftPanel, {10, 80}, panelZoom, panelPage},
         {"stored on a screen below", storedOnScreenBelow, {300, 1200}, 890.0 / 1000,
          {int(413 * (890.0 / 1000)), int(1000 * (890.0 / 1000))}},
@@ -249,8 +229,6 @@ TEST(ShowNoshiPreview, PlacesBesideTheMainWindowAndZoomsToTheRoom)
          {int(413 * (930.0 / 1000)), int(1000 * (930.0 / 1000))}},
         {"beside a main window on a screen below", besideOnScreenBelow, {1514, 1136}, 954.0 / 1000,
          {int(413 * (954.0 / 1000)), int(1000 * (954.0 / 1000))}},
-        {"stored past the right edge and under a top panel", topPanelStoredPast, {1920 - 8 - 413, 32}, 1.0,
-         {413, 1000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,30 +380,95 @@ TEST(ShowNoshiPreview, NoRoomBesideTheMainWindowFitsThePageIntoTheWorkArea)
     EXPECT_GE(place.pageLengthPx, 1);
 }
 
-// A stored place can hold any 32-bit number; each gives a defined place and
-// a page of at least a pixel. A place far up or left stays there, with the
-// zoom of the room it leaves.
+// A stored place that no screen holds (its monitor was taken away) is
+// placed as if none were stored: beside the main window, on the main
+// window's screen, on the side and at the zoom of the automatic place. The
+// issue's desks: three 1280 x 1024 screens less the right one, or less the
+// left one with the right one the primary; a 1366 x 768 primary at y 1080
+// whose screen above is gone. The main window is 448 x 669.
+TEST(ShowNoshiPreview, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
+{
+    using platform::ScreenArea;
+    const ScreenArea left1280{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
+    const ScreenArea middle1280{QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
+    const ScreenArea right1280{QRect(2560, 0, 1280, 1024), QRect(2560, 0, 1280, 1024)};
+    const ScreenArea laptop{QRect(0, 1080, 1366, 768), QRect(0, 1080, 1366, 768)};
+    const ScreenArea leftPair{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
+    const ScreenArea rightPair{QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)};
+    const ScreenArea belowRightPair{QRect(1920, 1080, 1920, 1080), QRect(1920, 1080, 1920, 1040)};
+    const ScreenArea underTopPanel{QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)};
+    struct Row {
+        const char* what;
+        QList<ScreenArea> screens; // the main window's screen first
+        QRect main;
+        QPoint stored;
+        int rightSide;
+        std::optional<QPoint> topLeft; // where the desks put it
+    };
+    const QSize mainSize(448, 669);
+    const Row rows[] = {
+        // No room on the right at the middle screen's right edge: the left,
+        // 2112 - 8 - 413, at the main window's top + 6.
+        {"the right screen gone, the main window at the middle's right edge", {middle1280, left1280},
+         {QPoint(2112, 0), mainSize}, {2570, 60}, 1, QPoint(1691, 6)},
+        {"the left screen gone, the main window at the middle's left edge", {middle1280, right1280},
+         {QPoint(1280, 0), mainSize}, {300, 60}, 0, QPoint(1728 + 14, 6)},
+        {"the screen above the laptop's gone", {laptop}, {QPoint(900, 1080), mainSize}, {10, 100}, 0,
+         QPoint(900 - 8 - 413, 1086)},
+        {"right of every screen", {leftPair, rightPair}, {700, 50, 800, 600}, {4200, 300}, 1, std::nullopt},
+        {"left of every screen", {rightPair, belowRightPair}, {2620, 50, 800, 600}, {300, 80}, 0, std::nullopt},
+        {"past the right edge, under a top panel", {underTopPanel}, {700, 50, 800, 600}, {2500, 10}, 1, std::nullopt},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        NoshiPreviewRoom in = room(413, 728);
+        in.screens = r.screens;
+        in.workArea = r.screens.front().workArea;
+        in.mainWindow = r.main;
+        in.rightSide = r.rightSide;
+        in.captionButtonWidth = 20;
+        const NoshiPreviewPlace automatic = placeNoshiPreview(in);
+        in.storedLeft = r.stored.x();
+        in.storedTop = r.stored.y();
+        const NoshiPreviewPlace place = placeNoshiPreview(in);
+        EXPECT_EQ(place.topLeft, automatic.topLeft);
+        EXPECT_EQ(place.zoom, automatic.zoom);
+        EXPECT_EQ(QSize(place.pageWidthPx, place.pageLengthPx),
+                  QSize(automatic.pageWidthPx, automatic.pageLengthPx));
+        if (r.topLeft) {
+            EXPECT_EQ(place.topLeft, *r.topLeft);
+            EXPECT_EQ(place.zoom, 1.0);
+        }
+        const QRect window(place.topLeft, QSize(place.pageWidthPx + 8, place.pageLengthPx + 30));
+        EXPECT_FALSE(window.intersects(r.main));
+        EXPECT_TRUE(in.workArea.contains(window)) << window.x() << "," << window.y();
+    }
+}
+
+// A stored place can hold any 32-bit number; none of the far ones lies on
+// the screen (the work area alone stands for it): each goes beside the main
+// window as if none were stored, with a page of at least a pixel.
 TEST(ShowNoshiPreview, StoredPlacesAtTheEndsOfTheIntRange)
 {
     constexpr int lowest = std::numeric_limits<int>::min();
     constexpr int highest = std::numeric_limits<int>::max();
-    const int far = platform::kFarthestWindowPlace;
     struct Case {
         const char* what;
         int left, top, rightSide;
         QPoint topLeft;
         double zoom;
     };
+    // Left: no room left of the main window but its 100 - 8 pixels; right:
+    // 14 pixels off it, the page at its own size.
+    const QPoint besideLeft(100 - 8 - int(413 * (92.0 / 413)), 56);
     const Case cases[] = {
-        // The room on the left is the main window's left (100 - 8 across),
-        // the height room the whole way down from far above.
-        {"top at the lowest, left side", 600, lowest, 0, {100 - 8 - int(413 * (92.0 / 413)), -far}, 92.0 / 413},
-        {"top at the lowest, right side", 1000, lowest, 1, {1000, -far}, 1.0},
-        // No room at all: the page is fitted into the work area.
-        {"top at the highest", 1000, highest, 1, {1000, 1040 - 30 - 728}, 1.0},
-        {"left at the highest, right side", highest, 56, 1, {1920 - 8 - 413, 56}, 1.0},
-        {"left at the highest, left side", highest, 56, 0, {100 - 8 - int(413 * (92.0 / 413)), 56}, 92.0 / 413},
-        {"both at the highest", highest, highest, 1, {1920 - 8 - 413, 1040 - 30 - 728}, 1.0},
+        {"top at the lowest, left side", 600, lowest, 0, besideLeft, 92.0 / 413},
+        {"top at the lowest, right side", 1000, lowest, 1, {914, 56}, 1.0},
+        {"top at the highest", 1000, highest, 1, {914, 56}, 1.0},
+        {"left at the highest, right side", highest, 56, 1, {914, 56}, 1.0},
+        {"left at the highest, left side", highest, 56, 0, besideLeft, 92.0 / 413},
+        {"both at the highest", highest, highest, 1, {914, 56}, 1.0},
+        {"both at the lowest", lowest, lowest, 1, {914, 56}, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,12 +483,6 @@ TEST(ShowNoshiPreview, StoredPlacesAtTheEndsOfTheIntRange)
         EXPECT_GE(place.pageLengthPx, 1);
         EXPECT_EQ(place.topLeft, c.topLeft);
     }
-    // The lowest left is no stored place at all: beside the main window.
-    NoshiPreviewRoom automatic = room(413, 728);
-    automatic.rightSide = 1;
-    automatic.storedLeft = lowest;
-    automatic.storedTop = lowest;
-    EXPECT_EQ(placeNoshiPreview(automatic).topLeft, QPoint(914, 56));
 }
 
 // Through the form's own preview: the caption buttons measured on the main

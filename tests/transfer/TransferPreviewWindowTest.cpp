@@ -3,7 +3,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/ui/OuterWindowRect.h"
-#include "platform/ui/StoredWindowPlace.h"
+#include "platform/ui/ScreenAreas.h"
 #include "preview/CDlgPreview.h"
 #include "transfer/TransferFormState.h"
 #include "transfer/TransferPreviewWindow.h"
@@ -116,22 +116,16 @@ TEST(TransferPreviewWindow, AWindowThatFitsOnNeitherSideKeepsItsPlace)
 }
 
 // A stored place can hold any 32-bit number; a negative left is no stored
-// place, and every other gives a place that sums with a window's size
-// inside an int.
+// place, and none of the far ones lies on the screen (the work area alone
+// stands for it): each goes beside the main window.
 TEST(TransferPreviewWindow, StoredPlacesAtTheEndsOfTheIntRange)
 {
     constexpr int lowest = std::numeric_limits<int>::min();
     constexpr int highest = std::numeric_limits<int>::max();
-    const int far = platform::kFarthestWindowPlace;
     struct Case {
         int left, top;
-        QPoint at;
     } cases[] = {
-        {highest, 70, {far, 70}},
-        {highest, highest, {far, far}},
-        {40, lowest, {40, -far}},
-        {40, highest, {40, far}},
-        {lowest, lowest, {883, 106}},
+        {highest, 70}, {highest, highest}, {40, lowest}, {40, highest}, {lowest, lowest},
     };
     for (const Case& c : cases) {
         TransferPreviewPlaceInput in;
@@ -142,9 +136,59 @@ TEST(TransferPreviewWindow, StoredPlacesAtTheEndsOfTheIntRange)
         in.workArea = QRect(0, 0, 1600, 1000);
         in.pageWidth = 709;
         in.frameBorderX = 8;
+        EXPECT_EQ(transferPreviewPlace(in), QPoint(883, 106)) << c.left << "," << c.top;
+    }
+}
+
+// A stored place that no screen holds (its monitor was taken away) is
+// placed as if none were stored: beside the main window, on its screen and
+// clear of it; one on a screen that is there stays. The desks:
+// three 1280 x 1024 screens less the right one, or less the left one with
+// the right one the primary; a 1366 x 768 primary at y 1080 whose screen
+// above is gone. The main window is 448 x 669, the window 709 + 8 wide.
+TEST(TransferPreviewWindow, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
+{
+    using platform::ScreenArea;
+    const ScreenArea left1280{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
+    const ScreenArea middle1280{QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
+    const ScreenArea right1280{QRect(2560, 0, 1280, 1024), QRect(2560, 0, 1280, 1024)};
+    const ScreenArea laptop{QRect(0, 1080, 1366, 768), QRect(0, 1080, 1366, 768)};
+    const QSize mainSize(448, 669);
+    struct Row {
+        const char* what;
+        QList<ScreenArea> screens; // the main window's screen first
+        QPoint main;
+        QPoint stored;
+        int rightSide;
+        QPoint at;
+    } const rows[] = {
+        // The right screen gone: no room right of the main window at the
+        // middle screen's right edge; 2112 - 1280 on its left holds it.
+        {"the right screen gone, stored on it", {middle1280, left1280}, {2112, 0}, {2600, 150}, 1, {2112 - 717, 6}},
+        {"the right screen gone, stored on the primary", {middle1280, left1280}, {2112, 0}, {600, 150}, 1, {600, 150}},
+        {"the left screen gone, stored on it", {middle1280, right1280}, {1280, 0}, {300, 150}, 0, {1728 + 14, 6}},
+        {"the screen above the laptop's gone", {laptop}, {900, 1080}, {10, 100}, 1, {900 - 717, 1086}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TransferPreviewPlaceInput in;
+        in.screens = r.screens;
+        in.workArea = r.screens.front().workArea;
+        in.mainWindow = QRect(r.main, mainSize);
+        in.rightSide = r.rightSide;
+        in.pageWidth = 709;
+        in.frameBorderX = 8;
+        const QPoint automatic = transferPreviewPlace(in);
+        in.storedLeft = r.stored.x();
+        in.storedTop = r.stored.y();
         const QPoint at = transferPreviewPlace(in);
-        EXPECT_EQ(at, c.at) << c.left << "," << c.top;
-        EXPECT_TRUE(QRect(at, QSize(717, 457)).isValid());
+        EXPECT_EQ(at, r.at);
+        if (!platform::onAScreen(r.stored, r.screens)) {
+            EXPECT_EQ(at, automatic);
+            const QRect window(at, QSize(717, 457));
+            EXPECT_FALSE(window.intersects(in.mainWindow));
+            EXPECT_TRUE(in.workArea.contains(window));
+        }
     }
 }
 

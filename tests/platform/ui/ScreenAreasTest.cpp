@@ -52,12 +52,31 @@ TEST(ScreenAreas, APlaceIsMeasuredOnTheScreenThatHoldsItOrTheNearest)
     EXPECT_EQ(platform::screenAreaAt({0, 0}, {}).workArea, QRect());
 }
 
-TEST(ScreenAreas, OffTheDesktopMeansPastEveryScreen)
+// A place is on a screen when a screen's whole rectangle holds it, its
+// panels included; without a list of screens the work area given stands for
+// the one screen.
+TEST(ScreenAreas, APlaceIsOnAScreenOnlyWhereAScreenHoldsIt)
 {
-    EXPECT_TRUE(platform::leftOfEveryScreen(-1, kDesktop));
-    EXPECT_FALSE(platform::leftOfEveryScreen(0, kDesktop));
-    EXPECT_FALSE(platform::leftOfEveryScreen(-1, kDesktop + QList<ScreenArea>{{QRect(-1920, 0, 1920, 1080), {}}}));
-    EXPECT_FALSE(platform::leftOfEveryScreen(100, {{QRect(0, 1080, 1920, 1080), {}}}));
+    const QRect work(0, 0, 1920, 1040);
+    struct Row {
+        const char* what;
+        QList<ScreenArea> desktop;
+        QPoint at;
+        bool on;
+    } const rows[] = {
+        {"left of every screen", kDesktop, {-1, 500}, false},
+        {"the left screen's first column", kDesktop, {0, 500}, true},
+        {"under the primary's panel", kDesktop, {2000, 10}, true},
+        {"right of the screen below, under the left one", kDesktop, {1500, 1500}, false},
+        {"below every screen", kDesktop, {100, 2104}, false},
+        {"a screen at negative x", kDesktop + QList<ScreenArea>{{QRect(-1920, 0, 1920, 1080), {}}}, {-1, 500}, true},
+        {"above a screen below the origin", {{QRect(0, 1080, 1920, 1080), {}}}, {100, 500}, false},
+        {"no screens listed, in the work area", {}, {1919, 1039}, true},
+        {"no screens listed, below the work area", {}, {100, 1040}, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(platform::onAScreen(r.at, r.desktop, work), r.on) << r.what;
+    EXPECT_FALSE(platform::onAScreen({0, 0}, {})) << "nothing listed and no work area";
 }
 
 // A screen's left edge plus the width of its work area, wherever the screen
