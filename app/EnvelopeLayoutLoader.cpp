@@ -76,16 +76,15 @@ EnvelopeLayout EnvelopeLayoutLoader::load(const platform::Registry& store, const
 
     // Window: the section's own position, else the Common one kept on its
     // screen.
-    const QPoint commonPlace =
+    const platform::WindowPlace commonPlace =
         commonWindowPlace(store, in.screens, static_cast<int>(std::trunc(in.baseScale * 500)));
     LayoutValueDefaults defaults;
-    defaults.windowLeft = commonPlace.x();
-    defaults.windowTop = commonPlace.y();
+    defaults.windowLeft = commonPlace.at.x();
+    defaults.windowTop = commonPlace.at.y();
     defaults.rightSidePreview = store.readInt(Common, QStringLiteral("Right Side Preview"), 0);
     out.values = LayoutValues::load(out.section, defaults, store);
     const LayoutValues& v = out.values;
-    out.windowLeft = v.windowLeft;
-    out.windowTop = v.windowTop;
+    out.window = layoutWindowPlace(store, out.section, commonPlace);
     out.previewTurned = store.readInt(Common, QStringLiteral("PreviewYoko"), 0);
 
     out.futa = out.postcard ? 0 : inRangeOr(v.futa, 0, MaxFlap, 0);

@@ -12,6 +12,7 @@
 // outside 0–300 mm, a free width or length outside its range, a page below 1.
 
 #include "platform/ui/ScreenAreas.h"
+#include "platform/ui/StoredWindowPlace.h"
 #include "settings/LayoutValues.h"
 #include "settings/LineAttributes.h"
 #include "settings/SideNotePreset.h"
@@ -48,8 +49,7 @@ struct EnvelopeLayout {
     bool postcard = false;
     QStringList sizeCaptions;  // 19 standard, the free sizes, "自由サイズ登録"
 
-    int windowLeft = 0;
-    int windowTop = 0;
+    platform::WindowPlace window; // the main window's place
     int previewTurned = 0;        // Common "PreviewYoko"
 
     LayoutValues values;          // every value of the section as stored

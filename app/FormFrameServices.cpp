@@ -14,9 +14,9 @@ void fillFormFrameServices(FormViewServices& services, platform::Registry& store
     services.pushRecentFile = [&store](const QString& section, const QString& path) {
         RecentFileList::pushFront(store, section, path);
     };
-    services.placeMainWindow = [](QPoint stored) {
+    services.placeMainWindow = [](const platform::WindowPlace& place) {
         if (CMainFrame* frame = CMainFrame::mainFrame())
-            CMainFrame::moveOnScreen(*frame, stored);
+            CMainFrame::moveOnScreen(*frame, place);
     };
     // The switch replaces the view whose command asked for it, so it runs
     // once that command has returned.

@@ -316,18 +316,44 @@ QPoint CMainFrame::defaultPosition(const QRect& screen, const QRect& workArea)
     return QPoint(platform::fullScreenRight({screen, workArea}) - 700, workArea.top());
 }
 
-QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea)
+namespace {
+
+// The frame moved the least way that puts it wholly within the work area; a
+// frame larger than the work area starts at its corner.
+QPoint whollyWithin(const QRect& frame, const QRect& workArea)
 {
-    for (const QRect& screen : screens) {
-        if (screen.intersects(frame))
-            return frame.topLeft();
-    }
     const int x = frame.width() >= workArea.width() ? workArea.left()
                                                      : qBound(workArea.left(), frame.left(), workArea.right() + 1 - frame.width());
     const int y = frame.height() >= workArea.height()
         ? workArea.top()
         : qBound(workArea.top(), frame.top(), workArea.bottom() + 1 - frame.height());
     return QPoint(x, y);
+}
+
+} // namespace
+
+QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& screens,
+                                    const QRect& workArea)
+{
+    for (const QRect& screen : screens) {
+        if (screen.intersects(frame))
+            return frame.topLeft();
+    }
+    return whollyWithin(frame, workArea);
+}
+
+QPoint CMainFrame::framePosition(const platform::WindowPlace& place, QSize outer,
+                                 const QList<platform::ScreenArea>& screens)
+{
+    const QPoint stored = platform::boundedWindowPlace(place.stored);
+    const QRect frame(platform::boundedWindowPlace(place.at), outer);
+    const QRect workArea = platform::screenAreaAt(stored, screens).workArea;
+    if (!platform::onAScreen(stored, screens))
+        return whollyWithin(frame, workArea);
+    QList<QRect> geometries;
+    for (const platform::ScreenArea& s : screens)
+        geometries << s.geometry;
+    return onScreenPosition(frame, geometries, workArea);
 }
 
 QPoint CMainFrame::storedPosition() const
@@ -342,24 +368,26 @@ void CMainFrame::placeFromSettings()
     moveOnScreen(*this, storedPosition());
 }
 
-void CMainFrame::moveOnScreen(QWidget& window, QPoint storedPlace)
+void CMainFrame::moveOnScreen(QWidget& window, const platform::WindowPlace& place)
 {
-    const QPoint stored = platform::boundedWindowPlace(storedPlace);
     // The frame takes the size that fits the screen it is placed on, each
-    // form's own place as much as the place it was made at.
+    // form's own place as much as the place it was made at: the screen of
+    // the stored point, where Common's limit counted, and where the frame
+    // goes.
     if (auto* frame = qobject_cast<CMainFrame*>(&window))
-        frame->fitToScreenAt(stored);
-    const QList<platform::ScreenArea> areas = platform::screenAreas();
-    QList<QRect> screens;
-    for (const platform::ScreenArea& s : areas)
-        screens << s.geometry;
-    // A place on no screen comes back on the screen nearest to it, as the
-    // limit of Common's place is counted there: a monitor taken away leaves
-    // the window on the one beside it, not on the primary.
-    // The frame's outer size as the rest of its placement counts it: before
-    // the window manager has framed it, frameGeometry() is only its client.
-    window.move(onScreenPosition(platform::outerWindowRect(stored, window.size()), screens,
-                                 platform::screenAreaAt(stored, areas).workArea));
+        frame->fitToScreenAt(platform::boundedWindowPlace(place.stored));
+    // A place on no screen comes back on the screen nearest to it: a
+    // monitor taken away leaves the window on the one beside it, not on the
+    // primary. The frame's outer size as the rest of its placement counts
+    // it: before the window manager has framed it, frameGeometry() is only
+    // its client.
+    window.move(framePosition(place, platform::outerWindowRect(QPoint(), window.size()).size(),
+                              platform::screenAreas()));
+}
+
+void CMainFrame::moveOnScreen(QWidget& window, QPoint stored)
+{
+    moveOnScreen(window, platform::WindowPlace::asStored(stored));
 }
 
 // ---- closing --------------------------------------------------------------------

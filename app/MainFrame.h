@@ -13,6 +13,8 @@
 // the frame, then the application.
 
 #include "platform/ui/CommandTarget.h"
+#include "platform/ui/ScreenAreas.h"
+#include "platform/ui/StoredWindowPlace.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -113,15 +115,24 @@ public:
     // into `workArea` (that of the screen nearest to the stored place); one
     // that shows on some screen, even in part, stays where it is.
     static QPoint onScreenPosition(const QRect& frame, const QList<QRect>& screens, const QRect& workArea);
+    // Where a frame of outer size `outer` goes for a stored place. Where a
+    // screen holds the stored point, at the place, as onScreenPosition keeps
+    // it. Where none does (its monitor gone), wholly within the work area of
+    // the screen nearest to the stored point, as near the place as it gets:
+    // the place after Common's limit may touch another screen, or lie
+    // nearer to another one, and the window still comes back on one screen,
+    // the same for the same stored point.
+    static QPoint framePosition(const platform::WindowPlace& place, QSize outer,
+                                const QList<platform::ScreenArea>& screens);
     // The stored position, or the default place where none is stored.
     QPoint storedPosition() const;
     // Reads the stored position (with the defaults) and moves the frame there.
     void placeFromSettings();
-    // Moves `window` to a stored place, brought onto the present screens
-    // when the place lies wholly off every one of them, onto the screen
-    // nearest to it; the frame is fitted to that screen first. The layout
-    // loaders and the noshi and transfer forms place the main window through
-    // this too.
+    // Moves `window` to a stored place by framePosition's rule; the frame
+    // is fitted first to the screen that holds the stored point, or the
+    // nearest one. The layout loaders and the noshi and transfer forms place
+    // the main window through this too.
+    static void moveOnScreen(QWidget& window, const platform::WindowPlace& place);
     static void moveOnScreen(QWidget& window, QPoint stored);
 
     // ---- closing ----------------------------------------------------------------

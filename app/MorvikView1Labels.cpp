@@ -110,19 +110,18 @@ void CMorvikView1::loadLabelSettings()
     LayoutSectionName = preset.Section;
 
     // Window: the preset's own place, else the Common one kept on its screen.
-    const QPoint commonPlace =
-        commonWindowPlace(s, platform::screenAreas(), static_cast<int>(std::trunc(FormState.BaseScale * 500)));
+    const platform::WindowPlace commonPlace = commonWindowPlace(
+        s, platform::screenAreas(), static_cast<int>(std::trunc(FormState.BaseScale * 500)));
     LayoutValueDefaults defaults;
-    defaults.windowLeft = commonPlace.x();
-    defaults.windowTop = commonPlace.y();
+    defaults.windowLeft = commonPlace.at.x();
+    defaults.windowTop = commonPlace.at.y();
     defaults.rightSidePreview = s.readInt(Common, QStringLiteral("Right Side Preview"), 0);
 
     EnvelopeLayout l;
     l.section = preset.Section;
     l.values = LayoutValues::load(preset.Section, defaults, s);
     const LayoutValues& v = l.values;
-    l.windowLeft = v.windowLeft;
-    l.windowTop = v.windowTop;
+    l.window = layoutWindowPlace(s, preset.Section, commonPlace);
     l.aMojiMuki = preset.MojiMuki;
     l.sMojiMuki = preset.MojiMuki;
     l.centring = preset.YokoCenter;
@@ -132,7 +131,7 @@ void CMorvikView1::loadLabelSettings()
     l.printerMarginLeftList = s.readInt(Common, QStringLiteral("PrinterMarginLeftList"), 0);
     l.printerMarginTopList = s.readInt(Common, QStringLiteral("PrinterMarginTopList"), 0);
     l.printerMarginAutoGetList = s.readInt(Common, QStringLiteral("PrinterMarginAutoGetList"), 1);
-    CMainFrame::moveOnScreen(*window(), QPoint(l.windowLeft, l.windowTop));
+    CMainFrame::moveOnScreen(*window(), l.window);
     window()->raise();
 
     // Start margins of label mode live in "Label", not in the preset.

@@ -61,7 +61,7 @@ void CMorvikView1::loadEnvelopeSettings()
     f.FutoNagasa = l.lengthMm;
 
     // Window: this layout's own place, same size, on top.
-    CMainFrame::moveOnScreen(*window(), QPoint(l.windowLeft, l.windowTop));
+    CMainFrame::moveOnScreen(*window(), l.window);
     window()->raise();
     FormState.PreviewTurned = l.previewTurned;
 
@@ -277,9 +277,9 @@ void CMorvikView1::placePreviewWindow()
     if (created)
         pushSettingsToPreview();
 
-    // A place on no screen at all (a monitor that is gone, or beside a main
-    // window at the screen's edge) would hide the preview: it comes onto the
-    // work area it was placed in instead.
+    // A place beside a main window at the screen's edge may meet no screen
+    // at all and would hide the preview: it comes onto the work area it was
+    // placed in instead.
     QList<QRect> screens;
     for (const platform::ScreenArea& each : in.screens)
         screens << each.geometry;

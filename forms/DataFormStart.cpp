@@ -27,13 +27,12 @@ DataFormStart startDataForm(QWidget& view, platform::Registry& store, const IntS
 
     // A place that lies off every screen is brought back by the frame's rule.
     if (inFrame) {
-        const QPoint commonPlace = commonWindowPlace(store, platform::screenAreas(), 510);
-        const QPoint stored(store.readInt(section, QStringLiteral("Window Left"), commonPlace.x()),
-                            store.readInt(section, QStringLiteral("Window Top"), commonPlace.y()));
+        const platform::WindowPlace place = layoutWindowPlace(
+            store, section, commonWindowPlace(store, platform::screenAreas(), 510));
         if (services.placeMainWindow)
-            services.placeMainWindow(stored);
+            services.placeMainWindow(place);
         else
-            main->move(stored);
+            main->move(place.at);
         const QSize frame = CDlgGetmetrics::measureFrame(&view);
         start.frameBorderX = frame.width();
         start.frameBorderY = frame.height();

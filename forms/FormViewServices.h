@@ -4,7 +4,8 @@
 // around it. A service left empty is not available; the form does without
 // it. Each form's own service set derives from this one.
 
-#include <QPoint>
+#include "platform/ui/StoredWindowPlace.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,9 +22,9 @@ struct FormViewServices {
     // Replaces this form by another one (1 address, 2 noshi, 3 transfer) and
     // adapts the ribbon; this view is destroyed on the way.
     std::function<bool(int form)> switchForm;
-    // Moves the main window to a stored place, brought onto the screens
-    // when it lies off every one of them.
-    std::function<void(QPoint stored)> placeMainWindow;
+    // Moves the main window to a stored place, brought onto the screen
+    // nearest to it when it lies on none of them.
+    std::function<void(const platform::WindowPlace& place)> placeMainWindow;
     // Puts a path at the head of a recent-file list.
     std::function<void(const QString& section, const QString& path)> pushRecentFile;
     // The XDG data folder the file association writes to (empty: the user's).

@@ -25,4 +25,17 @@ constexpr QPoint boundedWindowPlace(QPoint stored)
     return {boundedWindowPlace(stored.x()), boundedWindowPlace(stored.y())};
 }
 
+// A main window's place as a form reads it: where the frame's top left goes,
+// and the point as it was stored, whose screen (the one holding it, else the
+// nearest) takes the frame. The two differ where Common's place was kept left
+// of its limit: the limited place may lie on another screen, or on none, and
+// the window still belongs on the screen the user left it on.
+struct WindowPlace {
+    QPoint at;
+    QPoint stored;
+
+    // A place used as it was stored.
+    static constexpr WindowPlace asStored(QPoint stored) { return {stored, stored}; }
+};
+
 } // namespace platform

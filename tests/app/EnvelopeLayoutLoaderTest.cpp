@@ -40,8 +40,7 @@ TEST(EnvelopeLayoutLoader, FirstStartReadsDefaults)
     ASSERT_EQ(l.sizeCaptions.size(), 20);
     EXPECT_EQ(l.sizeCaptions.first(), "長３号");
     EXPECT_EQ(l.sizeCaptions.last(), "自由サイズ登録");
-    EXPECT_EQ(l.windowLeft, 1920 - 750);
-    EXPECT_EQ(l.windowTop, 24);
+    EXPECT_EQ(l.window.at, QPoint(1920 - 750, 24));
     EXPECT_EQ(l.ikkenPrint, 1);
     EXPECT_EQ(l.values.sYubinIchi, 1);
     EXPECT_EQ(l.values.aFrame.color, 255);
@@ -122,13 +121,14 @@ TEST(EnvelopeLayoutLoader, WindowPositionFromSectionThenCommon)
     store.writeInt("Common", "Window Left", 5000);  // off the screen
     store.writeInt("Common", "Window Top", 70);
     EnvelopeLayout l = EnvelopeLayoutLoader::load(store, input(0));
-    EXPECT_EQ(l.windowLeft, 1170);
-    EXPECT_EQ(l.windowTop, 70);
+    EXPECT_EQ(l.window.at, QPoint(1170, 70));
+    // The frame goes to the screen of the point as stored.
+    EXPECT_EQ(l.window.stored, QPoint(5000, 70));
     store.writeInt("SizeCho3", "Window Left", 300);
     store.writeInt("SizeCho3", "Window Top", 90);
     l = EnvelopeLayoutLoader::load(store, input(0));
-    EXPECT_EQ(l.windowLeft, 300);
-    EXPECT_EQ(l.windowTop, 90);
+    EXPECT_EQ(l.window.at, QPoint(300, 90));
+    EXPECT_EQ(l.window.stored, QPoint(300, 90));
 }
 
 TEST(EnvelopeLayoutLoader, SharedSlotsWhenBothSidesPrint)

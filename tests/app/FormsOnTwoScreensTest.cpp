@@ -431,6 +431,163 @@ TEST(FormsOnTwoScreens, TheMainWindowStoredOnNoScreenComesBackOnTheNearest)
     }
 }
 
+// The nearest screen to a point: the one holding it, else the one at the
+// shortest distance, the earlier listed on a tie.
+const QScreen& screenNearest(QPoint at)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return **std::min_element(
+        screens.begin(), screens.end(), [at](const QScreen* a, const QScreen* b) {
+            return distanceTo(a->geometry(), at) < distanceTo(b->geometry(), at);
+        });
+}
+
+// Common's place on no screen, where the limit counted on the screen nearest
+// to it puts the place on another screen, or on none but nearer to another
+// (the desks, and the 1024 x 600 primary beside a 1920 x 1080
+// screen): the main window comes wholly within the work area of the screen
+// nearest to the stored point, for every form, through the form switches,
+// and with the same place held by a size's own section. On a desk of none of
+// these rows the test skips.
+TEST(FormsOnTwoScreens, CommonsPlaceOnNoScreenBringsTheMainWindowWhollyOntoTheScreenNearestToIt)
+{
+    struct Row {
+        QList<QRect> desk; // its screens, in any order
+        QPoint stored;
+    };
+    const QRect upper1920(0, 0, 1920, 1080);
+    const QRect lower1400(0, 1080, 1400, 768);
+    const Row rows[] = {
+        // Nearest the upper screen; limited to 1366, on the lower one.
+        {{upper1920, lower1400}, {3000, 1500}},
+        // 21 px above the lower screen's row, 101 px right of it: nearest
+        // the upper screen, the limited place's frame nearer the lower.
+        {{upper1920, lower1400}, {1500, 1100}},
+        // Nearest the small screen; limited to its full-screen right less
+        // the allowance, on no screen and nearer the large one.
+        {{QRect(0, 0, 1920, 1200), QRect(1920, 0, 1024, 600)}, {3100, 1150}},
+        {{QRect(1920, 0, 1024, 600), QRect(0, 0, 1920, 1080)}, {3100, 1150}},
+    };
+    QList<QRect> desk;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desk << screen->geometry();
+    const auto sameDesk = [&desk](const Row& r) {
+        return r.desk.size() == desk.size() &&
+               std::all_of(r.desk.begin(), r.desk.end(),
+                           [&desk](const QRect& g) { return desk.contains(g); });
+    };
+    if (std::none_of(std::begin(rows), std::end(rows), sameDesk))
+        GTEST_SKIP() << "a desk of none of the rows";
+    for (const Row& r : rows) {
+        if (!sameDesk(r))
+            continue;
+        ASSERT_EQ(QGuiApplication::screenAt(r.stored), nullptr);
+        const QScreen& nearest = screenNearest(r.stored);
+        const QRect work = nearest.availableGeometry();
+        SCOPED_TRACE(std::to_string(r.stored.x()) + "," + std::to_string(r.stored.y()) +
+                     " nearest " + nearest.name().toStdString());
+        const auto wholly = [&work](const CMainFrame& frame) {
+            const QRect outer = platform::outerWindowRect(frame);
+            if (work.contains(outer))
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "the frame at " << outer.x() << "," << outer.y()
+                                                 << ", " << outer.width() << "x" << outer.height();
+        };
+        for (const FormSection& f : kFormSections) {
+            SCOPED_TRACE(std::string(f.what) + ", only Common holds the place");
+            platform::MessageBoxRecorder boxes;
+            platform::Registry store;
+            store.writeInt(kCommon, u"Label"_s, f.label);
+            storePlace(store, kCommon, r.stored);
+            const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+            ASSERT_EQ(frame->FormNumber, f.form);
+            EXPECT_TRUE(wholly(*frame));
+            frame->close();
+        }
+        SCOPED_TRACE("Common and 長３号's own section hold the place");
+        platform::MessageBoxRecorder boxes;
+        platform::Registry store;
+        store.writeInt(kCommon, u"FutoSize"_s, 0);
+        storePlace(store, kCommon, r.stored);
+        storePlace(store, u"SizeCho3"_s, r.stored);
+        const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
+        EXPECT_TRUE(wholly(*frame)) << "長３号";
+        for (const int form : {2, 3, 1}) {
+            ASSERT_TRUE(frame->selectView(form));
+            EXPECT_TRUE(wholly(*frame)) << "form " << form;
+        }
+        chooseSize(*frame, 1); // 長４０号, no place of its own
+        EXPECT_TRUE(wholly(*frame)) << "長４０号";
+        frame->close();
+    }
+}
+
+// A preview stored on no screen (its monitor taken away) opens as if no
+// place were stored: beside the main window on its screen, at the place and
+// zoom of a preview placed automatically (clear of the main window wherever
+// that one is). Its close stores that place, and the next start opens it
+// there again at about that size: a stored place's room is counted from
+// its own left, a few pixels less than the automatic place's. The main
+// window at the left edge of each screen, the preview's side the left:
+// there is no room there, so the preview stands on the right.
+TEST(FormsOnTwoScreens, APreviewStoredOnNoScreenOpensBesideTheMainWindow)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const std::optional<QPoint> gone = placeBeyond(*screen);
+        ASSERT_TRUE(gone) << screen->name().toStdString();
+        const QRect work = screen->availableGeometry();
+        for (const FormSection& f : kFormSections) {
+            SCOPED_TRACE(std::string(f.what) + ", the main window on " +
+                         screen->name().toStdString());
+            platform::MessageBoxRecorder boxes;
+            platform::Registry store;
+            store.writeInt(kCommon, u"Label"_s, f.label);
+            const QString section = CMainFrame::closingLayoutSection(f.form, store);
+            for (const QString& s : {kCommon, section}) {
+                storePlace(store, s, work.topLeft());
+                store.writeInt(s, u"Right Side Preview"_s, 0);
+            }
+            // The place and page of a preview placed automatically.
+            QRect automatic;
+            QSize automaticPage;
+            {
+                const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+                QCoreApplication::processEvents();
+                const QList<CDlgPreview*> previews = frame->findChildren<CDlgPreview*>();
+                ASSERT_EQ(previews.size(), 1);
+                automatic = platform::outerWindowRect(*previews.front());
+                automaticPage = QSize(previews.front()->State.PageWidthPx,
+                                      previews.front()->State.PageHeightPx);
+            }
+            store.writeInt(section, u"PreviewLeft"_s, gone->x());
+            store.writeInt(section, u"PreviewTop"_s, gone->y());
+            store.writeInt(section, u"Right Side Preview"_s, 0);
+            for (const bool first : {true, false}) {
+                SCOPED_TRACE(first ? "first start" : "next start");
+                const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(frame->pos(), work.topLeft());
+                const QList<CDlgPreview*> previews = frame->findChildren<CDlgPreview*>();
+                ASSERT_EQ(previews.size(), 1);
+                const CDlgPreview& preview = *previews.front();
+                const QRect shown = platform::outerWindowRect(preview);
+                const QSize page(preview.State.PageWidthPx, preview.State.PageHeightPx);
+                EXPECT_EQ(QGuiApplication::screenAt(shown.topLeft()), screen);
+                if (first) {
+                    EXPECT_EQ(shown, automatic);
+                    EXPECT_EQ(page, automaticPage);
+                } else {
+                    EXPECT_EQ(shown.topLeft(), automatic.topLeft());
+                    EXPECT_GE(page.width() * 10, automaticPage.width() * 9) << page.width();
+                }
+                frame->close();
+                EXPECT_EQ(store.readInt(section, u"PreviewLeft"_s, -1), shown.x());
+                EXPECT_EQ(store.readInt(section, u"PreviewTop"_s, -1), shown.y());
+            }
+        }
+    }
+}
+
 // Common's "Window Left" on the screen that is not the primary and no
 // "Window Top" (a store edited by hand or imported in part): each form takes
 // the top of the primary screen's work area, and the main window opens with

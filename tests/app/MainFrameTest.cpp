@@ -95,6 +95,63 @@ TEST(MainFramePosition, OnlyAFrameWhollyOffEveryScreenIsMoved)
     EXPECT_EQ(CMainFrame::onScreenPosition(QRect(QPoint(5000, 5000), QSize(3000, 2000)), screens, work), QPoint(0, 30));
 }
 
+// One outcome for one stored point: where a screen holds it, the frame stays
+// at its place as above; where none does, the frame comes wholly within the
+// work area of the screen nearest to the stored point, whichever screen the
+// place after Common's limit touches or lies nearest to. The frame is 448 x
+// 669 outside.
+TEST(MainFramePosition, AStoredPointOnNoScreenBringsTheFrameWhollyOntoTheScreenNearestToIt)
+{
+    using platform::ScreenArea;
+    using platform::WindowPlace;
+    // A 1920 x 1080 primary with a 1400 x 768 screen below it.
+    const QList<ScreenArea> belowPrimary{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)},
+                                         {QRect(0, 1080, 1400, 768), QRect(0, 1080, 1400, 768)}};
+    // A 1920 x 1200 primary with a 1024 x 600 screen on its right, tops
+    // aligned, a 24 px panel at the small screen's top.
+    const QList<ScreenArea> smallOnTheRight{
+        {QRect(0, 0, 1920, 1200), QRect(0, 0, 1920, 1200)},
+        {QRect(1920, 0, 1024, 600), QRect(1920, 24, 1024, 576)}};
+    const QSize outer(448, 669);
+    const QSize outerOnTheSmall(448, 560);
+    struct Row {
+        const char* what;
+        const QList<ScreenArea>* desktop;
+        WindowPlace place;
+        QSize outer;
+        QPoint expected;
+    } const rows[] = {
+        // 3000,1500 is nearest the upper screen (1160 px off it, 1601 off the
+        // lower); the limit counted there, 1920 - 554, puts the place on the
+        // lower screen, and the frame nearer to the lower one.
+        {"Common's place, limited onto the screen below", &belowPrimary, {{1366, 1500}, {3000, 1500}}, outer,
+         {1366, 1080 - 669}},
+        {"Common's place for the noshi and transfer forms", &belowPrimary, {{1410, 1500}, {3000, 1500}}, outer,
+         {1410, 1080 - 669}},
+        {"the same place held by a size's own section", &belowPrimary, WindowPlace::asStored({3000, 1500}), outer,
+         {1920 - 448, 1080 - 669}},
+        // 21 px above the lower screen's row and 101 px right of it: nearest
+        // the upper screen, though the frame's middle is nearer the lower.
+        {"a corner nearest the upper screen, the middle nearest the lower", &belowPrimary,
+         WindowPlace::asStored({1500, 1100}), outer, {1920 - 448, 1080 - 669}},
+        {"on the screen below, running past its bottom", &belowPrimary, WindowPlace::asStored({700, 1500}), outer,
+         {700, 1500}},
+        // 3100,1150 is nearest the small screen (573 px off it, 1181 off the
+        // primary); the limit counted there, 2944 - 554, lies on no screen,
+        // nearer the primary, as is the frame's middle.
+        {"Common's place, limited beside the small screen", &smallOnTheRight, {{2390, 1150}, {3100, 1150}},
+         outerOnTheSmall, {2390, 24 + 576 - 560}},
+        {"the same place held by a size's own section", &smallOnTheRight, WindowPlace::asStored({3100, 1150}),
+         outerOnTheSmall, {2944 - 448, 24 + 576 - 560}},
+        {"a corner under the small screen's panel", &smallOnTheRight, WindowPlace::asStored({2000, 10}),
+         outerOnTheSmall, {2000, 10}},
+        {"left of the primary, the frame partly on it", &smallOnTheRight, WindowPlace::asStored({-300, 50}), outer,
+         {0, 50}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CMainFrame::framePosition(r.place, r.outer, *r.desktop), r.expected) << r.what;
+}
+
 // The frame's client size on a work area, with the standard frame of 16 x 39
 // around it: as asked where it fits; else what fits, the scroll bar's room
 // (15) added across the bar as far as the work area allows.

@@ -100,7 +100,85 @@ TEST(CommonWindowPlace, TheLimitIsCountedOnTheScreenThatHoldsTheStoredPlace)
             store.writeInt(u"Common"_s, u"Window Left"_s, *r.left);
         if (r.top)
             store.writeInt(u"Common"_s, u"Window Top"_s, *r.top);
-        EXPECT_EQ(commonWindowPlace(store, r.desktop ? *r.desktop : none, r.allowance), r.place);
+        EXPECT_EQ(commonWindowPlace(store, r.desktop ? *r.desktop : none, r.allowance).at, r.place);
+    }
+}
+
+// The place keeps the point as stored, whose screen the frame goes to: on
+// the desks the limit puts the place on another screen, or nearer to
+// one, than the stored point.
+TEST(CommonWindowPlace, ThePointAsStoredIsKeptBesideTheLimitedPlace)
+{
+    // A 1920 x 1080 primary with a 1400 x 768 screen below it; a 1920 x 1200
+    // primary with a 1024 x 600 screen on its right.
+    const QList<ScreenArea> belowPrimary{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)},
+                                         {QRect(0, 1080, 1400, 768), QRect(0, 1080, 1400, 768)}};
+    const QList<ScreenArea> smallOnTheRight{{QRect(0, 0, 1920, 1200), QRect(0, 0, 1920, 1200)},
+                                            {QRect(1920, 0, 1024, 600), QRect(1920, 0, 1024, 600)}};
+    struct Row {
+        const char* what;
+        const QList<ScreenArea>* desktop;
+        std::optional<QPoint> stored;
+        int allowance;
+        platform::WindowPlace place;
+    } const rows[] = {
+        {"limited on the upper screen, onto the lower", &belowPrimary, QPoint(3000, 1500), kAddress,
+         {{1366, 1500}, {3000, 1500}}},
+        {"the noshi and transfer forms", &belowPrimary, QPoint(3000, 1500), kDataForm, {{1410, 1500}, {3000, 1500}}},
+        {"limited on the small screen, to no screen", &smallOnTheRight, QPoint(3100, 1150), kAddress,
+         {{2390, 1150}, {3100, 1150}}},
+        {"left of its limit", &smallOnTheRight, QPoint(2000, 100), kAddress, {{2000, 100}, {2000, 100}}},
+        {"nothing stored: the limit on the primary", &smallOnTheRight, std::nullopt, kAddress, {{1366, 0}, {1366, 0}}},
+        {"far past every screen: the point held in range", &belowPrimary, QPoint(INT_MAX, 1500), kAddress,
+         {{1366, 1500}, {platform::kFarthestWindowPlace, 1500}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        platform::Registry store;
+        if (r.stored) {
+            store.writeInt(u"Common"_s, u"Window Left"_s, r.stored->x());
+            store.writeInt(u"Common"_s, u"Window Top"_s, r.stored->y());
+        }
+        const platform::WindowPlace place = commonWindowPlace(store, *r.desktop, r.allowance);
+        EXPECT_EQ(place.at, r.place.at);
+        EXPECT_EQ(place.stored, r.place.stored);
+    }
+}
+
+// A form's own place: the section's values, each else Common's. The point
+// that chooses the screen is the section's own left where it holds one, even
+// one equal to Common's limited left, and Common's stored point where it does
+// not (a left that is no number counts as none).
+TEST(CommonWindowPlace, ALayoutsOwnPlaceIsItsOwnStoredPoint)
+{
+    const platform::WindowPlace common{{1366, 1500}, {3000, 1500}};
+    struct Row {
+        const char* what;
+        std::optional<int> left;
+        std::optional<int> top;
+        bool leftIsText;
+        platform::WindowPlace place;
+    } const rows[] = {
+        {"nothing of its own", {}, {}, false, common},
+        {"its own place", 200, 300, false, {{200, 300}, {200, 300}}},
+        {"its own left equal to Common's limited one", 1366, 1500, false, {{1366, 1500}, {1366, 1500}}},
+        {"its own top only", {}, 40, false, {{1366, 40}, {3000, 40}}},
+        {"its own left only", 500, {}, false, {{500, 1500}, {500, 1500}}},
+        {"a left that is no number", 500, {}, true, common},
+        {"its own left at the lowest int", INT_MIN, 20, false, {{INT_MIN, 20}, {INT_MIN, 20}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        platform::Registry store;
+        if (r.left && r.leftIsText)
+            store.writeString(u"SizeCho3"_s, u"Window Left"_s, QString::number(*r.left));
+        else if (r.left)
+            store.writeInt(u"SizeCho3"_s, u"Window Left"_s, *r.left);
+        if (r.top)
+            store.writeInt(u"SizeCho3"_s, u"Window Top"_s, *r.top);
+        const platform::WindowPlace place = layoutWindowPlace(store, u"SizeCho3"_s, common);
+        EXPECT_EQ(place.at, r.place.at);
+        EXPECT_EQ(place.stored, r.place.stored);
     }
 }
 
@@ -110,12 +188,12 @@ TEST(CommonWindowPlace, ValuesThatAreNoPlace)
 {
     platform::Registry store;
     store.writeString(u"Common"_s, u"Window Left"_s, u"3000"_s);
-    EXPECT_EQ(commonWindowPlace(store, kPrimaryLeft, kAddress), QPoint(1366, 0));
+    EXPECT_EQ(commonWindowPlace(store, kPrimaryLeft, kAddress).at, QPoint(1366, 0));
     store.writeInt(u"Common"_s, u"Window Left"_s, INT_MAX);
     store.writeInt(u"Common"_s, u"Window Top"_s, INT_MIN);
-    EXPECT_EQ(commonWindowPlace(store, kPrimaryLeft, kAddress), QPoint(3286, INT_MIN));
+    EXPECT_EQ(commonWindowPlace(store, kPrimaryLeft, kAddress).at, QPoint(3286, INT_MIN));
     store.writeInt(u"Common"_s, u"Window Left"_s, INT_MIN);
-    EXPECT_EQ(commonWindowPlace(store, kPrimaryLeft, kAddress), QPoint(INT_MIN, INT_MIN));
+    EXPECT_EQ(commonWindowPlace(store, kPrimaryLeft, kAddress).at, QPoint(INT_MIN, INT_MIN));
 }
 
 } // namespace
