@@ -444,8 +444,9 @@ const QScreen& screenNearest(QPoint at)
 
 // Common's place on no screen, where the limit counted on the screen nearest
 // to it puts the place on another screen, or on none but nearer to another
-// (the desks, and the 1024 x 600 primary beside a 1920 x 1080
-// screen): the main window comes wholly within the work area of the screen
+// (a 1920 x 1080 primary with a 1400 x 768 screen below it, a 1920 x 1200
+// primary with a 1024 x 600 screen on its right, and a 1024 x 600 primary
+// beside a 1920 x 1080 screen): the main window comes wholly within the work area of the screen
 // nearest to the stored point, for every form, through the form switches,
 // and with the same place held by a size's own section. On a desk of none of
 // these rows the test skips.

@@ -1,6 +1,7 @@
 // Where the preview window goes and how large its page is drawn.
 
 #include "app/PreviewPlacement.h"
+#include "tests/support/DesksWithAMonitorGone.h"
 
 #include <limits>
 #include <optional>
@@ -354,17 +355,11 @@ TEST(PreviewPlacement, AStoredPlaceAboveOrBelowTheMainWindowIsMeasuredAsOnTheRig
 // A stored place that no screen holds (its monitor was taken away) is
 // placed as if none were stored: beside the main window, on the side and at
 // the zoom of the automatic place, on the main window's screen and clear of
-// it. The desks are those a monitor taken away leaves behind: three 1280 x
-// 1024 screens less the right one, or less the left one with the right one
-// the primary; a 1366 x 768 primary at y 1080 whose screen above is gone. A
-// 長３号 page at base scale 1.108 is 524 x 1025, the dialog's frame 8 x 33,
-// the main window 448 x 669.
+// it, on the desks of tests/support/DesksWithAMonitorGone.h and on others
+// where the place lies off every screen. A 長３号 page at base scale 1.108
+// is 524 x 1025, the dialog's frame 8 x 33, the main window 448 x 669.
 TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
 {
-    const ScreenArea left1280{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
-    const ScreenArea middle1280{QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
-    const ScreenArea right1280{QRect(2560, 0, 1280, 1024), QRect(2560, 0, 1280, 1024)};
-    const ScreenArea laptop{QRect(0, 1080, 1366, 768), QRect(0, 1080, 1366, 768)};
     struct Row {
         const char* what;
         QList<ScreenArea> screens;  // the main window's screen first
@@ -372,23 +367,23 @@ TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
         QPoint stored;
         int rightSide;
         bool turned;
-        std::optional<QRect> window; // where the desks put it
+        std::optional<QRect> window; // where it stands, on the desks above
     };
     const Row rows[] = {
         // No room right of the main window at the middle screen's right edge:
         // the other side, 2112 - 1280 - 8 - 4 = 820 across, 1024 - 33 - 4 =
         // 987 down.
-        {"the right screen gone, the main window at the middle's right edge", {middle1280, left1280},
+        {"the right screen gone, the main window at the middle's right edge", test::kRightScreenGone,
          QRect(2112, 0, 448, 669), {2570, 60}, 1, false, QRect(2112 - 4 - 512, 0, 512, 1020)},
-        {"the same, stored on the left side", {middle1280, left1280}, QRect(2112, 0, 448, 669), {2570, 60}, 0, false,
+        {"the same, stored on the left side", test::kRightScreenGone, QRect(2112, 0, 448, 669), {2570, 60}, 0, false,
          QRect(2112 - 4 - 512, 0, 512, 1020)},
-        {"the left screen gone, the main window at the middle's left edge", {middle1280, right1280},
+        {"the left screen gone, the main window at the middle's left edge", test::kLeftScreenGone,
          QRect(1280, 0, 448, 669), {300, 60}, 0, false, QRect(1728 + 4, 0, 512, 1020)},
         // 1848 - 33 - 4 - 1080 = 731 down: 373 x 731.
-        {"the screen above the laptop's gone", {laptop}, QRect(900, 1080, 448, 669), {10, 100}, 0, false,
+        {"the screen above the laptop's gone", test::kScreenAboveGone, QRect(900, 1080, 448, 669), {10, 100}, 0, false,
          QRect(900 - 4 - 381, 1080, 381, 764)},
-        {"the screen above the laptop's gone, turned", {laptop}, QRect(900, 1080, 448, 669), {10, 100}, 1, true,
-         std::nullopt},
+        {"the screen above the laptop's gone, turned", test::kScreenAboveGone, QRect(900, 1080, 448, 669), {10, 100}, 1,
+         true, std::nullopt},
         {"right of every screen", {kLeftOfPair, kRightOfPair}, QRect(700, 100, 600, 603), {4000, 100}, 1, false,
          std::nullopt},
         {"below the small screen, off every screen", {kLeftOfPair, kSmallOnTheRight}, QRect(700, 100, 600, 603),

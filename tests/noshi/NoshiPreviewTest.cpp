@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenAreas.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewState.h"
+#include "tests/support/DesksWithAMonitorGone.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -383,16 +384,11 @@ TEST(ShowNoshiPreview, NoRoomBesideTheMainWindowFitsThePageIntoTheWorkArea)
 // A stored place that no screen holds (its monitor was taken away) is
 // placed as if none were stored: beside the main window, on the main
 // window's screen, on the side and at the zoom of the automatic place. The
-// issue's desks: three 1280 x 1024 screens less the right one, or less the
-// left one with the right one the primary; a 1366 x 768 primary at y 1080
-// whose screen above is gone. The main window is 448 x 669.
+// desks those of tests/support/DesksWithAMonitorGone.h, and places off every
+// screen of others; the main window is 448 x 669.
 TEST(ShowNoshiPreview, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
 {
     using platform::ScreenArea;
-    const ScreenArea left1280{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
-    const ScreenArea middle1280{QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
-    const ScreenArea right1280{QRect(2560, 0, 1280, 1024), QRect(2560, 0, 1280, 1024)};
-    const ScreenArea laptop{QRect(0, 1080, 1366, 768), QRect(0, 1080, 1366, 768)};
     const ScreenArea leftPair{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
     const ScreenArea rightPair{QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1040)};
     const ScreenArea belowRightPair{QRect(1920, 1080, 1920, 1080), QRect(1920, 1080, 1920, 1040)};
@@ -403,17 +399,17 @@ TEST(ShowNoshiPreview, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
         QRect main;
         QPoint stored;
         int rightSide;
-        std::optional<QPoint> topLeft; // where the desks put it
+        std::optional<QPoint> topLeft; // where it stands, on a desk with a monitor gone
     };
     const QSize mainSize(448, 669);
     const Row rows[] = {
         // No room on the right at the middle screen's right edge: the left,
         // 2112 - 8 - 413, at the main window's top + 6.
-        {"the right screen gone, the main window at the middle's right edge", {middle1280, left1280},
+        {"the right screen gone, the main window at the middle's right edge", test::kRightScreenGone,
          {QPoint(2112, 0), mainSize}, {2570, 60}, 1, QPoint(1691, 6)},
-        {"the left screen gone, the main window at the middle's left edge", {middle1280, right1280},
+        {"the left screen gone, the main window at the middle's left edge", test::kLeftScreenGone,
          {QPoint(1280, 0), mainSize}, {300, 60}, 0, QPoint(1728 + 14, 6)},
-        {"the screen above the laptop's gone", {laptop}, {QPoint(900, 1080), mainSize}, {10, 100}, 0,
+        {"the screen above the laptop's gone", test::kScreenAboveGone, {QPoint(900, 1080), mainSize}, {10, 100}, 0,
          QPoint(900 - 8 - 413, 1086)},
         {"right of every screen", {leftPair, rightPair}, {700, 50, 800, 600}, {4200, 300}, 1, std::nullopt},
         {"left of every screen", {rightPair, belowRightPair}, {2620, 50, 800, 600}, {300, 80}, 0, std::nullopt},

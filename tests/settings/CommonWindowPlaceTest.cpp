@@ -105,8 +105,8 @@ TEST(CommonWindowPlace, TheLimitIsCountedOnTheScreenThatHoldsTheStoredPlace)
 }
 
 // The place keeps the point as stored, whose screen the frame goes to: on
-// the desks the limit puts the place on another screen, or nearer to
-// one, than the stored point.
+// these desks the limit puts the place on another screen, or nearer to one,
+// than the stored point.
 TEST(CommonWindowPlace, ThePointAsStoredIsKeptBesideTheLimitedPlace)
 {
     // A 1920 x 1080 primary with a 1400 x 768 screen below it; a 1920 x 1200

@@ -5,6 +5,7 @@
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/ScreenAreas.h"
 #include "preview/CDlgPreview.h"
+#include "tests/support/DesksWithAMonitorGone.h"
 #include "transfer/TransferFormState.h"
 #include "transfer/TransferPreviewWindow.h"
 
@@ -142,17 +143,12 @@ TEST(TransferPreviewWindow, StoredPlacesAtTheEndsOfTheIntRange)
 
 // A stored place that no screen holds (its monitor was taken away) is
 // placed as if none were stored: beside the main window, on its screen and
-// clear of it; one on a screen that is there stays. The desks:
-// three 1280 x 1024 screens less the right one, or less the left one with
-// the right one the primary; a 1366 x 768 primary at y 1080 whose screen
-// above is gone. The main window is 448 x 669, the window 709 + 8 wide.
+// clear of it; one on a screen that is there stays. The desks those of
+// tests/support/DesksWithAMonitorGone.h; the main window is 448 x 669, the
+// window 709 + 8 wide.
 TEST(TransferPreviewWindow, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
 {
     using platform::ScreenArea;
-    const ScreenArea left1280{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 1024)};
-    const ScreenArea middle1280{QRect(1280, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
-    const ScreenArea right1280{QRect(2560, 0, 1280, 1024), QRect(2560, 0, 1280, 1024)};
-    const ScreenArea laptop{QRect(0, 1080, 1366, 768), QRect(0, 1080, 1366, 768)};
     const QSize mainSize(448, 669);
     struct Row {
         const char* what;
@@ -164,10 +160,10 @@ TEST(TransferPreviewWindow, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
     } const rows[] = {
         // The right screen gone: no room right of the main window at the
         // middle screen's right edge; 2112 - 1280 on its left holds it.
-        {"the right screen gone, stored on it", {middle1280, left1280}, {2112, 0}, {2600, 150}, 1, {2112 - 717, 6}},
-        {"the right screen gone, stored on the primary", {middle1280, left1280}, {2112, 0}, {600, 150}, 1, {600, 150}},
-        {"the left screen gone, stored on it", {middle1280, right1280}, {1280, 0}, {300, 150}, 0, {1728 + 14, 6}},
-        {"the screen above the laptop's gone", {laptop}, {900, 1080}, {10, 100}, 1, {900 - 717, 1086}},
+        {"the right screen gone, stored on it", test::kRightScreenGone, {2112, 0}, {2600, 150}, 1, {2112 - 717, 6}},
+        {"the right screen gone, stored on the primary", test::kRightScreenGone, {2112, 0}, {600, 150}, 1, {600, 150}},
+        {"the left screen gone, stored on it", test::kLeftScreenGone, {1280, 0}, {300, 150}, 0, {1728 + 14, 6}},
+        {"the screen above the laptop's gone", test::kScreenAboveGone, {900, 1080}, {10, 100}, 1, {900 - 717, 1086}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
