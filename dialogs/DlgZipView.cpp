@@ -2,6 +2,7 @@
 
 #include "data/PostcodeSearch.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/FramedWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScreenAreas.h"
 #include "platform/ui/WaitCursor.h"
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace morvik {
@@ -129,26 +129,10 @@ void CDlgZipView::start()
         screens << each->geometry();
     if (screens.isEmpty())
         screens << work;
-    const QRect placed = onScreenRect(stored, screens, work);
-    // The stored rectangle is the outer one; the frame is the main window's
-    // until this window has one of its own.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty() && parentWidget())
-        frame = parentWidget()->window()->frameGeometry().size() - parentWidget()->window()->size();
-    resize(placed.size() - frame.expandedTo(QSize(0, 0)));
-    move(placed.topLeft());
-    placed_ = placed;
+    // The stored rectangle is the frame's.
+    platform::FramedWindow::place(*this, onScreenRect(stored, screens, work));
 
     searchTable();
-}
-
-void CDlgZipView::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Now the window has its own frame: the outer size is the stored one.
-    const QSize frame = frameGeometry().size() - size();
-    if (placed_.isValid() && !isMaximized() && frameGeometry().size() != placed_.size())
-        resize(placed_.size() - frame.expandedTo(QSize(0, 0)));
 }
 
 void CDlgZipView::keyPressEvent(QKeyEvent* event)
@@ -226,7 +210,7 @@ void CDlgZipView::storePlacement()
     if (isMaximized() || !started_)
         return;
     platform::Registry& s = store();
-    const QRect r = frameGeometry();
+    const QRect r = platform::FramedWindow::frameOf(*this);
     const QString window = valuePrefix() + QStringLiteral("Window ");
     s.writeInt(Section, window + QStringLiteral("Left"), r.left());
     s.writeInt(Section, window + QStringLiteral("Top"), r.top());

@@ -71,7 +71,6 @@ public:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // Enter closes the list with OK, as the system's list dialogs do; there
     // is no button to be its default.
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,7 +87,6 @@ private:
 
     platform::Registry* registry_ = nullptr;
     bool started_ = false;
-    QRect placed_;  // the outer rectangle this opening was given
 };
 
 } // namespace morvik

@@ -1,7 +1,7 @@
 // The noshi form as the program starts it, left to run its start: the first
 // fill counts as a change of every size field whatever the store holds, so
 // about 100 ms later the size checks have run, the preview has been made
-// again and "記憶" is enabled, and "＊" follows the picture size set last.
+// again and "記憶" is enabled, and "＊" follows the picture size checked last.
 
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,16 @@ TEST(NoshiFormStart, TheSizeChecksRunOnceAfterTheStartWhateverTheStoredSizes)
         const QPointer<CDlgPreview> first = noshi->preview();
         ASSERT_FALSE(first.isNull());
 
-        EXPECT_TRUE(test::noshiSizeChecksPending(*noshi)) << "the first fill armed no size check";
+        using V = CMorvikView2;
+        const std::pair<int, const char*> checks[] = {
+            {V::WidthTimer, "the width"},
+            {V::LengthTimer, "the length"},
+            {V::FlapTimer, "the flap"},
+            {V::PictureWidthTimer, "the picture width"},
+            {V::PictureHeightTimer, "the picture height"}};
+        for (const auto& [timer, field] : checks)
+            EXPECT_TRUE(noshi->timers().isActive(timer))
+                << "the first fill armed no check of " << field;
         ASSERT_TRUE(test::noshiSizeChecksRun(*noshi));
         EXPECT_TRUE(controls.Store->isEnabled());
         EXPECT_TRUE(first.isNull()) << "the preview of the start is still the one shown";
@@ -93,13 +103,14 @@ TEST(NoshiFormStart, TheSizeChecksRunOnceAfterTheStartWhateverTheStoredSizes)
         EXPECT_EQ(controls.Nagasa->text(), c.length);
 
         if (c.picture) {
-            // The last size check set one picture size as edited: "＊"
-            // gives the other one the picture's proportions.
+            // The picture height's check is armed after the width's and
+            // runs last, so the height counts as edited: "＊" gives the
+            // width the picture's proportions (a width edited last would
+            // make 30 × 15).
             ASSERT_TRUE(controls.BitmapAspect->isEnabled());
             controls.BitmapAspect->click();
-            const int w = controls.BitmapWidth->text().toInt();
-            const int h = controls.BitmapHeight->text().toInt();
-            EXPECT_TRUE((w == 40 && h == 20) || (w == 30 && h == 15)) << w << " × " << h;
+            EXPECT_EQ(controls.BitmapWidth->text(), u"40"_s);
+            EXPECT_EQ(controls.BitmapHeight->text(), u"20"_s);
         }
         EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
     }

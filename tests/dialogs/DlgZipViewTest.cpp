@@ -266,6 +266,54 @@ TEST_F(ZipViewTest, RectangleAndWidthsAreKeptPerTable)
     EXPECT_EQ(store_.readInt(section, QStringLiteral("Jigyosho Window Left"), -1), -1);
 }
 
+// The list is a member of its form, opened again and again: each time its
+// frame stands where it was closed and as large, and the stored rectangle,
+// the frame's, stays as it was. The platform frames the list as it shows it;
+// beside a framed main window the frame is counted with from the start,
+// without one the list is put again once framed.
+TEST_F(ZipViewTest, TheListOpensWithItsFrameWhereItWasClosed)
+{
+    const QString section = QStringLiteral("Settings\\ZipView");
+    const QRect closed(300, 200, 656, 480);
+    const auto storedRect = [&] {
+        const auto value = [&](const char* edge) {
+            return store_.readInt(section, QStringLiteral("Jusho Window ") + QLatin1String(edge),
+                                  0);
+        };
+        return QRect(QPoint(value("Left"), value("Top")),
+                     QPoint(value("Right") - 1, value("Bottom") - 1));
+    };
+    for (const bool besideMain : {false, true}) {
+        SCOPED_TRACE(besideMain ? "beside a framed main window" : "without a main window");
+        store_.writeInt(section, QStringLiteral("Jusho Window Left"), closed.left());
+        store_.writeInt(section, QStringLiteral("Jusho Window Top"), closed.top());
+        store_.writeInt(section, QStringLiteral("Jusho Window Right"),
+                        closed.left() + closed.width());
+        store_.writeInt(section, QStringLiteral("Jusho Window Bottom"),
+                        closed.top() + closed.height());
+        QWidget main;
+        if (besideMain) {
+            main.setGeometry(1100, 100, 400, 600);
+            main.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+            ASSERT_NE(main.frameGeometry(), main.geometry())
+                << "the platform framed the main window";
+        }
+        CDlgZipView dlg(besideMain ? &main : nullptr);
+        for (int opening = 1; opening <= 8; ++opening) {
+            SCOPED_TRACE(opening);
+            open(dlg, 0);
+            EXPECT_TRUE(QTest::qWaitFor([&dlg, closed] { return dlg.frameGeometry() == closed; }))
+                << "the frame stands at " << dlg.frameGeometry().x() << ","
+                << dlg.frameGeometry().y() << " " << dlg.frameGeometry().width() << "x"
+                << dlg.frameGeometry().height();
+            EXPECT_NE(dlg.geometry(), closed) << "the client is inside the frame";
+            dlg.reject();
+            EXPECT_EQ(storedRect(), closed);
+        }
+    }
+}
+
 TEST(ZipViewPlacement, DefaultAndOffScreenRectangles)
 {
     const QRect work(0, 0, 1920, 1040);
