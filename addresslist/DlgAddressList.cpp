@@ -285,6 +285,7 @@ void CDlgListView::createControls()
     list_ = new platform::ReportList(this);
     named(list_, ListId);
     list_->setCheckBoxes(true);
+    list_->setRowSelection(platform::ReportList::RowSelection::Several);
     list_->model().setBackground([this](int row, int column) { return cellColour(row, column); });
     editor_ = new QLineEdit(this);
     named(editor_, CellEditorId);
@@ -337,7 +338,8 @@ void CDlgListView::createControls()
     });
     connect(close_, &QPushButton::clicked, this, [this] { done(0); });
     connect(list_, &platform::ReportList::checkBoxClicked, this, [this](int row) { onCheckBoxClicked(row); });
-    connect(list_, &platform::ReportList::rowSelected, this, [this](int row) { onRowSelected(row); });
+    connect(list_, &platform::ReportList::rowsSelected, this,
+            [this](int first, int last) { onRowsSelected(first, last); });
     connect(list_, &platform::ReportList::cellClicked, this,
             [this](int row, int column, Qt::KeyboardModifiers m) { clickCell(row, column, m); });
     // Window managers take Alt+click for moving windows: F2 opens the same
@@ -564,22 +566,24 @@ void CDlgListView::onCheckBoxClicked(int position)
     model_.setChecked(position, checked);
     list_->model().setChecked(position, checked);
     // The selection follows the check: an unchecked row is no longer selected,
-    // so that clicking it again checks it.
-    if (!checked && list_->selectionMark() == position)
-        list_->clearSelection();
+    // so that clicking it again, or a range over it, checks it.
+    list_->setRowSelected(position, checked);
     updateButtons();
 }
 
-void CDlgListView::onRowSelected(int position)
+void CDlgListView::onRowsSelected(int first, int last)
 {
-    if (filling_ || !Ready || position < 0 || position >= model_.count())
+    first = std::max(first, 0);
+    last = std::min(last, model_.count() - 1);
+    if (filling_ || !Ready || first > last)
         return;
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier))
         return;
-    if (!model_.isChecked(position)) {
-        model_.setChecked(position, true);
-        list_->model().setChecked(position, true);
-    }
+    // A range (Shift+End over the whole book) is checked at once: one
+    // redraw and one look at the buttons, not one per row.
+    for (int p = first; p <= last; ++p)
+        model_.setChecked(p, true);
+    list_->model().setChecked(first, last, true);
     updateButtons();
 }
 
@@ -689,8 +693,7 @@ void CDlgListView::sortByCheck()
 void CDlgListView::clearChecks()
 {
     model_.clearChecks();
-    for (int p = 0; p < model_.count(); ++p)
-        list_->model().setChecked(p, false);
+    list_->model().setChecked(0, model_.count() - 1, false);
     list_->clearSelection();
     updateButtons();
 }

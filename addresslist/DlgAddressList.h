@@ -176,7 +176,7 @@ private:
     void placeControls();
     void updateButtons();
     void onCheckBoxClicked(int position);
-    void onRowSelected(int position);
+    void onRowsSelected(int first, int last);
     void storeResults();
     void refreshColours();
     QColor cellColour(int position, int column) const;

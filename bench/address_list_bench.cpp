@@ -1,8 +1,9 @@
 // The address list on a 3000-record addressee file with real addresses (made
 // from the full address table of the postal service's shipped archive, or
 // generated when the archive is not there): opening (file read, list filled,
-// window shown), a column sort of the shown list, and a keyword search that
-// marks every hit.
+// window shown), a column sort of the shown list, a keyword search that
+// marks every hit, and Shift+End from the first row checking every record
+// beside a plain End checking one.
 
 #include "bench/BenchFixtures.h"
 #include "addresslist/DlgAddressList.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -147,6 +149,43 @@ void BM_SearchMarkAll(benchmark::State& state)
     dlg.done(0);
 }
 BENCHMARK(BM_SearchMarkAll)->Unit(benchmark::kMillisecond);
+
+// The key as the list receives it, and what it starts run through.
+void pressInList(CDlgListView& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(dlg.list(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(dlg.list(), &release);
+    QApplication::processEvents();
+}
+
+// Shift+End (shift:1) or End (shift:0) from the first row, none checked: the
+// last row reached, and every row from the first to it checked with Shift.
+void BM_EndFromTheFirstRow(benchmark::State& state)
+{
+    const bool shift = state.range(0) != 0;
+    platform::Registry store{QString()};
+    CDlgListView dlg;
+    openList(dlg, store);
+    dlg.Ready = 1;
+    dlg.list()->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dlg.clearChecks();
+        pressInList(dlg, Qt::Key_Home, {});
+        state.ResumeTiming();
+        pressInList(dlg, Qt::Key_End, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        state.PauseTiming();
+        const size_t expected = shift ? 3000 : 2;
+        if (dlg.model().checkedRows().size() != expected
+            || dlg.list()->currentIndex().row() != 2999)
+            state.SkipWithError("the key did not check the rows expected");
+        state.ResumeTiming();
+    }
+    dlg.done(0);
+}
+BENCHMARK(BM_EndFromTheFirstRow)->ArgName("shift")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -64,6 +64,16 @@ void ReportListModel::setChecked(int row, bool checked)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void ReportListModel::setChecked(int first, int last, bool checked)
+{
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(checks_.size()) - 1);
+    if (first > last)
+        return;
+    std::fill(checks_.begin() + first, checks_.begin() + last + 1, checked ? 1 : 0);
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+}
+
 void ReportListModel::setCell(int row, int column, const QString& text)
 {
     if (row < 0 || static_cast<size_t>(row) >= rows_.size() || column < 0 || column >= headings_.size())
@@ -155,10 +165,111 @@ ReportList::ReportList(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ReportList::columnClicked);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection&) {
-                for (const QModelIndex& at : selected.indexes())
-                    if (at.column() == 0)
-                        emit rowSelected(at.row());
+                for (const QItemSelectionRange& range : selected)
+                    emit rowsSelected(range.top(), range.bottom());
             });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { anchor_ = -1; });
+}
+
+void ReportList::setRowSelection(RowSelection rule)
+{
+    rowSelection_ = rule;
+    clearSelection();
+    setSelectionMode(rule == RowSelection::Several ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+}
+
+QItemSelectionModel::SelectionFlags ReportList::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const
+{
+    // Several rows are selected by the rules of selectReached alone: Qt's
+    // extended selection keeps an anchor of its own, moves nothing on
+    // Ctrl+arrow and selects the rows a drag passes over.
+    if (rowSelection_ == RowSelection::Several)
+        return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
+}
+
+void ReportList::selectRows(int first, int last, QItemSelectionModel::SelectionFlags how)
+{
+    if (first > last)
+        std::swap(first, last);
+    const QItemSelection rows(model_.index(first, 0), model_.index(last, model_.columnCount() - 1));
+    selectionModel()->select(rows, how | QItemSelectionModel::Rows);
+}
+
+void ReportList::selectReached(int from, int row, Qt::KeyboardModifiers modifiers, bool click)
+{
+    if (modifiers & Qt::ShiftModifier) {
+        if (anchor_ < 0)
+            anchor_ = from;
+        selectRows(anchor_, row,
+                   click && (modifiers & Qt::ControlModifier)
+                       ? QItemSelectionModel::Select
+                       : QItemSelectionModel::ClearAndSelect);
+    } else if (modifiers & Qt::ControlModifier) {
+        if (click)
+            selectRows(row, row, QItemSelectionModel::Select);
+    } else {
+        anchor_ = row;
+        selectRows(row, row, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+bool ReportList::severalRowsKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    CursorAction action;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        action = MoveUp;
+        break;
+    case Qt::Key_Down:
+        action = MoveDown;
+        break;
+    case Qt::Key_PageUp:
+        action = MovePageUp;
+        break;
+    case Qt::Key_PageDown:
+        action = MovePageDown;
+        break;
+    case Qt::Key_Home:
+        action = MoveHome;
+        break;
+    case Qt::Key_End:
+        action = MoveEnd;
+        break;
+    case Qt::Key_Space:
+        // The focused row's check box, as a press on it; Space with a
+        // modifier does nothing (Qt would select or toggle the row).
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            && model_.checkable() && currentIndex().isValid())
+            emit checkBoxClicked(currentIndex().row());
+        return true;
+    default:
+        // Qt's table would select every row.
+        return event->matches(QKeySequence::SelectAll);
+    }
+    if (modifiers & Qt::AltModifier)
+        return true;
+    const QModelIndex from = currentIndex();
+    const QModelIndex to = moveCursor(action, modifiers);
+    if (!to.isValid() || !model_.rowCount())
+        return true;
+    selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+    scrollTo(to);
+    selectReached(from.isValid() ? from.row() : to.row(), to.row(), modifiers, false);
+    return true;
+}
+
+void ReportList::keyboardSearch(const QString& search)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::keyboardSearch(search);
+    // A row found by typing is reached as by a moving key.
+    const QModelIndex found = currentIndex();
+    if (rowSelection_ == RowSelection::Several && found.isValid() && found != before)
+        selectReached(found.row(), found.row(), {}, false);
 }
 
 void ReportList::setCheckBoxes(bool on)
@@ -217,7 +328,26 @@ void ReportList::mousePressEvent(QMouseEvent* event)
             return;
         }
     }
+    const QModelIndex before = currentIndex();
     QTableView::mousePressEvent(event);
+    if (rowSelection_ != RowSelection::Several
+        || !(event->button() == Qt::LeftButton || event->button() == Qt::RightButton))
+        return;
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid())
+        selectReached(before.isValid() ? before.row() : at.row(), at.row(), event->modifiers(),
+                      true);
+    else if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        clearSelection();
+}
+
+void ReportList::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag over several rows moves neither the current cell nor the
+    // selection.
+    if (rowSelection_ == RowSelection::Several && event->buttons() != Qt::NoButton)
+        return;
+    QTableView::mouseMoveEvent(event);
 }
 
 QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -259,6 +389,10 @@ void ReportList::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    if (rowSelection_ == RowSelection::Several && severalRowsKey(event)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 
@@ -294,7 +428,20 @@ void ReportList::selectRow(int row)
         clearSelection();
         return;
     }
+    if (rowSelection_ == RowSelection::Several) {
+        const int column = std::max(currentIndex().column(), 0);
+        selectionModel()->setCurrentIndex(model_.index(row, column), QItemSelectionModel::NoUpdate);
+        selectReached(row, row, {}, false);
+        return;
+    }
     QTableView::selectRow(row);
+}
+
+void ReportList::setRowSelected(int row, bool selected)
+{
+    if (row >= 0 && row < model_.rowCount())
+        selectRows(row, row,
+                   selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 void ReportList::scrollToRow(int row)

@@ -1,11 +1,11 @@
 #pragma once
 
-// A report-style list: a table of text rows under column headings, one row
-// selected at a time, as the postcode result list and the address list show
-// their rows. A QTableView over ReportListModel, with what those lists ask of
-// it: grid lines on or off, column widths in pixels, the selection mark (the
-// selected row, -1 for none), click and double-click by row, scrolling a row
-// into view. The list is one Tab stop; the arrows move inside it.
+// A report-style list: a table of text rows under column headings, as the
+// postcode result list and the address list show their rows. A QTableView
+// over ReportListModel, with what those lists ask of it: grid lines on or
+// off, column widths in pixels, the selection mark (the first selected row,
+// -1 for none), click and double-click by row, scrolling a row into view.
+// The list is one Tab stop; the arrows move inside it.
 //
 // The current cell is the one last clicked or moved to with the keys. Up,
 // Down, Page Up, Page Down, Home and End move it to another row, keeping its
@@ -14,11 +14,22 @@
 // platform the program was first written for. F2 asks the owner to edit the
 // current cell; the list edits nothing itself.
 //
+// The owner chooses how many rows the user's clicks and keys select:
+// - one (the postcode result list, which hands back one row);
+// - several, the desktop's way (the address list): a click or a moving key
+//   selects its row alone and makes it the anchor; with Shift they select
+//   every row from the anchor to the row reached (the anchor stays); Ctrl
+//   with a moving key moves the current cell and selects nothing, Ctrl with
+//   a click adds the row clicked. A drag selects nothing, and Ctrl+A is no
+//   key of the list.
+//
 // With check boxes on (the address list), column 0 of every row carries a
-// check box that the list owner keeps: a press on the box is reported, never
-// toggled here, and the selection is not drawn — the owner colours the rows
-// (the checked ones too) through a background function. A press with Alt
-// held selects nothing and is reported as a cell click only.
+// check box that the list owner keeps: a press on the box, and Space with
+// several rows, is reported for the row, never toggled here, and the
+// selection is not drawn: the owner colours the rows (the checked ones too)
+// through a background function. A press with Alt held selects nothing and
+// is reported as a cell click only; with several rows Alt with a moving key
+// or Space does nothing.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -51,6 +62,8 @@ public:
     bool checkable() const { return checkable_; }
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);
+    // Rows first to last (clamped to the rows there are), redrawn at once.
+    void setChecked(int first, int last, bool checked);
     // One cell's text, redrawn.
     void setCell(int row, int column, const QString& text);
 
@@ -74,6 +87,11 @@ class ReportList : public QTableView {
 public:
     explicit ReportList(QWidget* parent = nullptr);
 
+    enum class RowSelection { One, Several };
+    // One row until the owner chooses several.
+    void setRowSelection(RowSelection rule);
+    RowSelection rowSelection() const { return rowSelection_; }
+
     ReportListModel& model() { return model_; }
     const ReportListModel& model() const { return model_; }
     int rowCount() const { return model_.rowCount(); }
@@ -86,9 +104,12 @@ public:
     void setGridLines(bool on) { setShowGrid(on); }
     bool gridLines() const { return showGrid(); }
 
-    // The selected row, -1 when none is.
+    // The selected row (the first of several), -1 when none is.
     int selectionMark() const;
+    // That row alone selected; out of range: none.
     void selectRow(int row);
+    // One row added to the selection or taken out of it, the others kept.
+    void setRowSelected(int row, bool selected);
     void scrollToRow(int row);
 
     // Check boxes in column 0, the selection drawn by the background colours.
@@ -101,6 +122,9 @@ public:
     // check boxes.
     QRect checkBoxRect(int row) const;
 
+    // With several rows, a row found by typing is reached as by a moving key.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // A click or double-click in the list; `row` is the row under the mouse
     // after the click's selection, -1 on the empty part of the list.
@@ -111,8 +135,9 @@ signals:
     // A click with the modifiers held at the press; row and column -1 off
     // the cells.
     void cellClicked(int row, int column, Qt::KeyboardModifiers modifiers);
-    // A row became selected, by the mouse or the keyboard.
-    void rowSelected(int row);
+    // Rows first to last became selected, by the mouse, the keyboard or
+    // the owner; rows that were selected before are not reported again.
+    void rowsSelected(int first, int last);
     // A click on a column's heading.
     void columnClicked(int column);
     // F2: the current cell, brought into view; -1 and -1 without one.
@@ -120,13 +145,26 @@ signals:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // With several rows: the keys that move between rows and Space; false
+    // for the keys left to the table.
+    bool severalRowsKey(QKeyEvent* event);
+    // With several rows: what reaching `row` selects, by a click or a key,
+    // `from` the current row before it.
+    void selectReached(int from, int row, Qt::KeyboardModifiers modifiers, bool click);
+    void selectRows(int first, int last, QItemSelectionModel::SelectionFlags how);
+
     ReportListModel model_;
+    RowSelection rowSelection_ = RowSelection::One;
+    int anchor_ = -1;  // the row last clicked or moved to without Shift or Ctrl
     Qt::KeyboardModifiers pressModifiers_;
     bool altPress_ = false;
 };

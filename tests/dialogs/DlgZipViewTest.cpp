@@ -6,6 +6,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "tests/data/PostcodeTableFixture.h"
+#include "tests/support/WindowClicks.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QApplication>
@@ -169,6 +170,49 @@ TEST_F(ZipViewTest, TabMovesNothingInTheListAndTheArrowsMoveTheRow)
         EXPECT_EQ(dlg.ResultList->currentIndex().column(), 1) << k.name << ": the current column stays";
         dlg.reject();
     }
+}
+
+// The list hands back one row: Shift and Ctrl with clicks and keys, sent as
+// the window system sends them, leave the row reached alone selected.
+TEST_F(ZipViewTest, ShiftAndCtrlLeaveOneRowSelected)
+{
+    struct Step {
+        int click;  // a row clicked, or -1 for the key
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;  // the one row selected afterwards: -1 the last, -2 where the key went
+    };
+    const Step steps[] = {
+        {6, Qt::Key_unknown, Qt::ShiftModifier, 6},
+        {-1, Qt::Key_Up, Qt::ShiftModifier, 5},
+        {2, Qt::Key_unknown, Qt::ControlModifier, 2},
+        {-1, Qt::Key_PageDown, Qt::ShiftModifier, -2},
+        {-1, Qt::Key_End, Qt::ShiftModifier, -1},
+        {-1, Qt::Key_Home, Qt::ShiftModifier, 0},
+        {4, Qt::Key_unknown, Qt::ShiftModifier | Qt::ControlModifier, 4},
+    };
+    CDlgZipView dlg;
+    open(dlg, 0);
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    click(dlg, 3);
+    for (const Step& s : steps) {
+        if (s.click >= 0)
+            test::clickAt(dlg.ResultList->viewport(), rowPoint(dlg, s.click), s.modifiers);
+        else
+            test::pressKey(dlg.windowHandle(), s.key, s.modifiers, QString());
+        const QModelIndexList selected = dlg.ResultList->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1) << s.click << " " << s.key;
+        const int current = dlg.ResultList->currentIndex().row();
+        EXPECT_EQ(selected[0].row(), s.row == -1   ? dlg.ResultList->rowCount() - 1
+                                     : s.row == -2 ? current
+                                                   : s.row)
+            << s.click << " " << s.key;
+        EXPECT_EQ(selected[0].row(), current) << s.click << " " << s.key;
+    }
+    dlg.reject();
+    EXPECT_EQ(dlg.RowChosen, 1);
+    EXPECT_EQ(dlg.SelectedPostcode, QStringLiteral("1050004"));
 }
 
 TEST_F(ZipViewTest, DoubleClickClosesWithOk)

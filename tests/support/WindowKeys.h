@@ -19,38 +19,64 @@
 
 namespace morvik::test {
 
-inline void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+namespace detail {
+
+inline constexpr std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+    {Qt::ShiftModifier, Qt::Key_Shift},
+    {Qt::ControlModifier, Qt::Key_Control},
+    {Qt::AltModifier, Qt::Key_Alt},
+    {Qt::GroupSwitchModifier, Qt::Key_AltGr},
+};
+
+// A key may close the window: later keys go nowhere.
+inline void send(const QPointer<QWindow>& window, QEvent::Type type, int key,
+                 Qt::KeyboardModifiers modifiers, const QString& text = {})
 {
-    const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
-        {Qt::ShiftModifier, Qt::Key_Shift},
-        {Qt::ControlModifier, Qt::Key_Control},
-        {Qt::AltModifier, Qt::Key_Alt},
-        {Qt::GroupSwitchModifier, Qt::Key_AltGr},
-    };
-    // A key may close the window: later keys go nowhere.
+    if (window)
+        qt_handleKeyEvent(window, type, key, modifiers, text);
+    QApplication::processEvents();
+}
+
+}  // namespace detail
+
+// The modifier keys of `modifiers` going down, each pressed with those held
+// before it; releaseModifiers lets them go in the other order, each release
+// with those held until then.
+inline void pressModifiers(QWindow* window, Qt::KeyboardModifiers modifiers)
+{
     const QPointer<QWindow> open(window);
-    const auto send = [&open](QEvent::Type type, int k, Qt::KeyboardModifiers m, const QString& t = {}) {
-        if (open)
-            qt_handleKeyEvent(open, type, k, m, t);
-        QApplication::processEvents();
-    };
-    // A modifier key's own press comes with the modifiers held before it,
-    // its release with those held until then.
     Qt::KeyboardModifiers held;
-    for (const auto& [modifier, modifierKey] : modifierKeys) {
+    for (const auto& [modifier, modifierKey] : detail::modifierKeys) {
         if (!modifiers.testFlag(modifier))
             continue;
-        send(QEvent::KeyPress, modifierKey, held);
+        detail::send(open, QEvent::KeyPress, modifierKey, held);
         held |= modifier;
     }
-    send(QEvent::KeyPress, key, modifiers, text);
-    send(QEvent::KeyRelease, key, modifiers, text);
-    for (auto it = std::rbegin(modifierKeys); it != std::rend(modifierKeys); ++it) {
+}
+
+inline void releaseModifiers(QWindow* window, Qt::KeyboardModifiers modifiers)
+{
+    const QPointer<QWindow> open(window);
+    Qt::KeyboardModifiers held;
+    for (const auto& [modifier, modifierKey] : detail::modifierKeys)
+        if (modifiers.testFlag(modifier))
+            held |= modifier;
+    for (auto it = std::rbegin(detail::modifierKeys); it != std::rend(detail::modifierKeys); ++it) {
         if (!modifiers.testFlag(it->first))
             continue;
-        send(QEvent::KeyRelease, it->second, held);
+        detail::send(open, QEvent::KeyRelease, it->second, held);
         held &= ~it->first;
     }
+}
+
+inline void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                     const QString& text)
+{
+    const QPointer<QWindow> open(window);
+    pressModifiers(window, modifiers);
+    detail::send(open, QEvent::KeyPress, key, modifiers, text);
+    detail::send(open, QEvent::KeyRelease, key, modifiers, text);
+    releaseModifiers(open, modifiers);
 }
 
 // Where X sends a key meant for `window`: to an open list or menu, which

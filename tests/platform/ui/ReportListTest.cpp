@@ -1,9 +1,10 @@
-// The report list: rows under headings, one selected row, clicks reported by
-// row, the keys that move the current cell, grid lines and column widths as
-// set.
+// The report list: rows under headings, one selected row or several as the
+// owner chooses, clicks reported by row, the keys that move the current cell,
+// grid lines and column widths as set.
 
 #include "platform/ui/ReportList.h"
 
+#include "tests/support/WindowClicks.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QHeaderView>
@@ -86,7 +87,7 @@ TEST(ReportList, CheckBoxesAreReportedNotToggled)
     f.list.setRows({{u"1"_qs, u"a"_qs}, {u"2"_qs, u"b"_qs}, {u"3"_qs, u"c"_qs}});
     QSignalSpy boxes(&f.list, &ReportList::checkBoxClicked);
     QSignalSpy cells(&f.list, &ReportList::cellClicked);
-    QSignalSpy selected(&f.list, &ReportList::rowSelected);
+    QSignalSpy selected(&f.list, &ReportList::rowsSelected);
 
     const QRect box = f.list.checkBoxRect(1);
     ASSERT_TRUE(box.isValid());
@@ -108,7 +109,7 @@ TEST(ReportList, CheckBoxesAreReportedNotToggled)
     QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.centreOf(2));
     EXPECT_EQ(f.list.selectionMark(), 2);
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected[0][0].toInt(), 2);
+    EXPECT_EQ(selected[0], (QVariantList{2, 2}));
 
     f.list.model().setChecked(0, true);
     EXPECT_EQ(f.list.model().data(f.list.model().index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -126,7 +127,7 @@ TEST(ReportList, KeysMoveTheCurrentCellAndF2AsksTheOwnerToEdit)
     f.list.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.list));
     QSignalSpy edits(&f.list, &ReportList::editKeyPressed);
-    QSignalSpy selected(&f.list, &ReportList::rowSelected);
+    QSignalSpy selected(&f.list, &ReportList::rowsSelected);
     const auto key = [&](Qt::Key k) { morvik::test::pressKey(f.list.windowHandle(), k, {}, QString()); };
     const auto current = [&] { return std::pair(f.list.currentIndex().row(), f.list.currentIndex().column()); };
 
@@ -158,6 +159,206 @@ TEST(ReportList, KeysMoveTheCurrentCellAndF2AsksTheOwnerToEdit)
     EXPECT_EQ(edits[0], (QVariantList{0, 1}));
     EXPECT_TRUE(f.list.viewport()->rect().contains(f.centreOf(0))) << "the cell brought into view";
     EXPECT_EQ(f.list.viewport()->findChildren<QWidget*>().size(), 0) << "no editor of Qt's";
+}
+
+// One step of a user: a click on a row (or below the rows, -1) or a key,
+// with the modifiers held for it, sent as the window system sends them.
+struct UserStep {
+    enum Kind { Click, Key } kind;
+    int row;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+UserStep clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+{
+    return {UserStep::Click, row, Qt::Key_unknown, modifiers};
+}
+UserStep pressed(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {UserStep::Key, -1, key, modifiers};
+}
+
+// A list of 8 rows, all in view, with check boxes, as the address list
+// shows a small book; shown and active for keys from the window system.
+struct EightRows : ShownList {
+    explicit EightRows(ReportList::RowSelection rule)
+    {
+        list.setCheckBoxes(true);
+        std::vector<QStringList> rows;
+        for (int i = 0; i < 8; ++i)
+            rows.push_back({QString::number(i + 1), QStringLiteral("町%1").arg(i)});
+        list.setRows(std::move(rows));
+        list.setRowSelection(rule);
+        list.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+    }
+    void run(const std::vector<UserStep>& steps)
+    {
+        for (const UserStep& s : steps) {
+            if (s.kind == UserStep::Key) {
+                morvik::test::pressKey(list.windowHandle(), s.key, s.modifiers,
+                                       s.key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+                continue;
+            }
+            const QPoint below(list.viewport()->width() / 2, list.viewport()->height() - 2);
+            morvik::test::clickAt(list.viewport(), s.row < 0 ? below : centreOf(s.row),
+                                  s.modifiers);
+        }
+    }
+    std::vector<int> selected() const
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& at : list.selectionModel()->selectedRows())
+            rows.push_back(at.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+};
+
+std::vector<int> rowsFrom(int first, int last)
+{
+    std::vector<int> rows;
+    for (int r = first; r <= last; ++r)
+        rows.push_back(r);
+    return rows;
+}
+
+// With several rows a click or a moving key selects its row alone and makes
+// it the anchor; Shift selects from the anchor to the row reached; Ctrl with
+// a key moves the current cell only, with a click adds the row. With one row
+// the same steps leave only the row reached selected.
+TEST(ReportList, SeveralRowsAreSelectedTheDesktopsWay)
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    struct Case {
+        const char* what;
+        std::vector<UserStep> steps;
+        std::vector<int> several;  // selected with several rows
+        int current;               // either way
+        std::vector<int> one;      // selected with one row
+    };
+    const Case cases[] = {
+        {"Shift+click below the anchor", {clickRow(1), clickRow(4, shift)}, {1, 2, 3, 4}, 4, {4}},
+        {"Shift+click above the anchor", {clickRow(4), clickRow(1, shift)}, {1, 2, 3, 4}, 1, {1}},
+        {"a second Shift+click keeps the anchor",
+         {clickRow(1), clickRow(4, shift), clickRow(2, shift)},
+         {1, 2},
+         2,
+         {2}},
+        {"Ctrl+click adds the row", {clickRow(2), clickRow(5, ctrl)}, {2, 5}, 5, {5}},
+        {"Ctrl+click leaves the anchor",
+         {clickRow(2), clickRow(5, ctrl), pressed(Qt::Key_Down, shift)},
+         rowsFrom(2, 6),
+         6,
+         {6}},
+        {"Ctrl+Down twice moves only",
+         {clickRow(2), pressed(Qt::Key_Down, ctrl), pressed(Qt::Key_Down, ctrl)},
+         {2},
+         4,
+         {4}},
+        {"Shift+Down after Ctrl+Down, from the anchor",
+         {clickRow(2), pressed(Qt::Key_Down, ctrl), pressed(Qt::Key_Down, ctrl),
+          pressed(Qt::Key_Down, shift)},
+         rowsFrom(2, 5),
+         5,
+         {5}},
+        {"a plain Down moves the anchor",
+         {clickRow(2), pressed(Qt::Key_Down), pressed(Qt::Key_Down, shift)},
+         {3, 4},
+         4,
+         {4}},
+        {"Shift+Up twice",
+         {clickRow(5), pressed(Qt::Key_Up, shift), pressed(Qt::Key_Up, shift)},
+         {3, 4, 5},
+         3,
+         {3}},
+        {"Shift+Page Up", {clickRow(5), pressed(Qt::Key_PageUp, shift)}, rowsFrom(0, 5), 0, {0}},
+        {"Shift+Page Down",
+         {clickRow(2), pressed(Qt::Key_PageDown, shift)},
+         rowsFrom(2, 7),
+         7,
+         {7}},
+        {"Shift+Home", {clickRow(5), pressed(Qt::Key_Home, shift)}, rowsFrom(0, 5), 0, {0}},
+        {"Shift+End", {clickRow(0), pressed(Qt::Key_End, shift)}, rowsFrom(0, 7), 7, {7}},
+        {"a click below the rows", {clickRow(1), clickRow(3, shift), clickRow(-1)}, {}, 3, {}},
+        {"Ctrl+A", {clickRow(2), pressed(Qt::Key_A, ctrl)}, {2}, 2, {2}},
+    };
+    for (const auto rule : {ReportList::RowSelection::Several, ReportList::RowSelection::One}) {
+        const bool several = rule == ReportList::RowSelection::Several;
+        for (const Case& c : cases) {
+            EightRows f(rule);
+            f.run(c.steps);
+            EXPECT_EQ(f.selected(), several ? c.several : c.one)
+                << c.what << (several ? "" : ", one row");
+            EXPECT_EQ(f.list.currentIndex().row(), c.current)
+                << c.what << (several ? "" : ", one row");
+        }
+    }
+}
+
+// With several rows, Space reports the current row's check box as a press on
+// it would; Alt with the moving keys, Space or a click selects and moves
+// nothing (the press is reported as a cell click, for the owner's edit), and
+// a drag selects nothing beyond the row pressed.
+TEST(ReportList, SpaceIsTheCheckBoxAndAltAndDragsSelectNothing)
+{
+    EightRows f(ReportList::RowSelection::Several);
+    QSignalSpy boxes(&f.list, &ReportList::checkBoxClicked);
+    QSignalSpy cells(&f.list, &ReportList::cellClicked);
+    f.run({clickRow(2), pressed(Qt::Key_Down, Qt::ControlModifier), pressed(Qt::Key_Space)});
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes[0][0].toInt(), 3);
+    EXPECT_FALSE(f.list.model().isChecked(3)) << "the owner keeps the checks";
+    f.run({pressed(Qt::Key_Space, Qt::ShiftModifier), pressed(Qt::Key_Space, Qt::ControlModifier)});
+    EXPECT_EQ(boxes.count(), 1) << "Space with a modifier";
+    EXPECT_EQ(f.selected(), std::vector<int>{2});
+
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    f.run({pressed(Qt::Key_Down, alt), pressed(Qt::Key_End, alt | Qt::ShiftModifier),
+           pressed(Qt::Key_PageUp, alt | Qt::ShiftModifier),
+           pressed(Qt::Key_Down, alt | Qt::ControlModifier), pressed(Qt::Key_Space, alt)});
+    EXPECT_EQ(f.selected(), std::vector<int>{2});
+    EXPECT_EQ(f.list.currentIndex().row(), 3);
+    EXPECT_EQ(boxes.count(), 1) << "Alt+Space";
+    cells.clear();
+    f.run({clickRow(6, alt | Qt::ShiftModifier)});
+    EXPECT_EQ(f.selected(), std::vector<int>{2});
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells[0][0].toInt(), 6);
+    EXPECT_TRUE(cells[0][2].value<Qt::KeyboardModifiers>().testFlag(Qt::AltModifier));
+
+    QWindow* window = f.list.windowHandle();
+    const auto inWindow = [&](int row) {
+        return f.list.viewport()->mapTo(&f.list, f.centreOf(row));
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(1));
+    QTest::mouseMove(window, inWindow(3));
+    QTest::mouseMove(window, inWindow(5));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(5));
+    EXPECT_EQ(f.selected(), std::vector<int>{1}) << "a drag";
+    EXPECT_EQ(f.list.currentIndex().row(), 1) << "a drag";
+}
+
+// A range is reported to the owner once, not row by row, and without the
+// rows selected before it; a row the owner deselects leaves the others.
+TEST(ReportList, ARangeIsReportedOnce)
+{
+    ShownList f;
+    f.list.setRowSelection(ReportList::RowSelection::Several);
+    f.list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.list));
+    morvik::test::clickAt(f.list.viewport(), f.centreOf(0));
+    QSignalSpy selected(&f.list, &ReportList::rowsSelected);
+    morvik::test::pressKey(f.list.windowHandle(), Qt::Key_End, Qt::ShiftModifier, QString());
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0], (QVariantList{1, 99}));
+    f.list.setRowSelected(50, false);
+    EXPECT_EQ(f.list.selectionModel()->selectedRows().size(), 99);
+    EXPECT_FALSE(f.list.selectionModel()->isRowSelected(50));
+    f.list.setRowSelected(50, true);
+    EXPECT_EQ(selected.count(), 2);
+    EXPECT_EQ(selected[1], (QVariantList{50, 50}));
 }
 
 TEST(ReportList, ColoursArrowAndCellRectangles)
