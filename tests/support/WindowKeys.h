@@ -61,7 +61,8 @@ inline QWindow* keyWindow(QWindow* window)
     return popup ? popup->windowHandle() : window;
 }
 
-// A key with the modifiers held for it; Escape and Return carry their text.
+// A key with the modifiers held for it; Escape, Return and Enter carry
+// their text, and so does a letter typed without Alt or Ctrl ("k").
 struct HeldKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -71,9 +72,14 @@ struct HeldKey {
 inline void pressInTurn(QWindow* window, const std::vector<HeldKey>& keys)
 {
     for (const HeldKey& k : keys) {
-        const QString text = k.key == Qt::Key_Escape ? QStringLiteral("\x1b")
-                             : k.key == Qt::Key_Return ? QStringLiteral("\r")
-                                                       : QString();
+        QString text;
+        if (k.key == Qt::Key_Escape)
+            text = QStringLiteral("\x1b");
+        else if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter)
+            text = QStringLiteral("\r");
+        else if (k.key >= Qt::Key_A && k.key <= Qt::Key_Z &&
+                 !(k.modifiers & (Qt::AltModifier | Qt::ControlModifier)))
+            text = QChar(k.modifiers.testFlag(Qt::ShiftModifier) ? k.key : k.key - Qt::Key_A + 'a');
         pressKey(keyWindow(window), k.key, k.modifiers, text);
     }
 }
