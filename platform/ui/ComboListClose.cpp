@@ -8,11 +8,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace platform
-{
+namespace platform {
 
-namespace
-{
+namespace {
 
 // The one filter of the application.
 QPointer<ComboListClose>& watching()
@@ -178,7 +176,7 @@ bool ComboListClose::eventFilter(QObject* watched, QEvent* event)
         if (!closesAccepting(*static_cast<QKeyEvent*>(event), *box))
             return false;
         close(*box);
-        event->accept(); // the list's key: no shortcut takes it
+        event->accept();  // the list's key: no shortcut takes it
         return true;
     }
     case QEvent::KeyPress:

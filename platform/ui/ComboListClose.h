@@ -9,8 +9,7 @@ class QComboBox;
 class QEvent;
 class QWidget;
 
-namespace platform
-{
+namespace platform {
 
 // The combo box whose list's window holds `receiver` (the list, its
 // viewport, its frame), or null.
@@ -21,7 +20,8 @@ QComboBox* comboBoxOfList(const QWidget& receiver);
 //   Alt+Down, and F4 in a dialog) takes the highlighted entry only once a
 //   key moved the highlight since the list opened (an arrow, Page Up or
 //   Down, Home, End, a typed letter), even when it moved back to where it
-//   started; without such a move it only closes the list;
+//   started; without such a move it only closes the list (the highlight
+//   that follows the mouse over the list is no key's move);
 // - a click on an entry takes that entry;
 // - the entry taken is one pick (activated), as Qt's list reports one,
 //   unless it is the box's choice and the box shows that entry's text
@@ -31,19 +31,18 @@ QComboBox* comboBoxOfList(const QWidget& receiver);
 // and a click outside the list keep what the box shows, as Qt does. F4 in a
 // form is the form's own key (the postcode search): there it only closes
 // the list, as in Qt.
-class ComboListClose : public QObject
-{
+class ComboListClose : public QObject {
     Q_OBJECT
-  public:
+public:
     // Watches the application's events once, whatever the number of calls.
     static void watch();
     // Closes the open list of `box` as a key that accepts it does.
     static void closeAccepting(QComboBox& box);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     using QObject::QObject;
 
     // The open list `receiver` is in, from its opening on; null otherwise.
@@ -56,12 +55,12 @@ class ComboListClose : public QObject
     void close(QComboBox& box);
     bool quietRelease(QObject* watched, QEvent* event, QComboBox& box);
 
-    QPointer<const QAbstractItemView> list_; // the list open last
-    bool moved_ = false;                     // a key moved its highlight
-    bool keyPending_ = false;                // a key came since the last look
-    QPersistentModelIndex beforeKey_;        // the highlight before that key
-    bool picking_ = false;                   // the list is taking its entry
-    const QEvent* redelivered_ = nullptr;
+    QPointer<const QAbstractItemView> list_;  // the list open last
+    bool moved_ = false;                      // a key moved its highlight
+    bool keyPending_ = false;                 // a key came since the last look
+    QPersistentModelIndex beforeKey_;         // the highlight before that key
+    bool picking_ = false;                    // the list is taking its entry
+    const QEvent* redelivered_ = nullptr;     // a click handed on once more
 };
 
 } // namespace platform

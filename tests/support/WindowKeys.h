@@ -68,6 +68,22 @@ struct HeldKey {
     Qt::KeyboardModifiers modifiers;
 };
 
+// The keys that open, move in and close a combo box's list.
+namespace listkeys
+{
+inline constexpr HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
+inline constexpr HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
+inline constexpr HeldKey Down{Qt::Key_Down, Qt::NoModifier};
+inline constexpr HeldKey Up{Qt::Key_Up, Qt::NoModifier};
+inline constexpr HeldKey Home{Qt::Key_Home, Qt::NoModifier};
+inline constexpr HeldKey End{Qt::Key_End, Qt::NoModifier};
+inline constexpr HeldKey PageDown{Qt::Key_PageDown, Qt::NoModifier};
+inline constexpr HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
+inline constexpr HeldKey Return{Qt::Key_Return, Qt::NoModifier};
+inline constexpr HeldKey Enter{Qt::Key_Enter, Qt::KeypadModifier};
+inline constexpr HeldKey F4{Qt::Key_F4, Qt::NoModifier};
+} // namespace listkeys
+
 // Each key in turn, to the window X sends it to.
 inline void pressInTurn(QWindow* window, const std::vector<HeldKey>& keys)
 {

@@ -46,13 +46,7 @@ using test::StartedProgram;
 namespace ids = AddressFormIds;
 
 using test::HeldKey;
-const HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
-const HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
-const HeldKey Down{Qt::Key_Down, Qt::NoModifier};
-const HeldKey Up{Qt::Key_Up, Qt::NoModifier};
-const HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
-const HeldKey Return{Qt::Key_Return, Qt::NoModifier};
-const HeldKey F4{Qt::Key_F4, Qt::NoModifier};
+using namespace test::listkeys;
 
 // What the form took as its choice: the address form's size number, the
 // honorific it holds, the noshi form's size number.
@@ -277,7 +271,7 @@ TEST(LabelPresetList, ReturnOnThePresetShownAsksNothing)
     store.writeInt(u"Label"_s, u"SetteiIndex"_s, 1);
     auto* form = dynamic_cast<CMorvikView1*>(&program.view());
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(form->commandMap().dispatch(3226)); // ラベル印刷
+    ASSERT_TRUE(form->commandMap().dispatch(3226));  // ラベル印刷
     inTheDialog<CDlgLabelSettei>(program, 3523, [&](CDlgLabelSettei& d) {
         ASSERT_TRUE(QTest::qWaitFor([&d] { return d.m_nReady != 0; }, test::kPatienceMs));
         ASSERT_EQ(d.nameBox()->currentText(), u"ラベルB"_s);
@@ -285,7 +279,7 @@ TEST(LabelPresetList, ReturnOnThePresetShownAsksNothing)
         d.rowsEdit()->selectAll();
         test::pressKey(d.windowHandle(), Qt::Key_7, Qt::NoModifier, u"7"_s);
         ASSERT_EQ(d.m_nChanged, 1);
-        test::pressKey(d.windowHandle(), Qt::Key_S, Qt::AltModifier, u"s"_s); // 設定名(&S)
+        test::pressKey(d.windowHandle(), Qt::Key_S, Qt::AltModifier, u"s"_s);  // 設定名(&S)
         ASSERT_EQ(QApplication::focusWidget(), d.nameBox());
         test::pressInTurn(d.windowHandle(), {AltDown, Return});
 

@@ -178,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Endings, TypedRegisteredName, ::testing::ValuesIn(nameC
 
 struct Pick {
     const char* name;
-    QString typed; // typed into 登録名 before the pick: the form is edited
+    QString typed;  // typed into 登録名 before the pick: the form is edited
     void (*pick)(Program&);
     int page;
-    Names names = kNames; // the book's registered names
+    Names names = kNames;  // the book's registered names
 };
 
 void PrintTo(const Pick& p, std::ostream* os) { *os << p.name; }
@@ -191,11 +191,7 @@ void press(Program& p, const std::vector<test::HeldKey>& keys)
 {
     test::pressInTurn(p.window()->windowHandle(), keys);
 }
-const test::HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
-const test::HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
-const test::HeldKey Down{Qt::Key_Down, Qt::NoModifier};
-const test::HeldKey Up{Qt::Key_Up, Qt::NoModifier};
-const test::HeldKey Return{Qt::Key_Return, Qt::NoModifier};
+using namespace test::listkeys;
 
 // A click on entry `row` of 登録名's open list, the mouse moved there first.
 void clickInTheOpenList(Program& p, int row)
@@ -314,13 +310,11 @@ void PrintTo(const NoPick& c, std::ostream* os)
 const NoPick kNoPicks[] = {
     {"ReturnOnTheNameShown", {AltDown, Return}},
     {"ReturnAfterMovingBack", {AltDown, Down, Up, Return}},
-    {"F4AfterDown", {AltDown, Down, {Qt::Key_F4, Qt::NoModifier}}},
-    {"EscapeAfterDown", {AltDown, Down, {Qt::Key_Escape, Qt::NoModifier}}},
+    {"F4AfterDown", {AltDown, Down, F4}},
+    {"EscapeAfterDown", {AltDown, Down, Escape}},
 };
 
-class RegisteredNameListClosed : public ::testing::TestWithParam<NoPick>
-{
-};
+class RegisteredNameListClosed : public ::testing::TestWithParam<NoPick> {};
 
 // The form edited in 住所, then 登録名's list opened and closed without a
 // pick: nothing is asked or loaded, and the edit stays.

@@ -29,27 +29,16 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace Qt::StringLiterals;
 
 using morvik::test::HeldKey;
-const HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
-const HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
-const HeldKey Down{Qt::Key_Down, Qt::NoModifier};
-const HeldKey Up{Qt::Key_Up, Qt::NoModifier};
-const HeldKey Home{Qt::Key_Home, Qt::NoModifier};
-const HeldKey End{Qt::Key_End, Qt::NoModifier};
-const HeldKey PageDown{Qt::Key_PageDown, Qt::NoModifier};
+using namespace morvik::test::listkeys;
 const HeldKey LetterK{Qt::Key_K, Qt::NoModifier};
-const HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
-const HeldKey Return{Qt::Key_Return, Qt::NoModifier};
-const HeldKey Enter{Qt::Key_Enter, Qt::KeypadModifier};
-const HeldKey F4{Qt::Key_F4, Qt::NoModifier};
 
 const QStringList kEntries = {u"Yamada"_s, u"Suzuki"_s, u"Sato"_s, u"Kato"_s};
-constexpr int kChoice = 1; // the box's entry when its list opens
+constexpr int kChoice = 1;  // the box's entry when its list opens
 
 enum class Text { AsTheEntry, TypedOver };
 
@@ -92,12 +81,11 @@ struct Box {
     std::unique_ptr<QWidget> window;
     QComboBox* box = nullptr;
     bool active = false;
-    QString shown; // what the box shows before its list opens
+    QString shown;  // what the box shows before its list opens
 };
 
-class ComboListClose : public ::testing::Test
-{
-  protected:
+class ComboListClose : public ::testing::Test {
+protected:
     static void SetUpTestSuite()
     {
         platform::AltKeyText::watch();
@@ -109,9 +97,9 @@ class ComboListClose : public ::testing::Test
 struct Moves {
     const char* name;
     Text text;
-    std::vector<HeldKey> keys; // in the list opened with Alt+Down
-    int taken;                 // the box's entry after an accepting close
-    bool picked;               // that close is one pick
+    std::vector<HeldKey> keys;  // in the list opened with Alt+Down
+    int taken;                  // the box's entry after an accepting close
+    bool picked;                // that close is one pick
 };
 
 void PrintTo(const Moves& m, std::ostream* os)
@@ -148,8 +136,7 @@ const Closer kClosers[] = {
     {"F4 in a form", F4, false, false}, {"Escape", Escape, true, false},
 };
 
-class ListClosedByKey : public ComboListClose, public ::testing::WithParamInterface<Moves>
-{
+class ListClosedByKey : public ComboListClose, public ::testing::WithParamInterface<Moves> {
 };
 
 TEST_P(ListClosedByKey, TakesTheHighlightedEntryOnlyAfterAMove)
@@ -191,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(EachMove, ListClosedByKey, ::testing::ValuesIn(kMoves),
 struct Click {
     const char* name;
     Text text;
-    std::vector<HeldKey> keys; // in the open list before the click
+    std::vector<HeldKey> keys;  // in the open list before the click
     int clicked;
     bool picked;
 };
@@ -209,8 +196,7 @@ const Click kClicks[] = {
     {"OnAnotherTypedOver", Text::TypedOver, {}, 3, true},
 };
 
-class ListClosedByClick : public ComboListClose, public ::testing::WithParamInterface<Click>
-{
+class ListClosedByClick : public ComboListClose, public ::testing::WithParamInterface<Click> {
 };
 
 TEST_P(ListClosedByClick, TakesTheEntryClicked)
