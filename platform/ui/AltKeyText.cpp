@@ -1,5 +1,7 @@
 #include "platform/ui/AltKeyText.h"
 
+#include "platform/ui/ComboListClose.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -83,60 +85,17 @@ QComboBox* comboBoxOf(QWidget* receiver)
         return box;
     if (auto* box = qobject_cast<QComboBox*>(receiver->parentWidget()); box && box->lineEdit() == receiver)
         return box;
-    QWidget* window = receiver->window();
-    if (auto* box = qobject_cast<QComboBox*>(window->parentWidget()); box && box->view()->window() == window)
-        return box;
-    return nullptr;
-}
-
-// True when `receiver` is in the open list of `box`.
-bool inOpenList(const QComboBox& box, const QWidget& receiver)
-{
-    const QAbstractItemView* list = box.view();
-    return receiver.window() == list->window() && list->isVisible();
-}
-
-// Closes the open list of `box`. An entry the arrows moved to in it becomes
-// the box's choice, as each move in the list chose it on the desktop the
-// forms were made for: the list takes it as it takes Return, with one pick
-// (activated). An entry that is the choice already is no pick.
-void closeList(QComboBox& box)
-{
-    QAbstractItemView* list = box.view();
-    const QModelIndex movedTo = list->currentIndex();
-    if (movedTo.isValid() && movedTo.row() != box.currentIndex() && movedTo.flags().testFlag(Qt::ItemIsEnabled)) {
-        // Return is offered to the list the way the window system offers a
-        // key: as a shortcut override, which the list takes.
-        QKeyEvent enter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(list, &enter);
-    }
-    if (list->isVisible())
-        box.hidePopup();
+    return comboBoxOfList(*receiver);
 }
 
 void openOrCloseList(QComboBox& box, const QWidget& receiver)
 {
     if (receiver.window() != box.view()->window())
         box.showPopup();
-    else if (inOpenList(box, receiver))
-        closeList(box);
+    else if (box.view()->isVisible())
+        ComboListClose::closeAccepting(box);
     // The list whose window still gets the key after it closed on the key's
     // shortcut override stays closed.
-}
-
-// Alt+Down or Alt+Up offered as a shortcut override to the open list of a
-// combo box: the list closes here, with its pick. Qt's list would close on
-// Alt+Down alone, dropping the entry moved to.
-bool closedListOnOverride(QObject* watched, const QKeyEvent& key)
-{
-    if (!watched->isWidgetType() || !opensOrClosesAList(key))
-        return false;
-    auto* receiver = static_cast<QWidget*>(watched);
-    QComboBox* box = comboBoxOf(receiver);
-    if (!box || !inOpenList(*box, *receiver))
-        return false;
-    closeList(*box);
-    return true;
 }
 
 } // namespace
@@ -191,18 +150,14 @@ void AltKeyText::watch()
     static QPointer<AltKeyText> watching;
     if (watching || !qApp)
         return;
+    // Alt+Down and Alt+Up close an open list under the rule of every close.
+    ComboListClose::watch();
     watching = new AltKeyText(qApp);
     qApp->installEventFilter(watching);
 }
 
 bool AltKeyText::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        if (!closedListOnOverride(watched, *static_cast<QKeyEvent*>(event)))
-            return false;
-        event->accept();  // the list's key: no shortcut takes it
-        return true;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     // The window hands the key to its focus widget (or the open popup's):

@@ -23,9 +23,7 @@ bool heldWithAlt(Qt::KeyboardModifiers modifiers);
 //   list entry chosen, no character typed or deleted, and no window around
 //   the control is handed the key in its place;
 // - except that Alt+Down and Alt+Up open a combo box's list, and close it
-//   while it is open: an entry the arrows moved to in the list is then the
-//   box's choice, picked once (activated), as Return in the list picks it;
-//   Escape still closes the list on the old choice.
+//   while it is open, accepting it as Return does (ComboListClose).
 // AltGr characters (on X they come without Alt, or with the group switch),
 // Alt alone, the modifier keys pressed while Alt is held, key releases and
 // the text an input method commits go on as usual.

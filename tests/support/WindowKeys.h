@@ -87,19 +87,41 @@ inline QWindow* keyWindow(QWindow* window)
     return popup ? popup->windowHandle() : window;
 }
 
-// A key with the modifiers held for it; Escape and Return carry their text.
+// A key with the modifiers held for it; Escape, Return and Enter carry
+// their text, and so does a letter typed without Alt or Ctrl ("k").
 struct HeldKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
 
+// The keys that open, move in and close a combo box's list.
+namespace listkeys
+{
+inline constexpr HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
+inline constexpr HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
+inline constexpr HeldKey Down{Qt::Key_Down, Qt::NoModifier};
+inline constexpr HeldKey Up{Qt::Key_Up, Qt::NoModifier};
+inline constexpr HeldKey Home{Qt::Key_Home, Qt::NoModifier};
+inline constexpr HeldKey End{Qt::Key_End, Qt::NoModifier};
+inline constexpr HeldKey PageDown{Qt::Key_PageDown, Qt::NoModifier};
+inline constexpr HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
+inline constexpr HeldKey Return{Qt::Key_Return, Qt::NoModifier};
+inline constexpr HeldKey Enter{Qt::Key_Enter, Qt::KeypadModifier};
+inline constexpr HeldKey F4{Qt::Key_F4, Qt::NoModifier};
+} // namespace listkeys
+
 // Each key in turn, to the window X sends it to.
 inline void pressInTurn(QWindow* window, const std::vector<HeldKey>& keys)
 {
     for (const HeldKey& k : keys) {
-        const QString text = k.key == Qt::Key_Escape ? QStringLiteral("\x1b")
-                             : k.key == Qt::Key_Return ? QStringLiteral("\r")
-                                                       : QString();
+        QString text;
+        if (k.key == Qt::Key_Escape)
+            text = QStringLiteral("\x1b");
+        else if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter)
+            text = QStringLiteral("\r");
+        else if (k.key >= Qt::Key_A && k.key <= Qt::Key_Z &&
+                 !(k.modifiers & (Qt::AltModifier | Qt::ControlModifier)))
+            text = QChar(k.modifiers.testFlag(Qt::ShiftModifier) ? k.key : k.key - Qt::Key_A + 'a');
         pressKey(keyWindow(window), k.key, k.modifiers, text);
     }
 }

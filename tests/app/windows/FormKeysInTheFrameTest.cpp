@@ -198,7 +198,8 @@ TEST_P(FormKeysInTheFrame, AltWithAMnemonicWhileTheKeyTipsShowTypesIntoTheField)
 // The forms' own function keys act on their own: F1 in every form, F9 and
 // Shift+F11 in the address form. With Alt held they go on to the
 // accelerators, which have none of them: no help, no copy mode taken, the
-// postcode table as it was. The same keys without Alt then act.
+// postcode table as it was. The same keys without Alt then act, and so they
+// do with AltGr, which X sends as the group switch, with Alt or without it.
 TEST_P(FormKeysInTheFrame, TheFormsFunctionKeysWithAltDoNothing)
 {
     QWindow* window = program->frame->windowHandle();
@@ -218,13 +219,25 @@ TEST_P(FormKeysInTheFrame, TheFormsFunctionKeysWithAltDoNothing)
         EXPECT_EQ(zipFile(), table);
     }
 
-    test::pressKey(window, Qt::Key_F1, Qt::NoModifier, {});
-    EXPECT_EQ(program->boxes.count(), 1) << "F1 brings up the help's message";
-    if (address) {
-        test::pressKey(window, Qt::Key_F9, Qt::NoModifier, {});
-        EXPECT_EQ(address->FormState.CopyMode, 1);
-        test::pressKey(window, Qt::Key_F11, Qt::ShiftModifier, {});
-        EXPECT_EQ(zipFile(), 1 - table);
+    const std::pair<Qt::KeyboardModifiers, const char*> helds[] = {
+        {Qt::NoModifier, "without Alt"},
+        {Qt::GroupSwitchModifier, "with AltGr"},
+        {Qt::AltModifier | Qt::GroupSwitchModifier, "with AltGr and Alt"},
+    };
+    int helps = 0;
+    int copyMode = 0;
+    int zipTable = table;
+    for (const auto& [held, what] : helds) {
+        SCOPED_TRACE(what);
+        test::pressKey(window, Qt::Key_F1, held, {});
+        EXPECT_EQ(program->boxes.count(), ++helps) << "F1 brings up the help's message";
+        if (address) {
+            // F9 takes the copy mode on, and the next F9 off.
+            test::pressKey(window, Qt::Key_F9, held, {});
+            EXPECT_EQ(address->FormState.CopyMode, copyMode = 1 - copyMode);
+            test::pressKey(window, Qt::Key_F11, Qt::ShiftModifier | held, {});
+            EXPECT_EQ(zipFile(), zipTable = 1 - zipTable);
+        }
     }
 }
 

@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -71,6 +73,24 @@ inline ::testing::AssertionResult showsFirstOfThreeRecords(const platform::FormV
         return ::testing::AssertionFailure() << "the form shows 登録名 \"" << name.toStdString() << "\", 名前 \""
                                              << namae.toStdString() << "\" where R1, 山田太郎 was expected";
     return ::testing::AssertionSuccess();
+}
+
+// Text as an input method commits it to the control with the focus.
+inline void commit(const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+    QApplication::processEvents();
+}
+
+// A window the program opened over the main window, active. (A dialog over
+// the main window counts as active as soon as the main window is.)
+inline bool cameToFront(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
+                           kPatienceMs);
 }
 
 class StartedProgram {

@@ -9,6 +9,7 @@
 // name loads nothing. A pick from the list, by keys or a click, and Down on
 // the closed box still change the record.
 
+#include "ModalWatch.h"
 #include "StartedProgram.h"
 
 #include "app/MorvikView1.h"
@@ -23,14 +24,13 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <tuple>
@@ -40,25 +40,33 @@ namespace morvik {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::cameToFront;
+using test::commit;
 using test::pressKey;
 using test::StartedProgram;
 
-// A book whose registered names are 山田, 鈴木 and 佐藤, open on its first
-// record, with the unsaved-edit warning on or off.
-std::function<void(platform::Registry&)> book(int dirtyWarning)
+using Names = std::array<QString, 3>;
+const Names kNames = {u"山田"_s, u"鈴木"_s, u"佐藤"_s};
+
+// A book whose registered names are `names` (each record's name is its
+// registered name and 太郎), open on its first record, with the unsaved-edit
+// warning on or off. A name outside Shift_JIS (髙) is kept in a Unicode book.
+std::function<void(platform::Registry&)> book(int dirtyWarning, const Names& names = kNames)
 {
-    return [dirtyWarning](platform::Registry& store) {
+    return [dirtyWarning, names](platform::Registry& store) {
         std::vector<AddressRecord> records(3);
-        const QString names[] = {u"山田"_s, u"鈴木"_s, u"佐藤"_s};
         for (int i = 0; i < 3; ++i) {
             records[i][AddressRecord::Torokumei] = names[i];
             records[i][AddressRecord::Namae] = names[i] + u"太郎"_s;
             records[i][AddressRecord::Keisho] = u"様"_s;
         }
+        const bool unicode = names != kNames;
         const QString path = test::scratchDir() + u"/names.csv"_s;
-        ASSERT_TRUE(
-            DataFileWriter::write(records, path, DataEncoding::ShiftJis, DataFileWriter::Mode::Replace, false).ok());
-        store.writeInt(u"Common"_s, u"Unicode"_s, 0);
+        ASSERT_TRUE(DataFileWriter::write(records, path,
+                                          unicode ? DataEncoding::Utf16 : DataEncoding::ShiftJis,
+                                          DataFileWriter::Mode::Replace, false)
+                        .ok());
+        store.writeInt(u"Common"_s, u"Unicode"_s, unicode ? 1 : 0);
         store.writeInt(u"Common"_s, u"FutoSize"_s, 0);
         store.writeInt(u"Common"_s, u"DirtyWarning"_s, dirtyWarning);
         store.writeString(u"FileAtesaki"_s, u"Path"_s, path);
@@ -66,29 +74,13 @@ std::function<void(platform::Registry&)> book(int dirtyWarning)
     };
 }
 
-// Text as an input method commits it to the control with the focus.
-void commit(const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
-    QApplication::processEvents();
-}
-
-// A window the program opened over the main window, active. (A dialog over
-// the main window counts as active as soon as the main window is.)
-bool cameToFront(QWidget* window)
-{
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, test::kPatienceMs);
-}
-
 void tab(QWidget* window) { pressKey(window->windowHandle(), Qt::Key_Tab, {}, u"\t"_s); }
 
 // The program on the address form over the book; every dialog the form runs
 // is noted and answered as its default button does (はい).
 struct Program {
-    explicit Program(int dirtyWarning = 1) : program(1, book(dirtyWarning))
+    explicit Program(int dirtyWarning = 1, const Names& names = kNames)
+        : program(1, book(dirtyWarning, names))
     {
         form = dynamic_cast<CMorvikView1*>(&program.view());
         if (form)
@@ -186,17 +178,36 @@ INSTANTIATE_TEST_SUITE_P(Endings, TypedRegisteredName, ::testing::ValuesIn(nameC
 
 struct Pick {
     const char* name;
-    bool typedFirst;  // 佐藤 typed before the pick: the form is edited
+    QString typed;  // typed into 登録名 before the pick: the form is edited
     void (*pick)(Program&);
     int page;
+    Names names = kNames;  // the book's registered names
 };
 
 void PrintTo(const Pick& p, std::ostream* os) { *os << p.name; }
 
+// Keys as X sends them: to the open list's window while a list is open.
+void press(Program& p, const std::vector<test::HeldKey>& keys)
+{
+    test::pressInTurn(p.window()->windowHandle(), keys);
+}
+using namespace test::listkeys;
+
+// A click on entry `row` of 登録名's open list, the mouse moved there first.
+void clickInTheOpenList(Program& p, int row)
+{
+    QAbstractItemView* list = p.c().Torokumei->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), test::kPatienceMs));
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+const Names kQuoted = {u"引用"_s, u"髙橋"_s, u"佐藤"_s};
+
 const Pick kPicks[] = {
-    {"DownOnTheClosedBox", false,
-     [](Program& p) { pressKey(p.window()->windowHandle(), Qt::Key_Down, {}, {}); }, 2},
-    {"KeysInTheOpenListAfterTyping", true,
+    {"DownOnTheClosedBox", {}, [](Program& p) { press(p, {Down}); }, 2},
+    {"KeysInTheOpenListAfterTyping", u"佐藤"_s,
      [](Program& p) {
          QWindow* w = p.window()->windowHandle();
          pressKey(w, Qt::Key_Down, Qt::AltModifier, {});
@@ -206,14 +217,15 @@ const Pick kPicks[] = {
      2},
     // Closed with Alt+Up or Alt+Down on the entry moved to; while the list
     // is open X sends the keys to its window.
-    {"AltUpInTheOpenListAfterTyping", true,
+    {"AltUpInTheOpenListAfterTyping", u"佐藤"_s,
      [](Program& p) {
          pressKey(p.window()->windowHandle(), Qt::Key_Down, Qt::AltModifier, {});
          pressKey(p.keyWindow(), Qt::Key_Down, {}, {});
          pressKey(p.keyWindow(), Qt::Key_Up, Qt::AltModifier, {});
      },
      2},
-    {"AltDownInTheOpenList", false,
+    {"AltDownInTheOpenList",
+     {},
      [](Program& p) {
          pressKey(p.window()->windowHandle(), Qt::Key_Down, Qt::AltModifier, {});
          pressKey(p.keyWindow(), Qt::Key_Down, {}, {});
@@ -221,16 +233,38 @@ const Pick kPicks[] = {
          pressKey(p.keyWindow(), Qt::Key_Down, Qt::AltModifier, {});
      },
      3},
-    {"AClickInTheOpenList", false,
+    {"AClickInTheOpenList",
+     {},
      [](Program& p) {
          p.c().Torokumei->showPopup();
-         QAbstractItemView* list = p.c().Torokumei->view();
-         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), test::kPatienceMs));
-         const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
-         QTest::mouseMove(list->viewport(), at);
-         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+         clickInTheOpenList(p, 2);
      },
      3},
+    // The record's own entry, moved away from and back to, is a pick when
+    // the box no longer shows its name.
+    {"AltUpBackOnTheNameTypedOver", u"山田x"_s,
+     [](Program& p) {
+         press(p, {AltDown, Down, Up, AltUp});
+     },
+     1},
+    {"ReturnBackOnTheNameTypedOver", u"山田x"_s,
+     [](Program& p) {
+         press(p, {AltDown, Down, Up, Return});
+     },
+     1},
+    // Another record's name typed is no choice; its entry taken from the
+    // list is.
+    {"TheNameTypedClickedInTheList", u"髙橋"_s,
+     [](Program& p) {
+         press(p, {AltDown});
+         clickInTheOpenList(p, 1);
+     },
+     2, kQuoted},
+    {"TheNameTypedTakenWithTheArrows", u"髙橋"_s,
+     [](Program& p) {
+         press(p, {AltDown, Down, Return});
+     },
+     2, kQuoted},
 };
 
 class RegisteredNamePick : public ::testing::TestWithParam<Pick> {};
@@ -240,21 +274,74 @@ class RegisteredNamePick : public ::testing::TestWithParam<Pick> {};
 TEST_P(RegisteredNamePick, LoadsTheRecordPicked)
 {
     const Pick& pick = GetParam();
-    Program p;
+    Program p(1, pick.names);
     ASSERT_TRUE(p.cameUp());
     p.focusName();
-    if (pick.typedFirst)
-        commit(u"佐藤"_s);
+    if (!pick.typed.isEmpty()) {
+        commit(pick.typed);
+        ASSERT_EQ(p.c().Torokumei->currentText(), pick.typed);
+        ASSERT_EQ(p.form->FormState.FormDirty, 1);
+    }
     pick.pick(p);
-    EXPECT_EQ(p.asked, pick.typedFirst ? QStringList{u"morvik::DlgSosaOptionDirty"_s} : QStringList());
+    EXPECT_FALSE(p.c().Torokumei->view()->isVisible());
+    EXPECT_EQ(p.asked,
+              pick.typed.isEmpty() ? QStringList() : QStringList{u"morvik::DlgSosaOptionDirty"_s});
     EXPECT_EQ(p.form->Pages.AddressPage, pick.page);
-    const QString names[] = {u"山田"_s, u"鈴木"_s, u"佐藤"_s};
-    EXPECT_EQ(p.c().Torokumei->currentText(), names[pick.page - 1]);
-    EXPECT_EQ(p.c().Namae->text(), names[pick.page - 1] + u"太郎"_s);
+    const QString& name = pick.names[pick.page - 1];
+    EXPECT_EQ(p.c().Torokumei->currentText(), name);
+    EXPECT_EQ(p.c().Namae->text(), name + u"太郎"_s);
     EXPECT_EQ(p.form->FormState.FormDirty, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, RegisteredNamePick, ::testing::ValuesIn(kPicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoPick {
+    const char* name;
+    std::vector<test::HeldKey> keys;
+};
+
+void PrintTo(const NoPick& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// F4 is the form's postcode search; with the list open it only closes it.
+const NoPick kNoPicks[] = {
+    {"ReturnOnTheNameShown", {AltDown, Return}},
+    {"ReturnAfterMovingBack", {AltDown, Down, Up, Return}},
+    {"F4AfterDown", {AltDown, Down, F4}},
+    {"EscapeAfterDown", {AltDown, Down, Escape}},
+};
+
+class RegisteredNameListClosed : public ::testing::TestWithParam<NoPick> {};
+
+// The form edited in 住所, then 登録名's list opened and closed without a
+// pick: nothing is asked or loaded, and the edit stays.
+TEST_P(RegisteredNameListClosed, AsksNothingAndKeepsTheEdit)
+{
+    Program p;
+    ASSERT_TRUE(p.cameUp());
+    p.c().Jusho1->setFocus(Qt::TabFocusReason);
+    commit(u"東京都"_s);
+    ASSERT_EQ(p.form->FormState.FormDirty, 1);
+    p.focusName();
+
+    test::ModalWatch dialogs;
+    press(p, GetParam().keys);
+    ASSERT_TRUE(p.program.settled());
+
+    EXPECT_FALSE(p.c().Torokumei->view()->isVisible());
+    EXPECT_EQ(p.asked, QStringList());
+    EXPECT_TRUE(dialogs.titles.isEmpty()) << dialogs.titles.join(u", "_s).toStdString();
+    EXPECT_EQ(p.program.boxes.count(), 0);
+    EXPECT_EQ(p.form->Pages.AddressPage, 1);
+    EXPECT_EQ(p.c().Torokumei->currentText(), u"山田"_s);
+    EXPECT_EQ(p.c().Jusho1->text(), u"東京都"_s);
+    EXPECT_EQ(p.form->FormState.FormDirty, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RegisteredNameListClosed, ::testing::ValuesIn(kNoPicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Presets A (current) and B in label mode; ラベル設定 opens the dialog, the

@@ -27,12 +27,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 using morvik::test::HeldKey;
-const HeldKey AltDown{Qt::Key_Down, Qt::AltModifier};
-const HeldKey AltUp{Qt::Key_Up, Qt::AltModifier};
-const HeldKey Down{Qt::Key_Down, Qt::NoModifier};
-const HeldKey Up{Qt::Key_Up, Qt::NoModifier};
-const HeldKey Escape{Qt::Key_Escape, Qt::NoModifier};
-const HeldKey Return{Qt::Key_Return, Qt::NoModifier};
+using namespace morvik::test::listkeys;
 
 struct Closing {
     const char* name;
