@@ -400,6 +400,14 @@ TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
          0,
          false,
          std::nullopt},
+        // The main window brought down its screen (a stored place of its own
+        // on no screen): the room runs from its top, 1040 - 33 - 4 - 411 =
+        // 592 down, so the preview ends above the work area's bottom.
+        // 長３号 then has 592 / 1025 of its size: 302 x 592.
+        {"the main window lower on its screen", {kLeftOfPair, kSmallOnTheRight}, QRect(1472, 411, 448, 669),
+         {3000, 1500}, 1, false, QRect(1472 - 4 - 310, 411, 310, 625)},
+        {"the main window lower on its screen, turned", {kLeftOfPair, kSmallOnTheRight}, QRect(1472, 411, 448, 669),
+         {3000, 1500}, 1, true, std::nullopt},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -418,9 +426,17 @@ TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
         in.storedTop = r.stored.y();
         const PreviewPlacement p = computePreviewPlacement(in);
         const PreviewPlacement a = computePreviewPlacement(automatic);
-        EXPECT_EQ(p.window, a.window);
-        EXPECT_EQ(QSize(p.pageWidthPx, p.pageHeightPx), QSize(a.pageWidthPx, a.pageHeightPx));
-        EXPECT_EQ(p.zoom, a.zoom);
+        // Beside a main window at its work area's top the place is the
+        // automatic one; lower down, the room is counted from its top.
+        if (r.main.y() == in.workArea.y()) {
+            EXPECT_EQ(p.window, a.window);
+            EXPECT_EQ(QSize(p.pageWidthPx, p.pageHeightPx), QSize(a.pageWidthPx, a.pageHeightPx));
+            EXPECT_EQ(p.zoom, a.zoom);
+        } else {
+            EXPECT_EQ(p.window.top(), r.main.y());
+            EXPECT_EQ(p.window.left() > r.main.left(), a.window.left() > r.main.left());
+            EXPECT_LE(p.window.bottom(), in.workArea.bottom());
+        }
         EXPECT_EQ(p.workArea, in.workArea);
         if (r.window) {
             EXPECT_EQ(p.window, *r.window);
@@ -491,17 +507,22 @@ TEST(PreviewPlacement, StoredPlacesAtTheEndsOfTheIntRange)
             in.rightSide = c.rightSide;
             in.orientation = turned ? 1 : 0;
             in.turnedFlag = turned ? 1 : 0;
-            const PreviewPlacement automatic = computePreviewPlacement(in);
+            // Any place on no screen is placed as one just right of it.
+            PreviewPlacementInput offTheScreen = in;
+            offTheScreen.storedLeft = 2000;
+            offTheScreen.storedTop = 50;
+            const PreviewPlacement reference = computePreviewPlacement(offTheScreen);
             in.storedLeft = c.left;
             in.storedTop = c.top;
             const PreviewPlacement p = computePreviewPlacement(in);
             EXPECT_EQ(computePreviewPlacement(onItsOneScreen(in)).window, p.window);
-            EXPECT_EQ(p.window, automatic.window);
-            EXPECT_EQ(p.zoom, automatic.zoom);
+            EXPECT_EQ(p.window, reference.window);
+            EXPECT_EQ(p.zoom, reference.zoom);
             if (!turned) {
-                // 長３号 fits beside the main window at its own size.
-                EXPECT_EQ(p.window, c.rightSide == 1 ? QRect(1404, 100, 483, 955)
-                                                     : QRect(800 - 4 - 483, 100, 483, 955));
+                // 長３号 beside the main window, with the room below its top:
+                // 1040 - 30 - 4 - 100 = 906 of its 925 pixels, 463 x 906.
+                EXPECT_EQ(p.window, c.rightSide == 1 ? QRect(1404, 100, 473, 936)
+                                                     : QRect(800 - 4 - 473, 100, 473, 936));
             }
         }
     }
