@@ -17,11 +17,11 @@ platform::WindowPlace commonWindowPlace(const platform::Registry& store,
     const platform::ScreenArea& primary = desktop.front();
     const int primaryLimit = platform::fullScreenRight(primary) - allowance;
     const int top = common::WindowTop.readOr(primary.workArea.top(), store);
-    // Stored as a number, the value reads the same whatever the default; a
-    // missing one, or one of another type, reads as the default.
-    const int left = common::WindowLeft.readOr(primaryLimit, store);
-    if (left != common::WindowLeft.readOr(primaryLimit - 1, store))
+    // A missing left, or one of another type, reads as the default.
+    const std::optional<int> storedLeft = common::WindowLeft.stored(store);
+    if (!storedLeft)
         return platform::WindowPlace::asStored({primaryLimit, top});
+    const int left = *storedLeft;
     const QPoint stored = platform::boundedWindowPlace(QPoint(left, top));
     const int limit = platform::fullScreenRight(platform::screenAreaAt(stored, desktop)) - allowance;
     return {{std::min(left, limit), top}, stored};
@@ -30,12 +30,11 @@ platform::WindowPlace commonWindowPlace(const platform::Registry& store,
 platform::WindowPlace layoutWindowPlace(const platform::Registry& store, const QString& section,
                                         const platform::WindowPlace& common)
 {
-    const int left = layout::WindowLeft.readInOr(section, common.at.x(), store);
+    const std::optional<int> ownLeft = layout::WindowLeft.storedIn(section, store);
     const int top = layout::WindowTop.readInOr(section, common.at.y(), store);
-    // As above: a left of the section's own reads the same whatever the
-    // default (flipping the lowest bit changes it without overflow).
-    const bool ownLeft = left == layout::WindowLeft.readInOr(section, common.at.x() ^ 1, store);
-    return {{left, top}, {ownLeft ? left : common.stored.x(), top}};
+    if (!ownLeft)
+        return {{common.at.x(), top}, {common.stored.x(), top}};
+    return {{*ownLeft, top}, {*ownLeft, top}};
 }
 
 } // namespace morvik

@@ -32,4 +32,18 @@ bool IntSetting::writeIn(const QString& sec, int value, platform::Registry& r) c
     return r.writeInt(sec, key(), value);
 }
 
+std::optional<int> IntSetting::stored(const platform::Registry& r) const
+{
+    return storedIn(QString::fromLatin1(section), r);
+}
+
+std::optional<int> IntSetting::storedIn(const QString& sec, const platform::Registry& r) const
+{
+    // A stored number reads the same whatever the default.
+    const int value = readInOr(sec, 0, r);
+    if (value != readInOr(sec, 1, r))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace morvik

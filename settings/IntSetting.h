@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace morvik {
 
 struct IntSetting {
@@ -29,6 +31,12 @@ struct IntSetting {
                  const platform::Registry& r = platform::Registry::app()) const;
     bool writeIn(const QString& section, int value,
                  platform::Registry& r = platform::Registry::app()) const;
+
+    // The value when one is stored as a number; nothing when it is missing
+    // or of another type (which every read above takes as its default).
+    std::optional<int> stored(const platform::Registry& r = platform::Registry::app()) const;
+    std::optional<int> storedIn(const QString& section,
+                                const platform::Registry& r = platform::Registry::app()) const;
 };
 
 } // namespace morvik
