@@ -11,6 +11,7 @@
 #include "app/PreviewPlacement.h"
 #include "app/RecentFileList.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/CaptionButton.h"
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/ScreenAreas.h"
 #include "platform/ui/TimerSet.h"
@@ -256,7 +257,7 @@ void CMorvikView1::placePreviewWindow()
     in.screens = platform::screenAreas();
     in.frameWidth = FormState.DialogFrameWidth;
     in.frameHeight = FormState.DialogFrameHeight;
-    in.captionButtonWidth = main->style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, main);
+    in.captionButtonWidth = platform::CaptionButtonWidth;
     in.captionHeight = main->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main);
 
     const PreviewPlacement placement = computePreviewPlacement(in);

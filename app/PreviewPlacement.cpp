@@ -39,11 +39,6 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
     int top = platform::boundedWindowPlace(in.storedTop);
     const bool stored =
         in.storedLeft != -1 && platform::onAScreen(QPoint(left, top), in.screens, in.workArea);
-    // A place on a monitor that was taken away is placed automatically, with
-    // the room below the main window's top, where the preview will stand: it
-    // comes back wholly on the main window's screen wherever the main window
-    // was brought. An automatic place keeps the whole height of the area.
-    const bool placeGone = in.storedLeft != -1 && !stored;
     // Beside the main window the page fits the main window's work area; a
     // stored place fits the work area of its own screen. Only a screen that
     // shares rows with the main window has the main window beside the place
@@ -76,8 +71,11 @@ PreviewPlacement computePreviewPlacement(const PreviewPlacementInput& in)
         else
             z.widthRoom = onRight || !besideMain ? workRight - f - left - 4 : mainLeft - f - left - 4;
         // A stored window has the room below its top; one beside the main
-        // window, top-aligned with it, the work area's whole height.
-        const int roomTop = stored ? top : placeGone ? std::max(workTop, in.mainWindow.y()) : workTop;
+        // window stands level with the main window's top (the work area's
+        // top when the main window is above it) and has the room below that:
+        // a main window lower on its screen does not push the page past the
+        // work area's bottom.
+        const int roomTop = stored ? top : std::max(workTop, in.mainWindow.y());
         const int heightRoom = workBottom - h - c - 4 - roomTop;
         z.zoom = turned ? std::min(double(z.widthRoom) / fullHeight, double(heightRoom) / fullWidth)
                         : std::min(double(z.widthRoom) / fullWidth, double(heightRoom) / fullHeight);

@@ -9,7 +9,9 @@
 // pixels apart. Placed automatically, the preview stands on the stored
 // side, or on the other side where its own leaves the page no room (it
 // would be widened to its minimum) and the other side has more, and its
-// room is measured in the main window's work area, from that area's top.
+// room is measured in the main window's work area, below the main window's
+// top where it stands (below the area's top when the main window is above
+// it), so that it never runs past the area's bottom.
 // A stored place is measured in the work area of the screen that holds its
 // top left corner: a preview the user put on another screen stays there. On
 // the left its room runs to the main window only where that screen shares

@@ -3,13 +3,13 @@
 #include "noshi/NoshiFormState.h"
 #include "noshi/NoshiFrameText.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/CaptionButton.h"
 #include "platform/ui/OuterWindowRect.h"
 #include "platform/ui/ScreenAreas.h"
 #include "platform/ui/StoredWindowPlace.h"
 #include "preview/CDlgPreview.h"
 #include "preview/PreviewBaseScale.h"
 
-#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -174,7 +174,7 @@ void ShowNoshiPreview(NoshiFormState& form, QPointer<CDlgPreview>& preview, QWid
     room.rightSide = store.readInt(Section, QStringLiteral("Right Side Preview"),
                                    store.readInt(QStringLiteral("Common"), QStringLiteral("Right Side Preview"), 0));
     room.borderX = form.frameBorderX;
-    room.captionButtonWidth = main->style()->pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, main);
+    room.captionButtonWidth = platform::CaptionButtonWidth;
     room.borderY = form.frameBorderY;
     room.pageWidthPx = noshiPagePixels(form.haba, form.baseScale);
     room.pageLengthPx = noshiPagePixels(form.nagasa, form.baseScale);

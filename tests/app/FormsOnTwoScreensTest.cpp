@@ -190,11 +190,12 @@ TEST(FormsOnTwoScreens, APreviewWithNoRoomOnTheLeftStandsClearOfTheMainWindow)
     }
 }
 
-// A preview the user put on the other screen comes back there, its page
-// fitted to that screen, at the next start and the one after (its close
-// stores the place again): the main window on the large screen with the
-// preview on the small one, and the other way round.
-TEST(FormsOnTwoScreens, AnAddressPreviewStaysOnTheScreenItWasStoredOn)
+// A preview the user put on the other screen comes back there, at the next
+// start and the one after (its close stores the place again), for every
+// form: the main window on the large screen with the preview on the small
+// one, and the other way round. The address form's page is fitted to that
+// screen.
+TEST(FormsOnTwoScreens, APreviewStaysOnTheScreenItWasStoredOn)
 {
     if (!twoScreens())
         GTEST_SKIP() << "needs the second screen";
@@ -208,37 +209,42 @@ TEST(FormsOnTwoScreens, AnAddressPreviewStaysOnTheScreenItWasStoredOn)
         {"the main window on the large screen, the preview on the small", {100, 50}, {2000, 0}, 1},
         {"the main window on the small screen, the preview on the large", {2000, 0}, {100, 50}, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        platform::MessageBoxRecorder boxes;
-        platform::Registry store;
-        const QString section = CMainFrame::closingLayoutSection(1, store);
-        for (const QString& s : {kCommon, section}) {
-            storePlace(store, s, c.main);
-            store.writeInt(s, u"Right Side Preview"_s, c.rightSide);
-        }
-        store.writeInt(section, u"PreviewLeft"_s, c.preview.x());
-        store.writeInt(section, u"PreviewTop"_s, c.preview.y());
-        const QScreen* screen = QGuiApplication::screenAt(c.preview);
-        ASSERT_NE(screen, nullptr);
-        for (const char* start : {"first start", "next start"}) {
-            SCOPED_TRACE(start);
-            const std::unique_ptr<CMainFrame> frame = startProgram(store, 1);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(frame->pos(), c.main);
-            const QList<CDlgPreview*> previews = frame->findChildren<CDlgPreview*>();
-            ASSERT_EQ(previews.size(), 1);
-            const CDlgPreview& preview = *previews.front();
-            const QRect shown = platform::outerWindowRect(preview);
-            EXPECT_EQ(shown.topLeft(), c.preview);
-            EXPECT_EQ(QGuiApplication::screenAt(shown.center()), screen);
-            // Zoomed to the room on the other screen, the page would be less
-            // than half as tall as this one.
-            EXPECT_GE(preview.State.PageHeightPx, screen->availableGeometry().height() / 2)
-                << "zoom " << preview.State.Zoom;
-            frame->close();
-            EXPECT_EQ(store.readInt(section, u"PreviewLeft"_s, -1), c.preview.x());
-            EXPECT_EQ(store.readInt(section, u"PreviewTop"_s, -1), c.preview.y());
+    for (const FormSection& f : kFormSections) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(f.what) + ", " + c.what);
+            platform::MessageBoxRecorder boxes;
+            platform::Registry store;
+            store.writeInt(kCommon, u"Label"_s, f.label);
+            const QString section = CMainFrame::closingLayoutSection(f.form, store);
+            for (const QString& s : {kCommon, section}) {
+                storePlace(store, s, c.main);
+                store.writeInt(s, u"Right Side Preview"_s, c.rightSide);
+            }
+            store.writeInt(section, u"PreviewLeft"_s, c.preview.x());
+            store.writeInt(section, u"PreviewTop"_s, c.preview.y());
+            const QScreen* screen = QGuiApplication::screenAt(c.preview);
+            ASSERT_NE(screen, nullptr);
+            for (const char* start : {"first start", "next start"}) {
+                SCOPED_TRACE(start);
+                const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(frame->pos(), c.main);
+                const QList<CDlgPreview*> previews = frame->findChildren<CDlgPreview*>();
+                ASSERT_EQ(previews.size(), 1);
+                const CDlgPreview& preview = *previews.front();
+                const QRect shown = platform::outerWindowRect(preview);
+                EXPECT_EQ(shown.topLeft(), c.preview);
+                EXPECT_EQ(QGuiApplication::screenAt(shown.center()), screen);
+                // Zoomed to the room on the other screen, the page would be
+                // less than half as tall as this one.
+                if (f.form == 1 && f.label == 0) {
+                    EXPECT_GE(preview.State.PageHeightPx, screen->availableGeometry().height() / 2)
+                        << "zoom " << preview.State.Zoom;
+                }
+                frame->close();
+                EXPECT_EQ(store.readInt(section, u"PreviewLeft"_s, -1), c.preview.x());
+                EXPECT_EQ(store.readInt(section, u"PreviewTop"_s, -1), c.preview.y());
+            }
         }
     }
 }
@@ -584,6 +590,102 @@ TEST(FormsOnTwoScreens, APreviewStoredOnNoScreenOpensBesideTheMainWindow)
                 frame->close();
                 EXPECT_EQ(store.readInt(section, u"PreviewLeft"_s, -1), shown.x());
                 EXPECT_EQ(store.readInt(section, u"PreviewTop"_s, -1), shown.y());
+            }
+        }
+    }
+}
+
+// The one preview the program shows, placed and shown.
+const CDlgPreview* thePreview(const CMainFrame& frame)
+{
+    QCoreApplication::processEvents();
+    const QList<CDlgPreview*> previews = frame.findChildren<CDlgPreview*>();
+    EXPECT_EQ(previews.size(), 1);
+    return previews.size() == 1 ? previews.front() : nullptr;
+}
+
+// The address form's preview with no place of its own stands level with the
+// main window's top and has its room below it: with the main window lower on
+// its screen, a tall page (長３号, or the label sheet's page) is zoomed to end
+// above the work area's bottom instead of running past it, on every screen
+// and on either side of the main window. (The noshi and transfer previews
+// stand a little lower and count their room from there.)
+TEST(FormsOnTwoScreens, APreviewBesideALowerMainWindowEndsAboveTheWorkAreasBottom)
+{
+    const FormSection addressForm[] = {kFormSections[0], kFormSections[1]};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect work = screen->availableGeometry();
+        if (work.width() < 1280)
+            continue;  // no room for a preview on both sides of the main window
+        for (const int down : {90, 300}) {
+            if (work.height() < 1000 && down > 90)
+                continue;  // the main window would not fit below it
+            for (const FormSection& f : addressForm) {
+                for (const int rightSide : {0, 1}) {
+                    SCOPED_TRACE(std::string(f.what) + ", " + std::to_string(down) + " px down " +
+                                 screen->name().toStdString() + (rightSide ? ", on the right" : ", on the left"));
+                    platform::MessageBoxRecorder boxes;
+                    platform::Registry store;
+                    store.writeInt(kCommon, u"Label"_s, f.label);
+                    const QString section = CMainFrame::closingLayoutSection(f.form, store);
+                    for (const QString& s : {kCommon, section}) {
+                        // Room for the preview on either side of the main window.
+                        storePlace(store, s, work.topLeft() + QPoint(work.width() / 3, down));
+                        store.writeInt(s, u"Right Side Preview"_s, rightSide);
+                    }
+                    const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+                    const CDlgPreview* preview = thePreview(*frame);
+                    ASSERT_NE(preview, nullptr);
+                    const QRect main = frame->frameGeometry();
+                    ASSERT_EQ(main.top(), work.top() + down);
+                    const QRect shown = preview->frameGeometry();
+                    EXPECT_EQ(shown.top(), main.top());
+                    EXPECT_LE(shown.bottom(), work.bottom()) << "the preview is " << shown.height() << " px tall";
+                    EXPECT_FALSE(shown.intersects(main));
+                    EXPECT_EQ(shown.left() > main.left(), rightSide == 1);
+                }
+            }
+        }
+    }
+}
+
+// The main window near the right edge of its screen leaves the preview
+// stored on the right a strip of about 120 pixels: the page would be
+// narrower than five caption buttons less the frame there, so it stands on
+// the left of the main window instead, just as a preview stored on the left
+// does, and not as a sliver on the right.
+TEST(FormsOnTwoScreens, APreviewWithLittleRoomBesideTheMainWindowGoesToTheOtherSide)
+{
+    const FormSection forms[] = {kFormSections[0], kFormSections[1], kFormSections[2]};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect work = screen->availableGeometry();
+        if (work.width() < 1280)
+            continue;  // no room for a whole page on the left either
+        for (const FormSection& f : forms) {
+            SCOPED_TRACE(std::string(f.what) + " on " + screen->name().toStdString());
+            QRect onTheLeft;
+            for (const int rightSide : {0, 1}) {
+                platform::MessageBoxRecorder boxes;
+                platform::Registry store;
+                store.writeInt(kCommon, u"Label"_s, f.label);
+                storePlace(store, kCommon, {fullScreenRight(*screen) - 560, work.top()});
+                store.writeInt(kCommon, u"Right Side Preview"_s, rightSide);
+                const std::unique_ptr<CMainFrame> frame = startProgram(store, f.form);
+                const CDlgPreview* preview = thePreview(*frame);
+                ASSERT_NE(preview, nullptr);
+                const QRect main = frame->frameGeometry();
+                const QRect shown = preview->frameGeometry();
+                if (rightSide == 0) {
+                    onTheLeft = shown;
+                    ASSERT_LT(shown.right(), main.left());
+                    ASSERT_GT(shown.width(), 300) << "the left side has room";
+                    // Little room on the right: a strip, not a page, yet
+                    // wider than a strip of Qt's title-bar buttons.
+                    ASSERT_GT(work.right() - main.right(), 100);
+                    ASSERT_LT(work.right() - main.right(), 150);
+                } else {
+                    EXPECT_EQ(shown, onTheLeft) << "the page is " << preview->State.PageWidthPx << " px wide";
+                }
             }
         }
     }

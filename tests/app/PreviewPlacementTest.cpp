@@ -60,19 +60,32 @@ TEST(PreviewPlacement, Table)
     std::vector<Case> cases;
     {
         PreviewPlacementInput in = cho3();
+        in.mainWindow.moveTop(0);
         // Right edge 4 pixels left of the main window, top-aligned.
-        cases.push_back({"automatic, left side, fits", in, 473, 925, QRect(800 - 4 - 483, 100, 483, 955)});
+        cases.push_back({"automatic, left side, fits", in, 473, 925, QRect(800 - 4 - 483, 0, 483, 955)});
     }
     {
         PreviewPlacementInput in = cho3();
+        in.mainWindow.moveTop(0);
         in.rightSide = 1;
-        cases.push_back({"automatic, right side, fits", in, 473, 925, QRect(1400 + 4, 100, 483, 955)});
+        cases.push_back({"automatic, right side, fits", in, 473, 925, QRect(1400 + 4, 0, 483, 955)});
     }
     {
         PreviewPlacementInput in = cho3();
         in.workArea = QRect(0, 0, 1920, 900);
-        // Height room 900 - 30 - 4 = 866: zoom 866 / 925.
-        cases.push_back({"automatic, zoomed to the height", in, 442, 866, QRect(800 - 4 - 452, 100, 452, 896)});
+        // Height room below the main window's top, 900 - 30 - 4 - 100 =
+        // 766: zoom 766 / 925.
+        cases.push_back({"automatic, zoomed to the height", in, 391, 766, QRect(800 - 4 - 401, 100, 401, 796)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.mainWindow.moveTop(300);
+        in.rightSide = 1;
+        // The main window lower on its screen: the room runs from its top,
+        // 1040 - 30 - 4 - 300 = 706, and the preview ends 4 pixels above
+        // the work area's bottom instead of past it.
+        cases.push_back({"automatic, the main window lower on its screen", in, 706 * 473 / 925, 706,
+                         QRect(1400 + 4, 300, 10 + 361, 736)});
     }
     {
         PreviewPlacementInput in = cho3();
@@ -121,11 +134,11 @@ TEST(PreviewPlacement, Table)
     {
         PreviewPlacementInput in = cho3();
         in.workArea = QRect(-1920, 0, 1920, 1040);
-        in.mainWindow = QRect(-1000, 100, 600, 603);
+        in.mainWindow = QRect(-1000, 0, 600, 603);
         // 920 pixels left of the main window on a screen left of the
         // primary one: the page fits there at full size.
         cases.push_back({"automatic, left side, a screen at negative x", in, 473, 925,
-                         QRect(-1000 - 4 - 483, 100, 483, 955)});
+                         QRect(-1000 - 4 - 483, 0, 483, 955)});
     }
     {
         PreviewPlacementInput in = cho3();
@@ -162,6 +175,18 @@ TEST(PreviewPlacement, Table)
         // 1080 - 32 - 30 - 4 = 1014, the window's bottom at 1076.
         cases.push_back({"automatic, a panel at the top", in, 1014 * 945 / 1307, 1014,
                          QRect(1300 - 4 - 743, 32, 743, 1044)});
+    }
+    {
+        PreviewPlacementInput in = cho3();
+        in.envelopeWidthMm = 240;
+        in.envelopeLengthMm = 332;
+        in.workArea = QRect(0, 32, 1920, 1048);
+        in.mainWindow = QRect(1300, 0, 600, 603);
+        // The main window over that panel: the room still runs from the
+        // work area's top, and the preview stands level with the main
+        // window.
+        cases.push_back({"automatic, the main window over a panel at the top", in, 1014 * 945 / 1307, 1014,
+                         QRect(1300 - 4 - 743, 0, 743, 1044)});
     }
     {
         PreviewPlacementInput in = cho3();
@@ -377,6 +402,10 @@ TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
          QRect(2112, 0, 448, 669), {2570, 60}, 1, false, QRect(2112 - 4 - 512, 0, 512, 1020)},
         {"the same, stored on the left side", test::kRightScreenGone, QRect(2112, 0, 448, 669), {2570, 60}, 0, false,
          QRect(2112 - 4 - 512, 0, 512, 1020)},
+        // The gone monitor's first column is the column past the middle
+        // screen's last: no screen holds it.
+        {"stored at the gone screen's left edge", test::kRightScreenGone, QRect(2112, 0, 448, 669), {2560, 0}, 1, false,
+         QRect(2112 - 4 - 512, 0, 512, 1020)},
         {"the left screen gone, the main window at the middle's left edge", test::kLeftScreenGone,
          QRect(1280, 0, 448, 669), {300, 60}, 0, false, QRect(1728 + 4, 0, 512, 1020)},
         // 1848 - 33 - 4 - 1080 = 731 down: 373 x 731.
@@ -401,7 +430,8 @@ TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
          false,
          std::nullopt},
         // The main window brought down its screen (a stored place of its own
-        // on no screen): the room runs from its top, 1040 - 33 - 4 - 411 =
+        // on no screen): the room runs from its top as for every place
+        // beside the main window, 1040 - 33 - 4 - 411 =
         // 592 down, so the preview ends above the work area's bottom.
         // 長３号 then has 592 / 1025 of its size: 302 x 592.
         {"the main window lower on its screen", {kLeftOfPair, kSmallOnTheRight}, QRect(1472, 411, 448, 669),
@@ -426,17 +456,11 @@ TEST(PreviewPlacement, APlaceOnNoScreenIsPlacedAsIfNoneWereStored)
         in.storedTop = r.stored.y();
         const PreviewPlacement p = computePreviewPlacement(in);
         const PreviewPlacement a = computePreviewPlacement(automatic);
-        // Beside a main window at its work area's top the place is the
-        // automatic one; lower down, the room is counted from its top.
-        if (r.main.y() == in.workArea.y()) {
-            EXPECT_EQ(p.window, a.window);
-            EXPECT_EQ(QSize(p.pageWidthPx, p.pageHeightPx), QSize(a.pageWidthPx, a.pageHeightPx));
-            EXPECT_EQ(p.zoom, a.zoom);
-        } else {
-            EXPECT_EQ(p.window.top(), r.main.y());
-            EXPECT_EQ(p.window.left() > r.main.left(), a.window.left() > r.main.left());
-            EXPECT_LE(p.window.bottom(), in.workArea.bottom());
-        }
+        EXPECT_EQ(p.window, a.window);
+        EXPECT_EQ(QSize(p.pageWidthPx, p.pageHeightPx), QSize(a.pageWidthPx, a.pageHeightPx));
+        EXPECT_EQ(p.zoom, a.zoom);
+        EXPECT_EQ(p.window.top(), r.main.y());
+        EXPECT_LE(p.window.bottom(), in.workArea.bottom());
         EXPECT_EQ(p.workArea, in.workArea);
         if (r.window) {
             EXPECT_EQ(p.window, *r.window);

@@ -65,6 +65,10 @@ TEST(ScreenAreas, APlaceIsOnAScreenOnlyWhereAScreenHoldsIt)
         bool on;
     } const rows[] = {
         {"left of every screen", kDesktop, {-1, 500}, false},
+        {"the primary's last column", kDesktop, {3839, 500}, true},
+        {"the column past the primary's right edge", kDesktop, {3840, 500}, false},
+        {"the left screen's last row, right of the screen below", kDesktop, {1500, 1079}, true},
+        {"the row past the left screen's bottom, right of the screen below", kDesktop, {1500, 1080}, false},
         {"the left screen's first column", kDesktop, {0, 500}, true},
         {"under the primary's panel", kDesktop, {2000, 10}, true},
         {"right of the screen below, under the left one", kDesktop, {1500, 1500}, false},
