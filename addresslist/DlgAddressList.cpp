@@ -597,7 +597,10 @@ void CDlgListView::clickCell(int position, int column, Qt::KeyboardModifiers mod
         return;
     if (Editing)
         cancelEdit();
-    ResultRow = position >= 0 && position < model_.count() ? model_.rowAt(position) : GivenRow;
+    // The form shows the record the selection starts from, not the row
+    // clicked: a Shift+click ranges from the mark and leaves it the record.
+    const int mark = list_->selectionMark();
+    ResultRow = mark >= 0 && mark < model_.count() ? model_.rowAt(mark) : GivenRow;
     updateButtons();
 }
 

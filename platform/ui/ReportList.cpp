@@ -174,6 +174,7 @@ ReportList::ReportList(QWidget* parent)
 void ReportList::setRowSelection(RowSelection rule)
 {
     rowSelection_ = rule;
+    anchor_ = -1;
     clearSelection();
     setSelectionMode(rule == RowSelection::Several ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
@@ -203,13 +204,18 @@ void ReportList::selectReached(int from, int row, Qt::KeyboardModifiers modifier
     if (modifiers & Qt::ShiftModifier) {
         if (anchor_ < 0)
             anchor_ = from;
-        selectRows(anchor_, row,
-                   click && (modifiers & Qt::ControlModifier)
-                       ? QItemSelectionModel::Select
-                       : QItemSelectionModel::ClearAndSelect);
+        if (click && (modifiers & Qt::ControlModifier)) {
+            // Ctrl+Shift+click adds the range and starts the next one.
+            selectRows(anchor_, row, QItemSelectionModel::Select);
+            anchor_ = row;
+        } else {
+            selectRows(anchor_, row, QItemSelectionModel::ClearAndSelect);
+        }
     } else if (modifiers & Qt::ControlModifier) {
-        if (click)
+        if (click) {
+            anchor_ = row;
             selectRows(row, row, QItemSelectionModel::Select);
+        }
     } else {
         anchor_ = row;
         selectRows(row, row, QItemSelectionModel::ClearAndSelect);
@@ -243,8 +249,10 @@ bool ReportList::severalRowsKey(QKeyEvent* event)
         // The focused row's check box, as a press on it; Space with a
         // modifier does nothing (Qt would select or toggle the row).
         if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-            && model_.checkable() && currentIndex().isValid())
-            emit checkBoxClicked(currentIndex().row());
+            && model_.checkable() && currentIndex().isValid()) {
+            anchor_ = currentIndex().row();
+            emit checkBoxClicked(anchor_);
+        }
         return true;
     default:
         // Qt's table would select every row.
@@ -418,6 +426,8 @@ QList<int> ReportList::columnWidths() const
 
 int ReportList::selectionMark() const
 {
+    if (rowSelection_ == RowSelection::Several)
+        return anchor_;
     const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
     return rows.isEmpty() ? -1 : rows.front().row();
 }

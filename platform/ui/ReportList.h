@@ -3,9 +3,9 @@
 // A report-style list: a table of text rows under column headings, as the
 // postcode result list and the address list show their rows. A QTableView
 // over ReportListModel, with what those lists ask of it: grid lines on or
-// off, column widths in pixels, the selection mark (the first selected row,
-// -1 for none), click and double-click by row, scrolling a row into view.
-// The list is one Tab stop; the arrows move inside it.
+// off, column widths in pixels, the selection mark, click and double-click by
+// row, scrolling a row into view. The list is one Tab stop; the arrows move
+// inside it.
 //
 // The current cell is the one last clicked or moved to with the keys. Up,
 // Down, Page Up, Page Down, Home and End move it to another row, keeping its
@@ -15,13 +15,19 @@
 // current cell; the list edits nothing itself.
 //
 // The owner chooses how many rows the user's clicks and keys select:
-// - one (the postcode result list, which hands back one row);
+// - one (the postcode result list, which hands back one row): the selection
+//   mark is the row selected;
 // - several, the desktop's way (the address list): a click or a moving key
 //   selects its row alone and makes it the anchor; with Shift they select
 //   every row from the anchor to the row reached (the anchor stays); Ctrl
 //   with a moving key moves the current cell and selects nothing, Ctrl with
-//   a click adds the row clicked. A drag selects nothing, and Ctrl+A is no
-//   key of the list.
+//   a click adds the row clicked (with Shift too, the rows from the anchor)
+//   and makes it the anchor. A drag selects nothing, and Ctrl+A is no key of
+//   the list. The anchor is the selection mark, whether its row is selected
+//   or not: the row last clicked outside its check box, the row last reached
+//   by a moving key without Shift or Ctrl, or the current row when Space
+//   reports its check box; a press on a check box keeps it, and so does a
+//   click on the empty part of the list.
 //
 // With check boxes on (the address list), column 0 of every row carries a
 // check box that the list owner keeps: a press on the box, and Space with
@@ -104,7 +110,7 @@ public:
     void setGridLines(bool on) { setShowGrid(on); }
     bool gridLines() const { return showGrid(); }
 
-    // The selected row (the first of several), -1 when none is.
+    // With one row, the row selected; with several, the anchor. -1 for none.
     int selectionMark() const;
     // That row alone selected; out of range: none.
     void selectRow(int row);
@@ -164,7 +170,7 @@ private:
 
     ReportListModel model_;
     RowSelection rowSelection_ = RowSelection::One;
-    int anchor_ = -1;  // the row last clicked or moved to without Shift or Ctrl
+    int anchor_ = -1;  // with several rows, the selection mark
     Qt::KeyboardModifiers pressModifiers_;
     bool altPress_ = false;
 };

@@ -3,8 +3,9 @@
 // Shift with a click or a moving key checks every row from the anchor to the
 // row reached, Ctrl with an arrow moves only, Ctrl+click checks the row
 // clicked, Space toggles the current row's check; no selection unchecks a
-// row; the buttons follow the checks; Alt does nothing but the cell edit; and
-// what closing writes into the form's file table.
+// row; the buttons follow the checks; Alt does nothing but the cell edit; the
+// record the form shows afterwards is the anchor's; and what printing and
+// closing take of the checks.
 
 #include "addresslist/DlgAddressList.h"
 
@@ -34,13 +35,14 @@ constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
-// A click on a row's cell in column 3 (-1: on its check box), or a key, with
-// the modifiers held for it.
+// A click on a row's cell in column 3 (on its check box, or below the rows),
+// or a key, with the modifiers held for it.
 struct Step {
     int row;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     bool box = false;
+    bool below = false;
 };
 Step click(int row, Qt::KeyboardModifiers modifiers = {})
 {
@@ -49,6 +51,10 @@ Step click(int row, Qt::KeyboardModifiers modifiers = {})
 Step box(int row)
 {
     return {row, Qt::Key_unknown, {}, true};
+}
+Step belowTheRows()
+{
+    return {-1, Qt::Key_unknown, {}, false, true};
 }
 Step key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
 {
@@ -90,7 +96,7 @@ protected:
     {
         dlg.setRegistry(&store);
         dlg.AddressPath = path;
-        dlg.GivenRow = 1;
+        dlg.GivenRow = givenRow;
         dlg.FormAddressTable = &pages;
         dlg.FormAddressFileTable = &file;
         dlg.FormPageToRowMap = &map;
@@ -111,8 +117,10 @@ protected:
                                s.key == Qt::Key_Space ? u" "_s : QString());
                 continue;
             }
-            const QPoint at = s.box ? list->checkBoxRect(s.row).center()
-                                    : list->visualRect(list->model().index(s.row, 3)).center();
+            const QRect lastRow = list->visualRect(list->model().index(list->rowCount() - 1, 3));
+            const QPoint at = s.box     ? list->checkBoxRect(s.row).center()
+                              : s.below ? QPoint(lastRow.center().x(), lastRow.bottom() + 20)
+                                        : list->visualRect(list->model().index(s.row, 3)).center();
             test::clickAt(list->viewport(), at, s.modifiers);
         }
     }
@@ -139,6 +147,7 @@ protected:
         return static_cast<QPushButton*>(dlg.control(id));
     }
 
+    int givenRow = 1;
     QTemporaryDir dir;
     QString path;
     AddressRecordTable pages;
@@ -185,10 +194,23 @@ TEST_F(AddressListChecks, ShiftCtrlAndSpaceCheckAsTheDesktopSelects)
              + std::vector{key(Qt::Key_Down, Shift)},
          {1, 2, 3, 4},
          4},
-        {"Ctrl+click leaves the anchor",
+        {"Shift+Down from the row Ctrl+clicked",
          {click(1), click(5, Ctrl), key(Qt::Key_Down, Shift)},
-         {1, 2, 3, 4, 5, 6},
+         {1, 5, 6},
          6},
+        {"click row 1, Ctrl+click row 5, Shift+click row 6",
+         {click(0), click(4, Ctrl), click(5, Shift)},
+         {0, 4, 5},
+         5},
+        {"click row 1, Ctrl+Down twice, Space, Shift+Down",
+         std::vector{click(0)} + times(2, key(Qt::Key_Down, Ctrl))
+             + std::vector{key(Qt::Key_Space), key(Qt::Key_Down, Shift)},
+         {0, 2, 3},
+         3},
+        {"Ctrl+click, Ctrl+Shift+click, then Shift+Up from the row it clicked",
+         {click(0), click(6, Ctrl), click(4, Ctrl | Shift), key(Qt::Key_Up, Shift)},
+         {0, 3, 4, 5, 6},
+         3},
         {"a plain click after a range", {click(1), click(3, Shift), click(6)}, {1, 2, 3, 6}, 6},
         {"Space on an unchecked row",
          {click(1), key(Qt::Key_Down, Ctrl), key(Qt::Key_Space)},
@@ -305,6 +327,95 @@ TEST_F(AddressListChecks, AltDoesNothingButTheCellEdit)
         else
             EXPECT_EQ(dlg.list()->currentIndex().row(), 3) << c.what;
         dlg.done(0);
+    }
+}
+
+// After every click but an Alt+click, the record the form shows afterwards
+// is the anchor's (1-based row 8 the form's own before the list opened, when
+// nothing set the anchor); the close box hands it on.
+TEST_F(AddressListChecks, TheRecordShownAfterwardsIsTheAnchors)
+{
+    givenRow = 8;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int resultRow;
+    };
+    const Case cases[] = {
+        {"click row 2, Shift+click row 5", {click(1), click(4, Shift)}, 2},
+        {"click row 5, Shift+click row 2", {click(4), click(1, Shift)}, 5},
+        {"click row 1, Ctrl+click row 5, Shift+click row 6",
+         {click(0), click(4, Ctrl), click(5, Shift)},
+         5},
+        {"Ctrl+Shift+click row 4, then Shift+click row 7",
+         {click(1), click(3, Ctrl | Shift), click(6, Shift)},
+         4},
+        {"Ctrl+Down twice, then Shift+click", std::vector{click(1)} + times(2, key(Qt::Key_Down, Ctrl))
+                                                 + std::vector{click(6, Shift)},
+         2},
+        {"Space on row 3, then Shift+click row 6",
+         {click(1), key(Qt::Key_Down, Ctrl), key(Qt::Key_Space), click(5, Shift)},
+         3},
+        {"Down twice, then a check box", {click(1), key(Qt::Key_Down), key(Qt::Key_Down), box(6)}, 4},
+        {"a check box after a click", {click(1), box(4)}, 2},
+        {"a check box alone", {box(4)}, 8},
+        {"a click below the rows after a click", {click(2), belowTheRows()}, 3},
+        {"a click below the rows alone", {belowTheRows()}, 8},
+        {"an Alt+click", {click(1), click(5, Alt), key(Qt::Key_Escape)}, 2},
+    };
+    for (const Case& c : cases) {
+        CDlgListView dlg;
+        open(dlg);
+        run(dlg, c.steps);
+        ASSERT_TRUE(dlg.isVisible()) << c.what;
+        EXPECT_EQ(dlg.ResultRow, c.resultRow) << c.what;
+        dlg.close();  // the close box
+        EXPECT_FALSE(dlg.isVisible()) << c.what;
+        EXPECT_EQ(dlg.ResultRow, c.resultRow) << c.what << ": closed";
+    }
+}
+
+// 8245 prints, and the close box with the save box on marks "#C", exactly the
+// rows chosen: none of those between the row Ctrl+clicked or Space toggled
+// and the rows before it.
+TEST_F(AddressListChecks, PrintingAndSavingTakeOnlyTheRowsChosen)
+{
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"click row 1, Ctrl+click row 5, Shift+click row 6",
+         {click(0), click(4, Ctrl), click(5, Shift)},
+         {u"宛先1"_s, u"宛先5"_s, u"宛先6"_s}},
+        {"click row 1, Ctrl+Down twice, Space, Shift+Down",
+         std::vector{click(0)} + times(2, key(Qt::Key_Down, Ctrl))
+             + std::vector{key(Qt::Key_Space), key(Qt::Key_Down, Shift)},
+         {u"宛先1"_s, u"宛先3"_s, u"宛先4"_s}},
+    };
+    for (const Case& c : cases) {
+        for (int r = 0; r < 8; ++r)
+            file[r][AddressRecord::CheckMark].clear();
+        printed.clear();
+        CDlgListView dlg;
+        open(dlg);
+        run(dlg, c.steps);
+        button(dlg, CDlgListView::PrintCheckedId)->click();
+        QStringList names;
+        for (const AddressRecord& r : printed)
+            names << r[AddressRecord::Torokumei];
+        EXPECT_EQ(names, c.names) << c.what;
+
+        auto* save = static_cast<QCheckBox*>(dlg.control(CDlgListView::SaveChecksId));
+        test::clickAt(save, QPoint(8, save->height() / 2));
+        ASSERT_EQ(dlg.SaveChecks, 1) << c.what;
+        dlg.close();  // the close box
+        names.clear();
+        for (int r = 0; r < 8; ++r)
+            if (file[r][AddressRecord::CheckMark] == AddressRecord::checkedMark())
+                names << file[r][AddressRecord::Torokumei];
+        EXPECT_EQ(names, c.names) << c.what << ": marked";
     }
 }
 

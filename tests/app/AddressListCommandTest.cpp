@@ -2,8 +2,8 @@
 // and what each way of closing the list does to the file on disk, the page
 // map, the record the form shows and the messages — nothing changed, a cell
 // edit, saved checks, a rewrite in the shown order, a renumbering and its
-// undoing at the next opening, a double click, and a file changed outside
-// the program while the form had it open.
+// undoing at the next opening, a double click, a range closed by the close
+// box, and a file changed outside the program while the form had it open.
 
 #include "addresslist/DlgAddressList.h"
 #include "app/MorvikView1.h"
@@ -107,10 +107,10 @@ protected:
         };
         return form;
     }
-    static void clickRow(CDlgListView& list, int position)
+    static void clickRow(CDlgListView& list, int position, Qt::KeyboardModifiers modifiers = {})
     {
         const QPoint at = list.list()->visualRect(list.list()->model().index(position, 3)).center();
-        QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, modifiers, at);
     }
     static void edit(CDlgListView& list, int position, int column, const QString& text)
     {
@@ -339,6 +339,33 @@ TEST_F(AddressListCommand, DoubleClickShowsThatRecordsFileRow)
     EXPECT_EQ(form->Pages.AddressPage, 4);
     EXPECT_EQ(form->FormFields.Torokumei, u"伊藤"_s);
     EXPECT_EQ(form->OperationOptions.PageRenumbered, 0);
+}
+
+// A range chosen with Shift+click and the list closed by its close box: the
+// form shows the record the range started from, whichever way it runs.
+TEST_F(AddressListCommand, TheCloseBoxShowsTheRecordTheRangeStartedFrom)
+{
+    struct Case {
+        int clicked;
+        int shiftClicked;
+        int page;
+        QString name;
+    };
+    const Case cases[] = {{1, 4, 2, u"安藤"_s}, {4, 1, 5, u"山田"_s}};
+    for (const Case& c : cases) {
+        std::function<void(CDlgListView&)> scenario = [&](CDlgListView& list) {
+            clickRow(list, c.clicked);
+            clickRow(list, c.shiftClicked, Qt::ShiftModifier);
+            list.close();
+            EXPECT_FALSE(list.isVisible());
+        };
+        auto form = start(&scenario);
+        ASSERT_TRUE(form);
+        goToPage(*form, 1);
+        ASSERT_TRUE(form->commandMap().dispatch(ShowList));
+        EXPECT_EQ(form->Pages.AddressPage, c.page) << c.clicked << " then " << c.shiftClicked;
+        EXPECT_EQ(form->FormFields.Torokumei, c.name) << c.clicked << " then " << c.shiftClicked;
+    }
 }
 
 TEST_F(AddressListCommand, FileChangedOutsideIsReadBeforeTheListWritesIntoTheTables)

@@ -161,10 +161,11 @@ TEST(ReportList, KeysMoveTheCurrentCellAndF2AsksTheOwnerToEdit)
     EXPECT_EQ(f.list.viewport()->findChildren<QWidget*>().size(), 0) << "no editor of Qt's";
 }
 
-// One step of a user: a click on a row (or below the rows, -1) or a key,
-// with the modifiers held for it, sent as the window system sends them.
+// One step of a user: a click on a row (or below the rows, -1), on a row's
+// check box, or a key, with the modifiers held for it, sent as the window
+// system sends them.
 struct UserStep {
-    enum Kind { Click, Key } kind;
+    enum Kind { Click, Box, Key } kind;
     int row;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -172,6 +173,10 @@ struct UserStep {
 UserStep clickRow(int row, Qt::KeyboardModifiers modifiers = {})
 {
     return {UserStep::Click, row, Qt::Key_unknown, modifiers};
+}
+UserStep clickBox(int row)
+{
+    return {UserStep::Box, row, Qt::Key_unknown, {}};
 }
 UserStep pressed(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
@@ -201,8 +206,10 @@ struct EightRows : ShownList {
                 continue;
             }
             const QPoint below(list.viewport()->width() / 2, list.viewport()->height() - 2);
-            morvik::test::clickAt(list.viewport(), s.row < 0 ? below : centreOf(s.row),
-                                  s.modifiers);
+            const QPoint at = s.kind == UserStep::Box ? list.checkBoxRect(s.row).center()
+                              : s.row < 0             ? below
+                                                      : centreOf(s.row);
+            morvik::test::clickAt(list.viewport(), at, s.modifiers);
         }
     }
     std::vector<int> selected() const
@@ -225,8 +232,10 @@ std::vector<int> rowsFrom(int first, int last)
 
 // With several rows a click or a moving key selects its row alone and makes
 // it the anchor; Shift selects from the anchor to the row reached; Ctrl with
-// a key moves the current cell only, with a click adds the row. With one row
-// the same steps leave only the row reached selected.
+// a key moves the current cell only, with a click adds the row and makes it
+// the anchor; Space makes the current row the anchor; a press on a check box
+// keeps it. The anchor is the selection mark. With one row the same steps
+// leave only the row reached selected, and that row is the mark.
 TEST(ReportList, SeveralRowsAreSelectedTheDesktopsWay)
 {
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
@@ -235,54 +244,98 @@ TEST(ReportList, SeveralRowsAreSelectedTheDesktopsWay)
         const char* what;
         std::vector<UserStep> steps;
         std::vector<int> several;  // selected with several rows
+        int mark;                  // the selection mark with several rows
         int current;               // either way
-        std::vector<int> one;      // selected with one row
+        std::vector<int> one;      // selected with one row, the mark among them
     };
     const Case cases[] = {
-        {"Shift+click below the anchor", {clickRow(1), clickRow(4, shift)}, {1, 2, 3, 4}, 4, {4}},
-        {"Shift+click above the anchor", {clickRow(4), clickRow(1, shift)}, {1, 2, 3, 4}, 1, {1}},
+        {"Shift+click below the anchor", {clickRow(1), clickRow(4, shift)}, {1, 2, 3, 4}, 1, 4, {4}},
+        {"Shift+click above the anchor", {clickRow(4), clickRow(1, shift)}, {1, 2, 3, 4}, 4, 1, {1}},
         {"a second Shift+click keeps the anchor",
          {clickRow(1), clickRow(4, shift), clickRow(2, shift)},
          {1, 2},
+         1,
          2,
          {2}},
-        {"Ctrl+click adds the row", {clickRow(2), clickRow(5, ctrl)}, {2, 5}, 5, {5}},
-        {"Ctrl+click leaves the anchor",
+        {"Ctrl+click adds the row", {clickRow(2), clickRow(5, ctrl)}, {2, 5}, 5, 5, {5}},
+        {"Shift+Down after a Ctrl+click, from the row clicked",
          {clickRow(2), clickRow(5, ctrl), pressed(Qt::Key_Down, shift)},
-         rowsFrom(2, 6),
+         {5, 6},
+         5,
          6,
          {6}},
+        {"Shift+click after a Ctrl+click, from the row clicked",
+         {clickRow(0), clickRow(4, ctrl), clickRow(5, shift)},
+         {4, 5},
+         4,
+         5,
+         {5}},
+        {"Ctrl+Shift+click adds the range and starts the next",
+         {clickRow(1), clickRow(3, ctrl | shift), clickRow(6, shift)},
+         rowsFrom(3, 6),
+         3,
+         6,
+         {6}},
+        {"Ctrl+Shift+click keeps the rows selected before",
+         {clickRow(0), clickRow(6, ctrl), clickRow(3, ctrl | shift)},
+         {0, 3, 4, 5, 6},
+         3,
+         3,
+         {3}},
         {"Ctrl+Down twice moves only",
          {clickRow(2), pressed(Qt::Key_Down, ctrl), pressed(Qt::Key_Down, ctrl)},
          {2},
+         2,
          4,
          {4}},
         {"Shift+Down after Ctrl+Down, from the anchor",
          {clickRow(2), pressed(Qt::Key_Down, ctrl), pressed(Qt::Key_Down, ctrl),
           pressed(Qt::Key_Down, shift)},
          rowsFrom(2, 5),
+         2,
          5,
          {5}},
+        {"Space after Ctrl+Down makes the current row the anchor",
+         {clickRow(0), pressed(Qt::Key_Down, ctrl), pressed(Qt::Key_Down, ctrl),
+          pressed(Qt::Key_Space), pressed(Qt::Key_Down, shift)},
+         {2, 3},
+         2,
+         3,
+         {3}},
+        {"a check box keeps the anchor",
+         {clickRow(1), clickBox(5), clickRow(3, shift)},
+         rowsFrom(1, 3),
+         1,
+         3,
+         {3}},
         {"a plain Down moves the anchor",
          {clickRow(2), pressed(Qt::Key_Down), pressed(Qt::Key_Down, shift)},
          {3, 4},
+         3,
          4,
          {4}},
         {"Shift+Up twice",
          {clickRow(5), pressed(Qt::Key_Up, shift), pressed(Qt::Key_Up, shift)},
          {3, 4, 5},
+         5,
          3,
          {3}},
-        {"Shift+Page Up", {clickRow(5), pressed(Qt::Key_PageUp, shift)}, rowsFrom(0, 5), 0, {0}},
+        {"Shift+Page Up", {clickRow(5), pressed(Qt::Key_PageUp, shift)}, rowsFrom(0, 5), 5, 0, {0}},
         {"Shift+Page Down",
          {clickRow(2), pressed(Qt::Key_PageDown, shift)},
          rowsFrom(2, 7),
+         2,
          7,
          {7}},
-        {"Shift+Home", {clickRow(5), pressed(Qt::Key_Home, shift)}, rowsFrom(0, 5), 0, {0}},
-        {"Shift+End", {clickRow(0), pressed(Qt::Key_End, shift)}, rowsFrom(0, 7), 7, {7}},
-        {"a click below the rows", {clickRow(1), clickRow(3, shift), clickRow(-1)}, {}, 3, {}},
-        {"Ctrl+A", {clickRow(2), pressed(Qt::Key_A, ctrl)}, {2}, 2, {2}},
+        {"Shift+Home", {clickRow(5), pressed(Qt::Key_Home, shift)}, rowsFrom(0, 5), 5, 0, {0}},
+        {"Shift+End", {clickRow(0), pressed(Qt::Key_End, shift)}, rowsFrom(0, 7), 0, 7, {7}},
+        {"a click below the rows keeps the anchor",
+         {clickRow(1), clickRow(3, shift), clickRow(-1)},
+         {},
+         1,
+         3,
+         {}},
+        {"Ctrl+A", {clickRow(2), pressed(Qt::Key_A, ctrl)}, {2}, 2, 2, {2}},
     };
     for (const auto rule : {ReportList::RowSelection::Several, ReportList::RowSelection::One}) {
         const bool several = rule == ReportList::RowSelection::Several;
@@ -293,8 +346,27 @@ TEST(ReportList, SeveralRowsAreSelectedTheDesktopsWay)
                 << c.what << (several ? "" : ", one row");
             EXPECT_EQ(f.list.currentIndex().row(), c.current)
                 << c.what << (several ? "" : ", one row");
+            EXPECT_EQ(f.list.selectionMark(), several ? c.mark : c.one.empty() ? -1 : c.one.front())
+                << c.what << (several ? "" : ", one row");
         }
     }
+}
+
+// With several rows the mark is the anchor whether its row is selected or
+// not: the owner deselecting it, or every row, keeps it; new rows have none.
+TEST(ReportList, TheMarkOfSeveralRowsOutlivesTheirSelection)
+{
+    EightRows f(ReportList::RowSelection::Several);
+    f.run({clickRow(4), clickRow(6, Qt::ShiftModifier)});
+    f.list.setRowSelected(4, false);
+    EXPECT_EQ(f.selected(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(f.list.selectionMark(), 4);
+    f.list.clearSelection();
+    EXPECT_EQ(f.list.selectionMark(), 4);
+    f.run({clickRow(2, Qt::ShiftModifier)});
+    EXPECT_EQ(f.selected(), (std::vector<int>{2, 3, 4})) << "the range still from the mark";
+    f.list.setRows({{u"1"_qs}, {u"2"_qs}});
+    EXPECT_EQ(f.list.selectionMark(), -1);
 }
 
 // With several rows, Space reports the current row's check box as a press on
