@@ -93,7 +93,7 @@ void ComboListClose::opened(const QAbstractItemView* list)
 {
     list_ = list;
     moved_ = false;
-    keyPending_ = false;
+    inputPending_ = false;
 }
 
 void ComboListClose::settle(const QAbstractItemView& list)
@@ -103,19 +103,18 @@ void ComboListClose::settle(const QAbstractItemView& list)
         opened(&list);
         return;
     }
-    if (keyPending_ && list.currentIndex() != beforeKey_)
+    if (inputPending_ && list.currentIndex() != beforeInput_)
         moved_ = true;
-    keyPending_ = false;
+    inputPending_ = false;
 }
 
-void ComboListClose::keyCame(const QAbstractItemView& list, bool pressed)
+void ComboListClose::inputCame(const QAbstractItemView& list)
 {
-    // Keys come one after the other: what the key before did is done by now.
+    // Input comes one event after the other: what the one before did is done
+    // by now.
     settle(list);
-    if (!pressed)
-        return;
-    keyPending_ = true;
-    beforeKey_ = list.currentIndex();
+    inputPending_ = true;
+    beforeInput_ = list.currentIndex();
 }
 
 bool ComboListClose::moved(const QAbstractItemView& list)
@@ -171,7 +170,7 @@ bool ComboListClose::eventFilter(QObject* watched, QEvent* event)
         QAbstractItemView* list = picking_ ? nullptr : openList(watched);
         if (!list)
             return false;
-        keyCame(*list, false);
+        settle(*list);
         QComboBox* box = comboBoxOfList(*list);
         if (!closesAccepting(*static_cast<QKeyEvent*>(event), *box))
             return false;
@@ -181,12 +180,13 @@ bool ComboListClose::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
         if (QAbstractItemView* list = openList(watched))
-            keyCame(*list, true);
+            inputCame(*list);
         return false;
     case QEvent::MouseMove:
-        // The highlight follows the mouse: no key moved it.
+        // The list moves its highlight to the entry under the pointer once
+        // this filter has let the move go on.
         if (QAbstractItemView* list = openList(watched))
-            settle(*list);
+            inputCame(*list);
         return false;
     case QEvent::MouseButtonRelease:
         if (event != redelivered_)

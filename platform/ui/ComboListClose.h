@@ -17,11 +17,13 @@ QComboBox* comboBoxOfList(const QWidget& receiver);
 
 // One rule for every close of a combo box's open list, in every window:
 // - a key that closes the list accepting it (Return or Enter, Alt+Up,
-//   Alt+Down, and F4 in a dialog) takes the highlighted entry only once a
-//   key moved the highlight since the list opened (an arrow, Page Up or
-//   Down, Home, End, a typed letter), even when it moved back to where it
-//   started; without such a move it only closes the list (the highlight
-//   that follows the mouse over the list is no key's move);
+//   Alt+Down, and F4 in a dialog) takes the highlighted entry only once the
+//   highlight moved since the list opened, even when it moved back to where
+//   it started: moved by a key (an arrow, Page Up or Down, Home, End, a typed
+//   letter) or by the mouse, whose pointer the highlight follows over the
+//   list. The highlight the list opens with is no move, and neither is the
+//   pointer moving within the entry already highlighted. Without a move the
+//   key only closes the list;
 // - a click on an entry takes that entry;
 // - the entry taken is one pick (activated), as Qt's list reports one,
 //   unless it is the box's choice and the box shows that entry's text
@@ -48,17 +50,19 @@ private:
     // The open list `receiver` is in, from its opening on; null otherwise.
     QAbstractItemView* openList(const QObject* receiver) const;
     void opened(const QAbstractItemView* list);
-    // A key in the open list: the one before it has been handled by now.
-    void keyCame(const QAbstractItemView& list, bool pressed);
+    // A key pressed or the pointer moved in the open list: what came before
+    // it has been handled by now, and what it does to the highlight is seen
+    // at the next look.
+    void inputCame(const QAbstractItemView& list);
     void settle(const QAbstractItemView& list);
     bool moved(const QAbstractItemView& list);
     void close(QComboBox& box);
     bool quietRelease(QObject* watched, QEvent* event, QComboBox& box);
 
     QPointer<const QAbstractItemView> list_;  // the list open last
-    bool moved_ = false;                      // a key moved its highlight
-    bool keyPending_ = false;                 // a key came since the last look
-    QPersistentModelIndex beforeKey_;         // the highlight before that key
+    bool moved_ = false;                      // its highlight moved
+    bool inputPending_ = false;               // input came since the last look
+    QPersistentModelIndex beforeInput_;       // the highlight before it
     bool picking_ = false;                    // the list is taking its entry
     const QEvent* redelivered_ = nullptr;     // a click handed on once more
 };

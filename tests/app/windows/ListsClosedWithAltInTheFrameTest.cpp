@@ -5,9 +5,10 @@
 // does follows (the envelope size changes, the noshi size changes, the
 // honorific is taken into the form, the side note's preset loads); Escape
 // closes the list on the old choice, and so does F4 in a form, where it is
-// the postcode search's key; a list closed on the choice it shows, or never
-// moved in, changes nothing and asks nothing: a side note or a label preset
-// changed and not yet stored, or a noshi width typed, stays.
+// the postcode search's key; Return takes the side note the pointer
+// highlighted; a list closed on the choice it shows, or never moved in,
+// changes nothing and asks nothing: a side note or a label preset changed
+// and not yet stored, or a noshi width typed, stays.
 
 #include "ModalWatch.h"
 #include "SeenForm.h"
@@ -19,6 +20,7 @@
 #include "dialogs/DlgPrintOption.h"
 #include "dialogs/DlgPrintOptionPresets.h"
 #include "noshi/NoshiView.h"
+#include "tests/support/WindowClicks.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QAbstractItemView>
@@ -224,6 +226,33 @@ TEST(SideNoteList, F4AfterDownTakesTheSideNoteMovedTo)
         EXPECT_EQ(list->currentText(), u"写真在中"_s);
         EXPECT_EQ(d.m_WakiIndex, 1);
         EXPECT_EQ(d.control<QLineEdit>(21337)->text(), u"30"_s) << "the preset's size is loaded";
+        EXPECT_TRUE(program.boxes.texts().isEmpty())
+            << program.boxes.texts().join(u", "_s).toStdString();
+    });
+}
+
+// The side note list opened on 親展, the pointer moved onto 重要: Return takes
+// 重要 and loads its size.
+TEST(SideNoteList, ReturnTakesTheSideNoteThePointerIsOn)
+{
+    StartedProgram program(1);
+    ASSERT_TRUE(program.cameUp());
+    sideNotes(program, {u"親展"_s, u"写真在中"_s, u"重要"_s}, [&](CDlgPrintOption& d) {
+        auto* list = d.control<QComboBox>(16291);
+        ASSERT_EQ(list->currentText(), u"親展"_s);
+        toTheSideNoteList(d);
+        // The pointer rests on 文字サイズ, clear of the list.
+        test::moveMouseTo(d.control<QLineEdit>(21337), {5, 5});
+        test::pressInTurn(d.windowHandle(), {AltDown});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window(), test::kPatienceMs));
+        test::pointAtListEntry(*list, 2);
+        ASSERT_EQ(list->view()->currentIndex().row(), 2);
+        test::pressInTurn(d.windowHandle(), {Return});
+
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(list->currentText(), u"重要"_s);
+        EXPECT_EQ(d.m_WakiIndex, 2);
+        EXPECT_EQ(d.control<QLineEdit>(21337)->text(), u"40"_s) << "the preset's size is loaded";
         EXPECT_TRUE(program.boxes.texts().isEmpty())
             << program.boxes.texts().join(u", "_s).toStdString();
     });

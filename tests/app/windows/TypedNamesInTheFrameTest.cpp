@@ -6,8 +6,8 @@
 // the unsaved-edit warning off; what was typed stays and the form is edited.
 // In ラベル印刷の設定 the other preset's name registers nothing (名称が重複して
 // います。 only) and switches no preset; in 印刷オプション another side note's
-// name loads nothing. A pick from the list, by keys or a click, and Down on
-// the closed box still change the record.
+// name loads nothing. A pick from the list, by keys, the pointer and Return,
+// or a click, and Down on the closed box still change the record.
 
 #include "ModalWatch.h"
 #include "StartedProgram.h"
@@ -19,6 +19,7 @@
 #include "dialogs/DlgPrintOption.h"
 #include "dialogs/DlgPrintOptionPresets.h"
 #include "tests/support/Settling.h"
+#include "tests/support/WindowClicks.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QAbstractItemView>
@@ -32,6 +33,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -199,8 +201,25 @@ void clickInTheOpenList(Program& p, int row)
     QAbstractItemView* list = p.c().Torokumei->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), test::kPatienceMs));
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
+    test::moveMouseTo(list->viewport(), at);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// 登録名's list opened with Alt+Down, the pointer resting on 住所 clear of it.
+void openTheList(Program& p)
+{
+    test::moveMouseTo(p.c().Jusho1, {5, 5});
+    press(p, {AltDown});
+}
+
+// The pointer moved onto each entry of `rows` in turn in 登録名's open list.
+void pointInTheOpenList(Program& p, std::initializer_list<int> rows)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.c().Torokumei->view()->window(), test::kPatienceMs));
+    for (const int row : rows) {
+        test::pointAtListEntry(*p.c().Torokumei, row);
+        ASSERT_EQ(p.c().Torokumei->view()->currentIndex().row(), row);
+    }
 }
 
 const Names kQuoted = {u"引用"_s, u"髙橋"_s, u"佐藤"_s};
@@ -265,6 +284,21 @@ const Pick kPicks[] = {
          press(p, {AltDown, Down, Return});
      },
      2, kQuoted},
+    // Return takes the name the pointer highlighted, as after the arrows.
+    {"ReturnOnTheNameThePointerIsOn", {},
+     [](Program& p) {
+         openTheList(p);
+         pointInTheOpenList(p, {1});
+         press(p, {Return});
+     },
+     2, kQuoted},
+    {"ReturnAfterThePointerMovedBackOntoTheRecordsName", u"髙橋"_s,
+     [](Program& p) {
+         openTheList(p);
+         pointInTheOpenList(p, {1, 0});
+         press(p, {Return});
+     },
+     1, kQuoted},
 };
 
 class RegisteredNamePick : public ::testing::TestWithParam<Pick> {};
@@ -343,6 +377,31 @@ TEST_P(RegisteredNameListClosed, AsksNothingAndKeepsTheEdit)
 
 INSTANTIATE_TEST_SUITE_P(Closes, RegisteredNameListClosed, ::testing::ValuesIn(kNoPicks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// 髙橋 typed over 引用, the list opened on 引用 and the pointer moved about on
+// 引用 alone: the highlight never moved, and Return only closes the list.
+TEST(RegisteredNameList, ReturnAfterThePointerStayedOnTheNameItOpenedOnLoadsNothing)
+{
+    Program p(1, kQuoted);
+    ASSERT_TRUE(p.cameUp());
+    p.focusName();
+    commit(u"髙橋"_s);
+    ASSERT_EQ(p.form->FormState.FormDirty, 1);
+
+    openTheList(p);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.c().Torokumei->view()->window(), test::kPatienceMs));
+    for (const bool nearBottom : {false, true, false})
+        test::pointAtListEntry(*p.c().Torokumei, 0, nearBottom);
+    press(p, {Return});
+    ASSERT_TRUE(p.program.settled());
+
+    EXPECT_FALSE(p.c().Torokumei->view()->isVisible());
+    EXPECT_EQ(p.asked, QStringList());
+    EXPECT_EQ(p.form->Pages.AddressPage, 1);
+    EXPECT_EQ(p.c().Torokumei->currentText(), u"髙橋"_s);
+    EXPECT_EQ(p.c().Namae->text(), u"引用太郎"_s);
+    EXPECT_EQ(p.form->FormState.FormDirty, 1);
+}
 
 // Presets A (current) and B in label mode; ラベル設定 opens the dialog, the
 // other preset's name is typed and `end` ends the typing. What the dialog

@@ -1,16 +1,19 @@
-// A combo box's open list closed by each of its ways, keys sent as the window
-// system sends them (to the open list's window while it is open), for a plain
-// drop-down list and for a box with an edit placed on a template, its text as
-// the entry has it or typed over. A key that closes the list accepting it
-// (Return, Enter, Alt+Up, Alt+Down, F4 in a dialog) takes the highlighted
-// entry only after a key moved the highlight, also back to where it started;
-// a click takes the entry clicked; either is one pick, unless the entry is
-// the box's choice with its text unchanged. Escape, F4 outside a dialog and
-// a click outside the list keep what the box shows.
+// A combo box's open list closed by each of its ways, keys and the pointer's
+// moves sent as the window system sends them (to the open list's window while
+// it is open), for a plain drop-down list and for a box with an edit placed
+// on a template, its text as the entry has it or typed over. A key that
+// closes the list accepting it (Return, Enter, Alt+Up, Alt+Down, F4 in a
+// dialog) takes the highlighted entry only after the highlight moved, by a
+// key or by the pointer it follows, also back to where it started; the
+// pointer moving within the entry the list opened on moves nothing. A click
+// takes the entry clicked; either is one pick, unless the entry is the box's
+// choice with its text unchanged. Escape, F4 outside a dialog and a click
+// outside the list keep what the box shows.
 
 #include "platform/ui/ComboListClose.h"
 #include "platform/ui/AltKeyText.h"
 #include "platform/ui/TemplateControl.h"
+#include "tests/support/WindowClicks.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QAbstractItemView>
@@ -27,6 +30,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -41,6 +45,16 @@ const QStringList kEntries = {u"Yamada"_s, u"Suzuki"_s, u"Sato"_s, u"Kato"_s};
 constexpr int kChoice = 1;  // the box's entry when its list opens
 
 enum class Text { AsTheEntry, TypedOver };
+
+// The pointer moved onto an entry of the open list, near its top edge or
+// near its bottom edge.
+struct Pointer {
+    int entry;
+    bool nearBottom = false;
+};
+
+// A key pressed in the open list, or the pointer moved over it.
+using Step = std::variant<HeldKey, Pointer>;
 
 // A box on entry 1 with the focus, in a dialog or in a plain window (a form).
 struct Box {
@@ -63,19 +77,35 @@ struct Box {
             morvik::test::pressKey(window->windowHandle(), Qt::Key_X, Qt::NoModifier, u"x"_s);
         }
         shown = box->currentText();
+        // The pointer rests on the window, clear of where the list opens.
+        morvik::test::moveMouseTo(window.get(), {280, 180});
     }
     void press(const std::vector<HeldKey>& keys) const
     {
         morvik::test::pressInTurn(window->windowHandle(), keys);
+    }
+    // Each step in turn in the open list.
+    void take(const std::vector<Step>& steps) const
+    {
+        for (const Step& step : steps) {
+            if (const auto* key = std::get_if<HeldKey>(&step)) {
+                press({*key});
+                continue;
+            }
+            const Pointer& to = std::get<Pointer>(step);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box->view()->window()));
+            morvik::test::pointAtListEntry(*box, to.entry, to.nearBottom);
+            ASSERT_EQ(box->view()->currentIndex().row(), to.entry)
+                << "the highlight follows the pointer";
+        }
     }
     // A click on `entry` of the open list, the mouse moved there first.
     void click(int entry) const
     {
         QAbstractItemView* list = box->view();
         const QPoint at = list->visualRect(list->model()->index(entry, 0)).center();
-        QTest::mouseMove(list->viewport(), at);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QApplication::processEvents();
+        morvik::test::moveMouseTo(list->viewport(), at);
+        morvik::test::clickAt(list->viewport(), at);
     }
 
     std::unique_ptr<QWidget> window;
@@ -93,13 +123,14 @@ protected:
     }
 };
 
-// What the keys in the open list leave, for a close that accepts the list.
+// What the keys and the pointer in the open list leave, for a close that
+// accepts the list.
 struct Moves {
     const char* name;
     Text text;
-    std::vector<HeldKey> keys;  // in the list opened with Alt+Down
-    int taken;                  // the box's entry after an accepting close
-    bool picked;                // that close is one pick
+    std::vector<Step> steps;  // in the list opened with Alt+Down
+    int taken;                // the box's entry after an accepting close
+    bool picked;              // that close is one pick
 };
 
 void PrintTo(const Moves& m, std::ostream* os)
@@ -120,6 +151,14 @@ const Moves kMoves[] = {
     {"PageDown", Text::AsTheEntry, {PageDown}, 3, true},
     {"ATypedLetter", Text::AsTheEntry, {LetterK}, 3, true},
     {"ATypedLetterTypedOver", Text::TypedOver, {LetterK}, 3, true},
+    {"PointerOnAnother", Text::AsTheEntry, {Pointer{3}}, 3, true},
+    {"PointerOnAnotherTypedOver", Text::TypedOver, {Pointer{3}}, 3, true},
+    {"PointerWithinTheEntryItOpenedOnTypedOver", Text::TypedOver,
+     {Pointer{kChoice}, Pointer{kChoice, true}, Pointer{kChoice}}, kChoice, false},
+    {"PointerAwayAndBack", Text::AsTheEntry, {Pointer{3}, Pointer{kChoice}}, kChoice, false},
+    {"PointerAwayAndBackTypedOver", Text::TypedOver, {Pointer{3}, Pointer{kChoice}}, kChoice, true},
+    {"PointerOnAnotherThenUp", Text::AsTheEntry, {Pointer{3}, Up}, 2, true},
+    {"DownThenPointerOnAnother", Text::AsTheEntry, {Down, Pointer{0}}, 0, true},
 };
 
 struct Closer {
@@ -154,7 +193,8 @@ TEST_P(ListClosedByKey, TakesTheHighlightedEntryOnlyAfterAMove)
 
             b.press({AltDown});
             ASSERT_TRUE(b.box->view()->isVisible());
-            b.press(m.keys);
+            b.take(m.steps);
+            ASSERT_FALSE(HasFatalFailure());
             b.press({closer.key});
 
             const bool picked = closer.accepting && m.picked;
@@ -255,29 +295,6 @@ TEST_F(ComboListClose, AnEntryWhoseTextWasTypedIsPickedFromTheList)
         ASSERT_EQ(picks.count(), 1);
         EXPECT_EQ(picks.first().at(0).toInt(), 2);
         EXPECT_EQ(b.box->currentText(), u"Sato"_s);
-    }
-}
-
-// The highlight follows the mouse over the open list; Return then closes
-// the list without a pick, as after no key.
-TEST_F(ComboListClose, TheMouseOverTheListMovesNothingReturnTakes)
-{
-    for (const bool editable : {false, true}) {
-        SCOPED_TRACE(editable ? "a box with an edit" : "a drop-down list");
-        const Box b(editable, true, Text::AsTheEntry);
-        ASSERT_TRUE(b.active);
-        QSignalSpy picks(b.box, &QComboBox::activated);
-
-        b.press({AltDown});
-        QAbstractItemView* list = b.box->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-        QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(3, 0)).center());
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->currentIndex().row() == 3; }));
-        b.press({Return});
-
-        EXPECT_FALSE(list->isVisible());
-        EXPECT_EQ(b.box->currentIndex(), kChoice);
-        EXPECT_EQ(picks.count(), 0);
     }
 }
 
