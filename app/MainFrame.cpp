@@ -9,6 +9,7 @@
 #include "app/RibbonRecentFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/AltKeyText.h"
+#include "platform/ui/CentredDialogs.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FixedSizeWindow.h"
 #include "platform/ui/FormScrollArea.h"
@@ -96,6 +97,8 @@ CMainFrame::CMainFrame(platform::Registry& store, QWidget* parent)
     // Alt with a key no shortcut takes types nothing in any window: the
     // forms, their previews and every dialog they open.
     platform::AltKeyText::watch();
+    // Every dialog they open stands centred over the window it belongs to.
+    platform::CentredDialogs::watch();
     keyboard_->setAccelerators(RibbonAccelerators::table());
     keyboard_->setRibbon(ribbon_);
 

@@ -9,6 +9,7 @@
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintView.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/CentredDialogs.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/FileDialogColumns.h"
 #include "platform/ui/MessageBox.h"
@@ -120,6 +121,8 @@ bool CMorvikApp::initInstance(const QStringList& arguments)
     installFonts();
     installStandardDialogTexts();
     platform::fitEveryFileDialogsColumns();
+    // From the first message box on, before the main window stands.
+    platform::CentredDialogs::watch();
     platform::Registry& store = platform::Registry::app();
     reportStoreLoad(store);
 

@@ -18,11 +18,16 @@
 // window manager no margins are ever reported and the client is the stored
 // rectangle.
 //
+// A dialog opens the same way with its frame centred over its owner's frame:
+// the frame's size is the client's plus the margins, so once the window's own
+// margins are reported the frame is centred again with them.
+//
 // Plain arithmetic, no window: every window system a window meets can be
 // written down in a test. platform::FramedWindow applies it to a widget.
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -35,9 +40,23 @@ public:
     // The frame with `margins` around `client`.
     static QRect frameAround(const QRect& client, const QMargins& margins);
 
+    // The frame of a window whose client is `client` large, framed with
+    // `margins`, with its centre on the centre of `owner` (the owner's frame)
+    // and then moved into `workArea` where it would stand past an edge of it;
+    // a frame larger than the area keeps to the area's left and top edges.
+    // An empty work area keeps it centred.
+    static QRect centredFrame(const QRect& owner, QSize client, const QMargins& margins,
+                              const QRect& workArea);
+
     // An opening that puts the frame on `frame`, counting with `known`: the
     // client rectangle to give the window.
     QRect open(const QRect& frame, const QMargins& known);
+    // An opening that centres the frame of a window whose client is `client`
+    // large over `owner` within `workArea` (centredFrame), counting with
+    // `known`: the client rectangle to give the window. Once framed it is
+    // centred again with the margins reported, keeping its size.
+    QRect openCentred(const QRect& owner, QSize client, const QRect& workArea,
+                      const QMargins& known);
 
     // The window system reports the shown window's margins (none while it is
     // not framed): the client rectangle to give the window again when the
@@ -50,8 +69,15 @@ public:
     QRect frameOf(const QRect& client, const QMargins& reported) const;
 
 private:
+    struct Centring {
+        QRect owner;
+        QSize client;
+        QRect workArea;
+    };
+
     QRect frame_;
     QMargins counted_;
+    std::optional<Centring> centring_;
     bool settled_ = false;
 };
 

@@ -22,18 +22,36 @@ QMargins FramedWindow::reportedMargins(const QWidget& window)
     return handle && handle->handle() ? handle->frameMargins() : QMargins();
 }
 
-void FramedWindow::place(QWidget& window, const QRect& frame)
+FramedWindow& FramedWindow::made(QWidget& window)
 {
-    FramedWindow* framed = of(window);
-    if (!framed)
-        framed = new FramedWindow(window);  // owned by the window
-    QMargins known = reportedMargins(window);
+    if (FramedWindow* framed = of(window))
+        return *framed;
+    return *new FramedWindow(window);  // owned by the window
+}
+
+QMargins FramedWindow::knownMargins(const QWidget& window)
+{
+    const QMargins known = reportedMargins(window);
     // Not framed yet: the manager that framed the main window frames this
     // one alike.
     if (known.isNull() && window.parentWidget())
-        known = reportedMargins(*window.parentWidget()->window());
-    window.setGeometry(framed->placement_.open(frame, known));
-    framed->watchWindowHandle();
+        return reportedMargins(*window.parentWidget()->window());
+    return known;
+}
+
+void FramedWindow::place(QWidget& window, const QRect& frame)
+{
+    FramedWindow& framed = made(window);
+    window.setGeometry(framed.placement_.open(frame, knownMargins(window)));
+    framed.watchWindowHandle();
+}
+
+void FramedWindow::centre(QWidget& window, const QRect& owner, const QRect& workArea)
+{
+    FramedWindow& framed = made(window);
+    window.setGeometry(
+        framed.placement_.openCentred(owner, window.size(), workArea, knownMargins(window)));
+    framed.watchWindowHandle();
 }
 
 QRect FramedWindow::frameOf(const QWidget& window)
@@ -57,8 +75,11 @@ void FramedWindow::watchWindowHandle()
 
 void FramedWindow::takeReportedMargins()
 {
-    if (const std::optional<QRect> client = placement_.framed(reportedMargins(window_)))
+    if (const std::optional<QRect> client = placement_.framed(reportedMargins(window_))) {
+        const bool moved = window_.testAttribute(Qt::WA_Moved);
         window_.setGeometry(*client);
+        window_.setAttribute(Qt::WA_Moved, moved);
+    }
 }
 
 bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
@@ -69,12 +90,15 @@ bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
             watchWindowHandle();
     } else if (watched == watched_) {
         // The manager frames the window as it maps it: the margins are
-        // reported by the time the window is exposed or moved into its frame.
+        // reported by the time the window is exposed, or moved into its frame
+        // after that. Before it is exposed X may report margins off a frame
+        // still being built around it (one pixel large, or with the window
+        // still in its corner): no margins of the frame it ends with.
         switch (event->type()) {
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize:
-            if (window_.isVisible())
+            if (window_.isVisible() && watched_->isExposed())
                 takeReportedMargins();
             break;
         default:

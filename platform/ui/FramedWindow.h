@@ -1,10 +1,12 @@
 #pragma once
 
-// A top-level window put back on its stored window rectangle, the frame's, by
-// platform::FramePlacement: the frame margins counted with are those the
-// window system reports for the window, or before it has framed the window,
-// those of the window's main window; once the shown window's own margins are
-// reported the client is put again if they differ.
+// A top-level window put back on its stored window rectangle, the frame's, or
+// centred over its owner's frame, by platform::FramePlacement: the frame
+// margins counted with are those the window system reports for the window,
+// or before it has framed the window, those of the window's main window;
+// once the shown window's own margins are reported the client is put again
+// if they differ. That second put is the same place, not a move of the
+// program's: a window not moved before (Qt::WA_Moved) counts as not moved.
 
 #include "platform/ui/FramePlacement.h"
 
@@ -23,6 +25,9 @@ class FramedWindow : public QObject {
 public:
     // Puts `window`'s frame on `frame`, in screen coordinates.
     static void place(QWidget& window, const QRect& frame);
+    // Centres `window`'s frame over `owner`, a frame in screen coordinates,
+    // within `workArea`; the window keeps its size.
+    static void centre(QWidget& window, const QRect& owner, const QRect& workArea);
     // `window`'s frame, in screen coordinates, to be stored.
     static QRect frameOf(const QWidget& window);
     // The margins the window system reports for `window`'s frame: none
@@ -35,6 +40,9 @@ protected:
 private:
     explicit FramedWindow(QWidget& window);
     static FramedWindow* of(const QWidget& window);
+    static FramedWindow& made(QWidget& window);
+    // The margins to count with as `window` opens.
+    static QMargins knownMargins(const QWidget& window);
     void watchWindowHandle();
     void takeReportedMargins();
 
