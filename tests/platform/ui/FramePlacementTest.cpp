@@ -33,6 +33,13 @@ enum class Known {
     OwnFromLastTime,  // the window's own, still reported from its last opening
 };
 
+// The margins known as the window opens for the `opening`th time, under a
+// manager whose frame has `margins`.
+QMargins knownAtOpening(Known known, int opening, const QMargins& margins)
+{
+    return known == Known::Nothing || (known == Known::OwnFromLastTime && opening == 1) ? QMargins() : margins;
+}
+
 struct Opening {
     QRect shown;   // the frame as the user sees it once the window is framed
     QRect stored;  // what the close gives to store
@@ -59,10 +66,7 @@ TEST(FramePlacement, OpenedAndClosedAgainAndAgainTheFrameStaysWhereItWas)
             QRect place = stored;
             for (int opening = 1; opening <= 8; ++opening) {
                 SCOPED_TRACE(opening);
-                const QMargins before =
-                    known == Known::Nothing || (known == Known::OwnFromLastTime && opening == 1)
-                        ? QMargins()
-                        : m.frame;
+                const QMargins before = knownAtOpening(known, opening, m.frame);
                 const Opening seen = openAndClose(placement, place, before, m.frame);
                 EXPECT_EQ(seen.shown, stored) << "the frame moved or grew";
                 EXPECT_EQ(seen.stored, stored);
@@ -179,10 +183,7 @@ TEST(FramePlacement, ADialogOpenedAgainAndAgainStandsCentredWithTheSameFrame)
             FramePlacement placement;
             for (int opening = 1; opening <= 8; ++opening) {
                 SCOPED_TRACE(opening);
-                const QMargins before =
-                    known == Known::Nothing || (known == Known::OwnFromLastTime && opening == 1)
-                        ? QMargins()
-                        : m.frame;
+                const QMargins before = knownAtOpening(known, opening, m.frame);
                 QRect client = placement.openCentred(owner, size, work, before);
                 if (const std::optional<QRect> again = placement.framed(m.frame))
                     client = *again;
