@@ -319,22 +319,6 @@ QPoint CMainFrame::defaultPosition(const QRect& screen, const QRect& workArea)
     return QPoint(platform::fullScreenRight({screen, workArea}) - 700, workArea.top());
 }
 
-namespace {
-
-// The frame moved the least way that puts it wholly within the work area; a
-// frame larger than the work area starts at its corner.
-QPoint whollyWithin(const QRect& frame, const QRect& workArea)
-{
-    const int x = frame.width() >= workArea.width() ? workArea.left()
-                                                     : qBound(workArea.left(), frame.left(), workArea.right() + 1 - frame.width());
-    const int y = frame.height() >= workArea.height()
-        ? workArea.top()
-        : qBound(workArea.top(), frame.top(), workArea.bottom() + 1 - frame.height());
-    return QPoint(x, y);
-}
-
-} // namespace
-
 QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& screens,
                                     const QRect& workArea)
 {
@@ -342,7 +326,7 @@ QPoint CMainFrame::onScreenPosition(const QRect& frame, const QList<QRect>& scre
         if (screen.intersects(frame))
             return frame.topLeft();
     }
-    return whollyWithin(frame, workArea);
+    return platform::whollyWithin(frame, workArea);
 }
 
 QPoint CMainFrame::framePosition(const platform::WindowPlace& place, QSize outer,
@@ -352,7 +336,7 @@ QPoint CMainFrame::framePosition(const platform::WindowPlace& place, QSize outer
     const QRect frame(platform::boundedWindowPlace(place.at), outer);
     const QRect workArea = platform::screenAreaAt(stored, screens).workArea;
     if (!platform::onAScreen(stored, screens))
-        return whollyWithin(frame, workArea);
+        return platform::whollyWithin(frame, workArea);
     QList<QRect> geometries;
     for (const platform::ScreenArea& s : screens)
         geometries << s.geometry;

@@ -1,6 +1,6 @@
 #include "platform/ui/FramePlacement.h"
 
-#include <algorithm>
+#include "platform/ui/ScreenAreas.h"
 
 namespace platform {
 
@@ -18,15 +18,10 @@ QRect FramePlacement::centredFrame(const QRect& owner, QSize client, const QMarg
                                    const QRect& workArea)
 {
     const QSize size = frameAround(QRect(QPoint(), client), margins).size();
-    QPoint at(owner.x() + owner.width() / 2 - size.width() / 2,
-              owner.y() + owner.height() / 2 - size.height() / 2);
-    if (!workArea.isEmpty()) {
-        // Past the right or bottom edge it is brought back; past the left or
-        // top edge too, even when that puts its far side out again.
-        at.setX(std::max(std::min(at.x(), workArea.x() + workArea.width() - size.width()), workArea.x()));
-        at.setY(std::max(std::min(at.y(), workArea.y() + workArea.height() - size.height()), workArea.y()));
-    }
-    return {at, size};
+    const QRect centred(QPoint(owner.x() + owner.width() / 2 - size.width() / 2,
+                               owner.y() + owner.height() / 2 - size.height() / 2),
+                        size);
+    return workArea.isEmpty() ? centred : QRect(whollyWithin(centred, workArea), size);
 }
 
 QRect FramePlacement::open(const QRect& frame, const QMargins& known)

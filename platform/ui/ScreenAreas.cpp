@@ -75,6 +75,17 @@ int fullScreenRight(const ScreenArea& screen)
     return screen.geometry.left() + screen.workArea.width();
 }
 
+QPoint whollyWithin(const QRect& frame, const QRect& workArea)
+{
+    const int x = frame.width() >= workArea.width()
+        ? workArea.left()
+        : qBound(workArea.left(), frame.left(), workArea.right() + 1 - frame.width());
+    const int y = frame.height() >= workArea.height()
+        ? workArea.top()
+        : qBound(workArea.top(), frame.top(), workArea.bottom() + 1 - frame.height());
+    return QPoint(x, y);
+}
+
 bool sharesRows(const QRect& a, const QRect& b)
 {
     const qint64 aBottom = qint64(a.y()) + a.height();

@@ -43,6 +43,11 @@ bool onAScreen(QPoint at, const QList<ScreenArea>& screens, const QRect& workAre
 // either stays on its screen wherever that stands among the others.
 int fullScreenRight(const ScreenArea& screen);
 
+// Where `frame` stands moved the least way that puts it wholly within
+// `workArea`; a frame wider or taller than the area starts at its left or top
+// edge.
+QPoint whollyWithin(const QRect& frame, const QRect& workArea);
+
 // True when some row of pixels runs through both rectangles: a window can
 // stand beside the other on the same rows. A screen above or below a window
 // shares none of its rows.
